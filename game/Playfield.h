@@ -1,0 +1,26 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+// The well: 13 columns (0 and 12 are walls) by 26 rows (25 is the floor),
+// indexed first by column, then by row. The falling block is never in it.
+namespace kelmaro {
+
+constexpr int PlayfieldColumns = 13;
+constexpr int PlayfieldRows = 26;
+constexpr int FirstInteriorColumn = 1;
+constexpr int LastInteriorColumn = 11;
+constexpr int LastInteriorRow = 24;
+constexpr int FloorRow = 25;
+constexpr std::uint8_t EmptyCell = 0;
+constexpr std::uint8_t WallCell = 255;
+
+using TPlayfield = std::array<std::array<std::uint8_t, PlayfieldRows>, PlayfieldColumns>;
+
+// Program-wide; every cell 0 until the first game resets it.
+extern TPlayfield Playfield;
+
+// Walls and floor to 255, the interior to 0.
+void ResetPlayfield();
+
+}  // namespace kelmaro

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace kelmaro {
+
+// One entry of the highscore table; also the running game's counters.
+// Texts are single-byte (Windows-1252) strings.
+struct THighscoreRec {
+    std::string Name;   // at most 20 characters
+    std::int32_t Score = 0;
+    std::int32_t Lines = 0;
+    std::int32_t Level = 0;
+    std::string Time;   // at most 8 characters
+};
+
+}  // namespace kelmaro

@@ -1,0 +1,38 @@
+#pragma once
+#include <QApplication>
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+// The application object: catches an exception that leaves an event handler,
+// shows it, and lets the program go on.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+void SetApplicationTitle(const QString& title);
+QString ApplicationTitle();
+
+// Dispatches every waiting event and returns; re-entrant. While a popup menu
+// of the program is open it goes on dispatching until the menu has closed.
+void ProcessMessages();
+
+// Runs a handler; an exception that leaves it is shown in a message box (its
+// text and a full stop, captioned with the application title) and the rest
+// of the handler is skipped.
+void RunHandler(const std::function<void()>& handler);
+void ShowHandlerError(const QString& text);
+
+// Activation: one slot runs when the program becomes the active program, one
+// when another program does. Empty functions clear a slot.
+void SetActivationHandlers(std::function<void()> onActivate, std::function<void()> onDeactivate);
+// Feeds the slots as Qt reports the application state (also used by tests).
+void NotifyApplicationActive(bool active);
+
+// The primary screen's size in pixels.
+QSize PrimaryScreenSize();
+
+}  // namespace platform

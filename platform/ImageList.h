@@ -1,0 +1,34 @@
+#pragma once
+#include <QImage>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+namespace platform {
+
+// Pictures of one size, drawn with black as the transparent colour.
+class ImageList {
+public:
+    ImageList(int width = 16, int height = 16) : width_(width), height_(height) {}
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int Count() const { return static_cast<int>(images_.size()); }
+    void Clear() { images_.clear(); }
+    // Changing the size empties the list.
+    void SetSize(int width, int height);
+    // Appends a picture (cut or padded to the list's size); its pure black
+    // pixels become transparent. Returns its number.
+    int AddMasked(const QImage& picture);
+    // Paints picture index at (x, y); transparent pixels leave the canvas as
+    // it was. A number outside the list draws nothing.
+    void Draw(Canvas& canvas, int x, int y, int index) const;
+    // The stored picture (ARGB, black made transparent); a null image outside the list.
+    QImage Picture(int index) const;
+
+private:
+    int width_, height_;
+    std::vector<QImage> images_;
+};
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+namespace platform {
+
+// Hands a "mailto:" address or a web address to the desktop's handler. The
+// answer is ignored.
+void ShellOpen(const QString& address);
+
+}  // namespace platform

@@ -1,1 +1,7 @@
+#include "settings/Options.h"
 
+namespace kelmaro {
+
+TOptionsRec Options;
+
+}  // namespace kelmaro

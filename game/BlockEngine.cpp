@@ -1,1 +1,229 @@
+#include "game/BlockEngine.h"
 
+#include <cstdlib>
+
+#include "game/BlockShapes.h"
+#include "game/GameState.h"
+#include "game/Playfield.h"
+#include "settings/Options.h"
+
+namespace kelmaro {
+
+namespace {
+
+// Used until the main window installs its own: draws nothing, plays nothing.
+class SilentHooks final : public BlockEngineHooks {
+public:
+    void DrawBlock(const TBlockRec&) override {}
+    void EraseBlock(const TBlockRec&) override {}
+    void PlaySoundEvent(std::string_view) override {}
+    int RandomInt(int n) override { return n > 0 ? std::rand() % n : 0; }
+};
+
+SilentHooks silentHooks;
+BlockEngineHooks* installedHooks = &silentHooks;
+
+constexpr std::uint8_t SpawnX = 5;
+constexpr std::uint8_t SpawnY = 1;
+// A wall shift moves the box toward this column.
+constexpr int MiddleColumn = 5;
+
+// The grid cell at (col, row). A box can reach one column past the right wall
+// or below the floor; such places count as border, never as room.
+std::uint8_t CellAt(int col, int row) {
+    if (col < 0 || col >= PlayfieldColumns || row < 0 || row >= PlayfieldRows) {
+        return WallCell;
+    }
+    return Playfield[col][row];
+}
+
+bool IsSettled(std::uint8_t cell) { return cell != EmptyCell && cell != WallCell; }
+
+int ColumnOfBoxColumn(int x, int boxCol) { return x + boxCol - 1; }
+int RowOfBoxRow(int y, int boxRow) { return y + boxRow - 2; }
+
+// Only 1 turns counter-clockwise; every other value turns clockwise, in the
+// tests as in the turn itself, so an odd value from the settings file cannot
+// let a block through a wall.
+bool TurnsCounterClockwise() { return Options.BlockRotation == 1; }
+
+std::uint8_t TurnedRotation(std::uint8_t rotation) {
+    if (TurnsCounterClockwise()) {
+        return rotation >= RotationCount ? 1 : rotation + 1;
+    }
+    return rotation <= 1 ? RotationCount : rotation - 1;
+}
+
+// True when test(col, row) holds for some examined cell of a turn: the 'x'
+// cells of the current rotation when turning counter-clockwise, all '*' cells
+// of the rotation after the turn when turning clockwise.
+template <typename CellTest>
+bool AnyExaminedCell(const TBlockRec& block, CellTest test) {
+    const bool counterClockwise = TurnsCounterClockwise();
+    const int rotation = counterClockwise ? block.Rotation : TurnedRotation(block.Rotation);
+    const char mark = counterClockwise ? 'x' : '*';
+    for (int r = 1; r <= BoxSize; ++r) {
+        for (int c = 1; c <= BoxSize; ++c) {
+            if (ShapeCell(block.Shape, rotation, r, c) == mark &&
+                test(ColumnOfBoxColumn(block.X, c), RowOfBoxRow(block.Y, r))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// After a wall shift the 'x' marks no longer name every cell the turned block
+// covers, so its solid cells are checked against the stack as a whole.
+bool TurnedBlockCoversStack(const TBlockRec& block, std::uint8_t rotation, std::uint8_t x) {
+    for (int r = 1; r <= BoxSize; ++r) {
+        for (int c = 1; c <= BoxSize; ++c) {
+            if (IsSolidCell(block.Shape, rotation, r, c) &&
+                IsSettled(CellAt(ColumnOfBoxColumn(x, c), RowOfBoxRow(block.Y, r)))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void AddPoints(std::int32_t perLevel) { CurrentGame.Score += perLevel * CurrentGame.Level; }
+
+}  // namespace
+
+void SetBlockEngineHooks(BlockEngineHooks* hooks) {
+    installedHooks = hooks != nullptr ? hooks : &silentHooks;
+}
+
+BlockEngineHooks& Hooks() { return *installedHooks; }
+
+std::uint8_t RandomShape() {
+    return static_cast<std::uint8_t>(Hooks().RandomInt(ShapeCount) + 1);
+}
+
+void NewBlock(TBlockRec& block) {
+    if (block.NextShape == 0) {
+        block.NextShape = RandomShape();
+    }
+    block.Placed = false;
+    block.Dropped = false;
+    block.X = SpawnX;
+    block.Y = SpawnY;
+    block.Shape = block.NextShape;
+    block.Rotation = 1;
+    block.NextShape = RandomShape();
+    if (BlockFits(block, 0, 0)) {
+        Hooks().DrawBlock(block);
+    } else {
+        GameOver = true;
+    }
+}
+
+bool BlockFits(const TBlockRec& block, std::int8_t dx, std::int8_t dy) {
+    for (int r = 1; r <= BoxSize; ++r) {
+        for (int c = 1; c <= BoxSize; ++c) {
+            if (IsSolidCell(block.Shape, block.Rotation, r, c) &&
+                CellAt(ColumnOfBoxColumn(block.X, c) + dx, RowOfBoxRow(block.Y, r) + dy) != EmptyCell) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void MoveBlockLeft(TBlockRec& block) {
+    if (!BlockFits(block, -1, 0)) return;
+    Hooks().EraseBlock(block);
+    --block.X;
+    Hooks().DrawBlock(block);
+}
+
+void MoveBlockRight(TBlockRec& block) {
+    if (!BlockFits(block, +1, 0)) return;
+    Hooks().EraseBlock(block);
+    ++block.X;
+    Hooks().DrawBlock(block);
+}
+
+void MoveBlockDown(TBlockRec& block) {
+    if (BlockFits(block, 0, +1)) {
+        Hooks().EraseBlock(block);
+        ++block.Y;
+        Hooks().DrawBlock(block);
+        block.Dropped = false;
+    } else {
+        PlaceBlock(block);
+    }
+}
+
+void DropBlock(TBlockRec& block) {
+    std::uint8_t rowsFallen = 0;
+    if (BlockFits(block, 0, +1)) {
+        Hooks().EraseBlock(block);
+        while (BlockFits(block, 0, +1)) {
+            ++block.Y;
+            ++rowsFallen;
+        }
+        Hooks().DrawBlock(block);
+    }
+    block.Dropped = true;
+    PlaceBlock(block);
+    AddPoints(rowsFallen);
+}
+
+void PlaceBlock(TBlockRec& block) {
+    for (int r = 1; r <= BoxSize; ++r) {
+        for (int c = 1; c <= BoxSize; ++c) {
+            const int col = ColumnOfBoxColumn(block.X, c);
+            const int row = RowOfBoxRow(block.Y, r);
+            // A block always stands in the interior; the check only keeps a
+            // broken record from writing outside the grid.
+            if (IsSolidCell(block.Shape, block.Rotation, r, c) && col >= 0 &&
+                col < PlayfieldColumns && row >= 0 && row < PlayfieldRows) {
+                Playfield[col][row] = block.Shape;
+            }
+        }
+    }
+    AddPoints(5);
+    block.Placed = true;
+    Hooks().PlaySoundEvent(block.Dropped ? "Drop" : "Place");
+}
+
+bool RotationFree(const TBlockRec& block) {
+    return !AnyExaminedCell(block, [](int col, int row) { return IsSettled(CellAt(col, row)); });
+}
+
+bool RotationHitsWall(const TBlockRec& block) {
+    return AnyExaminedCell(block, [](int col, int row) {
+        return (col == 0 || col == PlayfieldColumns - 1) && row <= LastInteriorRow &&
+               CellAt(col, row) == WallCell;
+    });
+}
+
+bool RotationHitsFloor(const TBlockRec& block) {
+    return AnyExaminedCell(
+        block, [](int col, int row) { return row == FloorRow && CellAt(col, row) == WallCell; });
+}
+
+void RotateBlock(TBlockRec& block) {
+    if (RotationHitsFloor(block)) return;
+
+    const std::uint8_t oldX = block.X;
+    while (RotationHitsWall(block)) {
+        block.X = block.X < MiddleColumn ? block.X + 1 : block.X - 1;
+    }
+    const std::uint8_t newX = block.X;
+    const std::uint8_t newRotation = TurnedRotation(block.Rotation);
+    const bool refused =
+        !RotationFree(block) || (newX != oldX && TurnedBlockCoversStack(block, newRotation, newX));
+    block.X = oldX;
+    if (refused) return;
+
+    Hooks().EraseBlock(block);
+    block.Rotation = newRotation;
+    block.X = newX;
+    Hooks().PlaySoundEvent("Rotate");
+    Hooks().DrawBlock(block);
+}
+
+}  // namespace kelmaro

@@ -1,1 +1,7 @@
+#include "game/BlockRecord.h"
 
+namespace kelmaro {
+
+TBlockRec Block;
+
+}  // namespace kelmaro

@@ -1,1 +1,91 @@
+#include "platform/Application.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <exception>
+
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+
+namespace platform {
+namespace {
+
+QString title;
+std::function<void()> activateHandler;
+std::function<void()> deactivateHandler;
+bool lastActive = false;
+
+QString TextOf(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    connect(this, &QGuiApplication::applicationStateChanged, this,
+            [](Qt::ApplicationState state) { NotifyApplicationActive(state == Qt::ApplicationActive); });
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    // An exception must not unwind through Qt: it stops at the handler that
+    // raised it, is shown, and the program goes on.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ShowHandlerError(TextOf(e));
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+void SetApplicationTitle(const QString& t) {
+    title = t;
+    QGuiApplication::setApplicationDisplayName(t);
+}
+
+QString ApplicationTitle() { return title; }
+
+void ProcessMessages() {
+    CurrentClock().DeliverDueInput();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // An open popup menu holds the game still until it closes.
+    while (QApplication::activePopupWidget())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void RunHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ShowHandlerError(TextOf(e));
+    } catch (...) {
+        ShowHandlerError(QStringLiteral("Unknown error"));
+    }
+}
+
+void ShowHandlerError(const QString& text) {
+    QString shown = text;
+    if (!shown.endsWith(QLatin1Char('.'))) shown += QLatin1Char('.');
+    MessageDlg(shown, MsgDlgType::Error, MsgDlgButtons::OK);
+}
+
+void SetActivationHandlers(std::function<void()> onActivate, std::function<void()> onDeactivate) {
+    activateHandler = std::move(onActivate);
+    deactivateHandler = std::move(onDeactivate);
+}
+
+void NotifyApplicationActive(bool active) {
+    if (active == lastActive) return;
+    lastActive = active;
+    auto& handler = active ? activateHandler : deactivateHandler;
+    if (handler) {
+        auto call = handler;  // the handler may replace the slots while it runs
+        RunHandler(call);
+    }
+}
+
+QSize PrimaryScreenSize() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+}  // namespace platform

@@ -1,1 +1,70 @@
+#include "platform/Dialogs.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+#include "platform/Application.h"
+
+namespace platform {
+namespace {
+
+DialogResponder* responder = nullptr;
+
+QMessageBox::Icon IconFor(MsgDlgType type) {
+    switch (type) {
+    case MsgDlgType::Error: return QMessageBox::Critical;
+    case MsgDlgType::Information: return QMessageBox::Information;
+    case MsgDlgType::Confirmation: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QWidget* DialogOwner() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+void SetDialogResponder(DialogResponder* r) { responder = r; }
+
+ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons) {
+    if (responder && responder->message) return responder->message(text, type, buttons);
+
+    QMessageBox box(IconFor(type), ApplicationTitle(), text,
+                    buttons == MsgDlgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    DialogOwner());
+    box.setTextFormat(Qt::PlainText);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return ModalResult::Yes;
+    case QMessageBox::No: return ModalResult::No;
+    case QMessageBox::Ok: return ModalResult::OK;
+    default: return buttons == MsgDlgButtons::YesNo ? ModalResult::No : ModalResult::Cancel;
+    }
+}
+
+bool InputQuery(const QString& caption, const QString& prompt, QString& value) {
+    if (responder && responder->input) return responder->input(caption, prompt, value);
+
+    QDialog dialog(DialogOwner());
+    dialog.setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(prompt, &dialog);
+    label->setTextFormat(Qt::PlainText);
+    auto* edit = new QLineEdit(value, &dialog);
+    edit->setMaxLength(255);
+    edit->selectAll();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    value = edit->text();
+    return true;
+}
+
+}  // namespace platform

@@ -1,1 +1,72 @@
+#include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QTimer>
+#include <stdexcept>
+
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "tests/support/SimulatedTime.h"
+
+namespace {
+
+using testing_support::ScriptedDialogs;
+using testing_support::SimulatedTime;
+
+class Thrower : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) throw std::runtime_error("Unable to write to /x/Kelmaro.ini");
+        return QObject::event(e);
+    }
+};
+
+TEST(HandlerBoundaryTest, AnErrorLeavingAHandlerIsShownAndTheProgramGoesOn) {
+    ScriptedDialogs dialogs;
+    Thrower thrower;
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    platform::ProcessMessages();
+    EXPECT_EQ(dialogs.messages, QStringList({"Unable to write to /x/Kelmaro.ini.", "Unable to write to /x/Kelmaro.ini."}));
+
+    bool restRan = false;
+    platform::RunHandler([&] {
+        throw std::runtime_error("Broken");
+        restRan = true;  // skipped
+    });
+    EXPECT_FALSE(restRan);
+    EXPECT_EQ(dialogs.messages.last(), "Broken.");
+}
+
+TEST(ProcessMessagesTest, HoldsWhileAPopupMenuIsOpen) {
+    QMenu menu;
+    menu.addAction("Item");
+    menu.popup(QPoint(10, 10));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(menu.isVisible());
+    bool closedByTimer = false;
+    QTimer::singleShot(150, &menu, [&] {
+        closedByTimer = true;
+        menu.close();
+    });
+    platform::ProcessMessages();
+    EXPECT_TRUE(closedByTimer) << "returned while the menu was still open";
+    EXPECT_FALSE(menu.isVisible());
+}
+
+TEST(ActivationTest, SlotsRunOnStateChangesAndCanBeCleared) {
+    int activated = 0, deactivated = 0;
+    platform::SetActivationHandlers([&] { ++activated; }, [&] { ++deactivated; });
+    platform::NotifyApplicationActive(true);
+    platform::NotifyApplicationActive(false);
+    platform::NotifyApplicationActive(true);
+    EXPECT_GE(activated, 1);
+    EXPECT_EQ(deactivated, 1);
+    platform::SetActivationHandlers(nullptr, nullptr);
+    platform::NotifyApplicationActive(false);
+    EXPECT_EQ(deactivated, 1);
+}
+
+}  // namespace

@@ -1,1 +1,61 @@
+#include <gtest/gtest.h>
 
+#include <QImage>
+
+#include "platform/ImageList.h"
+
+namespace {
+
+using platform::Canvas;
+using platform::ImageList;
+
+TEST(ImageListTest, BlackIsTransparentAndOtherPixelsPaint) {
+    ImageList list(2, 2);
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    picture.setPixel(1, 0, qRgb(1, 0, 0));  // nearly black still paints
+    picture.setPixel(0, 1, qRgb(200, 100, 50));
+    ASSERT_EQ(list.AddMasked(picture), 0);
+
+    QImage target(4, 4, QImage::Format_RGB32);
+    target.fill(qRgb(9, 9, 9));
+    Canvas canvas(target);
+    list.Draw(canvas, 1, 1, 0);
+    EXPECT_EQ(target.pixel(1, 1), qRgb(9, 9, 9)) << "black left the target untouched";
+    EXPECT_EQ(target.pixel(2, 1), qRgb(1, 0, 0));
+    EXPECT_EQ(target.pixel(1, 2), qRgb(200, 100, 50));
+    EXPECT_EQ(target.pixel(2, 2), qRgb(9, 9, 9));
+}
+
+TEST(ImageListTest, NumbersOutsideTheListDrawNothing) {
+    ImageList list(2, 2);
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    list.AddMasked(picture);
+    QImage target(2, 2, QImage::Format_RGB32);
+    target.fill(Qt::blue);
+    const QImage before = target;
+    Canvas canvas(target);
+    for (int index : {-1, 1, 28, 1000}) list.Draw(canvas, 0, 0, index);
+    EXPECT_EQ(target, before);
+}
+
+TEST(ImageListTest, DrawClipsAtTheEdgesAndResizeEmpties) {
+    ImageList list(3, 3);
+    QImage picture(3, 3, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    list.AddMasked(picture);
+    QImage target(4, 4, QImage::Format_RGB32);
+    target.fill(Qt::black);
+    Canvas canvas(target);
+    list.Draw(canvas, -2, 2, 0);  // only one column and two rows inside
+    EXPECT_EQ(target.pixel(0, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(target.pixel(0, 3), qRgb(255, 255, 255));
+    EXPECT_EQ(target.pixel(1, 2), qRgb(0, 0, 0));
+
+    list.SetSize(5, 5);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.Width(), 5);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+// Simulated time for game-loop tests: the clock jumps straight to the next
+// deadline or the next scripted input, so minutes of play take milliseconds
+// and every run is the same.
+#include <QString>
+#include <QStringList>
+#include <Qt>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+
+class QWidget;
+
+namespace testing_support {
+
+class SimulatedTime : public platform::Clock {
+public:
+    // Installs itself as the program's clock, starting at startTick.
+    explicit SimulatedTime(std::uint32_t startTick = 1000);
+    ~SimulatedTime() override;
+
+    std::uint32_t TickCount() override { return now_; }
+    void WaitForEvents(std::uint32_t timeoutMs) override;
+    void DeliverDueInput() override;
+
+    // Runs action inside the loops' dispatch once the clock reaches
+    // (start + atMs). Actions at the same time run in the order given.
+    void At(std::uint32_t atMs, std::function<void()> action);
+    // A key press (and release) sent to target as the player would type it:
+    // menu shortcuts see it first.
+    void KeyAt(std::uint32_t atMs, QWidget* target, int qtKey,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    std::uint32_t Elapsed() const { return now_ - start_; }
+    std::uint32_t Now() const { return now_; }
+    // The simulated time after which a test is taken as hung (aborts).
+    void SetLimit(std::uint32_t ms) { limit_ = ms; }
+    bool Pending() const { return !script_.empty(); }
+
+private:
+    std::uint32_t start_;
+    std::uint32_t now_;
+    std::uint32_t limit_ = 6 * 60 * 60 * 1000;
+    std::multimap<std::uint32_t, std::function<void()>> script_;  // by elapsed time
+};
+
+// Answers message boxes and the name prompt without showing them, and keeps
+// what they would have shown.
+class ScriptedDialogs {
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs();
+
+    void AnswerMessage(platform::ModalResult answer) { messageAnswers_.push_back(answer); }
+    void AnswerInput(bool ok, const QString& text) { inputAnswers_.push_back({ok, text}); }
+    // Called when a message box shows (after the answer is chosen).
+    void OnMessage(std::function<void(const QString&)> hook) { onMessage_ = std::move(hook); }
+
+    QStringList messages;  // texts of the message boxes shown
+    QStringList prompts;   // prompts of the input boxes shown
+
+private:
+    struct InputAnswer { bool ok; QString text; };
+    platform::DialogResponder responder_;
+    std::deque<platform::ModalResult> messageAnswers_;
+    std::deque<InputAnswer> inputAnswers_;
+    std::function<void(const QString&)> onMessage_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,130 @@
+#include "settings/FileReplace.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "settings/SettingsWriteError.h"
+
+namespace kelmaro {
+namespace {
+
+std::function<bool(const std::string&)>& WriteRefusal() {
+    static std::function<bool(const std::string&)> refuse;
+    return refuse;
+}
+
+std::string FullPath(const std::string& path) {
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(path, ec);
+    return ec ? path : absolute.string();
+}
+
+// Reads a whole file; nothing if it cannot be opened or read to its end.
+std::optional<std::string> ReadAll(const std::string& path, bool& existed) {
+    existed = false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        existed = errno != ENOENT;
+        return std::nullopt;
+    }
+    existed = true;
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A settings file reached through a link is replaced where it really lives,
+// so that the link survives.
+std::string ResolveLink(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(path, ec)) return path;
+    const auto target = std::filesystem::weakly_canonical(path, ec);
+    return ec ? path : target.string();
+}
+
+// Opening for writing (without truncating) is the test the platform itself
+// would apply to an in-place write.
+bool ExistingFileIsWritable(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT;
+    ::close(fd);
+    return true;
+}
+
+}  // namespace
+
+void SetWriteRefusalForTesting(std::function<bool(const std::string&)> refuse) {
+    WriteRefusal() = std::move(refuse);
+}
+
+std::optional<std::string> ReadFileIfPresent(const std::string& path) {
+    bool existed = false;
+    return ReadAll(path, existed);
+}
+
+std::optional<std::string> ReadFileForUpdate(const std::string& path) {
+    bool existed = false;
+    auto bytes = ReadAll(path, existed);
+    if (!bytes && existed) throw SettingsWriteError(FullPath(path));
+    return bytes;
+}
+
+void ReplaceFileContent(const std::string& path, const std::string& bytes) {
+    const std::string fullPath = FullPath(path);
+    if (WriteRefusal() && WriteRefusal()(path)) throw SettingsWriteError(fullPath);
+
+    const std::string target = ResolveLink(path);
+    if (!ExistingFileIsWritable(target)) throw SettingsWriteError(fullPath);
+
+    struct stat existing {};
+    const bool hadFile = ::stat(target.c_str(), &existing) == 0;
+
+    static unsigned counter = 0;
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) throw SettingsWriteError(fullPath);
+
+    bool ok = WriteAll(fd, bytes);
+    if (ok && hadFile) ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
+    if (ok) ok = ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        throw SettingsWriteError(fullPath);
+    }
+}
+
+}  // namespace kelmaro

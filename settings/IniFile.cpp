@@ -1,0 +1,51 @@
+#include "settings/IniFile.h"
+
+#include "settings/FileReplace.h"
+#include "settings/IniInteger.h"
+
+namespace kelmaro {
+
+IniFile::IniFile(std::string path) : path_(std::move(path)) {
+    if (auto bytes = ReadFileIfPresent(path_)) snapshot_ = IniDocument(std::move(*bytes));
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const {
+    auto value = snapshot_.Find(section, key);
+    if (!value) return std::string(fallback.substr(0, kMaxTextLength));
+    if (value->size() > kMaxTextLength) value->resize(kMaxTextLength);
+    return *value;
+}
+
+std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) const {
+    return ParseIniInteger(ReadString(section, key, "")).value_or(fallback);
+}
+
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
+    return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    // A line break inside a value would turn the rest of it into lines of
+    // their own; such bytes cannot be stored in one line, so they are left out.
+    std::string oneLine;
+    oneLine.reserve(value.size());
+    for (char c : value) {
+        if (c != '\n' && c != '\r' && c != '\0') oneLine += c;
+    }
+
+    auto bytes = ReadFileForUpdate(path_);
+    IniDocument document(bytes ? std::move(*bytes) : std::string());
+    document.Set(section, key, oneLine);
+    ReplaceFileContent(path_, document.Bytes());
+    snapshot_ = std::move(document);
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    WriteString(section, key, value ? "1" : "0");
+}
+
+}  // namespace kelmaro

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "settings/IniDocument.h"
+#include "settings/SettingsWriteError.h"
+
+namespace kelmaro {
+
+// Named integers, Booleans and texts in the sections of an INI file.
+//
+// Opening takes one snapshot of the file for the reads; a missing or
+// unreadable file reads as empty, so every read gives its default. Each write
+// is an update of its own: the file is read again, one key is changed and the
+// whole file is replaced. A refused write throws SettingsWriteError.
+class IniFile {
+public:
+    // Longest text a read returns, as the settings have always been read.
+    static constexpr std::size_t kMaxTextLength = 2047;
+
+    explicit IniFile(std::string path);
+
+    // A key present with an empty value gives the empty text, not the default.
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
+    std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) const;
+    // Read as an integer with default 1 or 0; any non-zero number is on.
+    bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
+
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
+    void WriteBool(std::string_view section, std::string_view key, bool value);
+
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+    IniDocument snapshot_;
+};
+
+}  // namespace kelmaro

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "settings/Options.h"
+#include "settings/SettingsWriteError.h"
+
+namespace kelmaro {
+
+// The three moments at which the game touches "Kelmaro.ini". Each opens the
+// file at the given path, does its reads or writes and closes it again.
+
+// Where the main window's outer top-left corner goes, in screen pixels.
+struct WindowPosition {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+};
+
+// Sizes from which a first start centres the main window.
+struct CentringSizes {
+    std::int32_t ScreenWidth = 0;
+    std::int32_t ScreenHeight = 0;
+    std::int32_t WindowWidth = 0;   // outer size as designed
+    std::int32_t WindowHeight = 0;
+};
+
+// Start-up: reads the window position (returned, applied by the caller even
+// when it lies off the screen) and every setting into options. Missing keys
+// and values that do not convert give the defaults; nothing is reported.
+WindowPosition ReadStartupSettings(const std::string& path, const CentringSizes& sizes,
+                                   TOptionsRec& options = Options);
+
+// Settings dialog OK: writes every setting but the window position.
+// Throws SettingsWriteError at the first key that cannot be written; the keys
+// before it stay written.
+void WriteDialogSettings(const std::string& path, const TOptionsRec& options = Options);
+
+// Exit: writes the window position, the block scale and the two sound
+// switches. Throws SettingsWriteError like WriteDialogSettings.
+void WriteShutdownSettings(const std::string& path, WindowPosition position,
+                           const TOptionsRec& options = Options);
+
+// The block scale the game can draw (15, 20 or 27) nearest to a value read
+// from the file; ties go to the smaller one.
+std::int32_t NearestBlockScale(std::int32_t value);
+
+}  // namespace kelmaro

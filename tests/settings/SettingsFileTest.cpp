@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "settings/FileReplace.h"
+#include "settings/SettingsFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace kelmaro;
+
+constexpr CentringSizes kSizes{1920, 1080, 407, 523};
+
+// A fresh folder per test holding the settings file, which starts missing.
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/kelmaro-settings-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        path_ = folder_ + "/Kelmaro.ini";
+    }
+
+    void TearDown() override {
+        SetWriteRefusalForTesting(nullptr);
+        for (const auto& p : immutable_) std::system(("chattr -i '" + p + "' 2>/dev/null").c_str());
+        ::chmod(folder_.c_str(), 0755);
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+
+    void WriteFile(const std::string& bytes) const {
+        std::ofstream(path_, std::ios::binary) << bytes;
+    }
+
+    std::string ReadFile() const {
+        std::ifstream in(path_, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    TOptionsRec ReadOptions(const std::string& bytes) {
+        WriteFile(bytes);
+        TOptionsRec options;
+        ReadStartupSettings(path_, kSizes, options);
+        return options;
+    }
+
+    // Makes p refuse writes even for root; false when the machine cannot.
+    bool MakeUnwritable(const std::string& p) {
+        if (::geteuid() != 0) return ::chmod(p.c_str(), fs::is_directory(p) ? 0555 : 0444) == 0;
+        if (std::system(("chattr +i '" + p + "' 2>/dev/null").c_str()) != 0) return false;
+        immutable_.push_back(p);
+        return true;
+    }
+
+    std::vector<std::string> FolderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder_)) names.push_back(e.path().filename().string());
+        return names;
+    }
+
+    std::string folder_;
+    std::string path_;
+    std::vector<std::string> immutable_;
+};
+
+TEST_F(SettingsFileTest, WithoutAFileEverySettingIsItsDefaultAndTheWindowIsCentred) {
+    TOptionsRec options;
+    options.BlockRotation = 2;
+    options.NextBlock = options.AutoPause = options.Countdown = options.Smooth = false;
+    options.BlockScale = 27;
+    options.SoundEnabled = options.SoundRotate = options.SoundPlace = options.SoundDrop = false;
+    options.SoundZap = options.SoundLevel = options.SoundClear = options.MusicMute = false;
+    options.SoundScheme = "Other";
+    options.MusicEnabled = true;
+
+    const WindowPosition position = ReadStartupSettings(path_, kSizes, options);
+
+    EXPECT_EQ(position.Left, (1920 - 407) / 2);
+    EXPECT_EQ(position.Top, (1080 - 523) / 2);
+    const TOptionsRec defaults;
+    EXPECT_EQ(options.BlockRotation, defaults.BlockRotation);
+    EXPECT_TRUE(options.NextBlock && options.AutoPause && options.Countdown && options.Smooth);
+    EXPECT_EQ(options.BlockScale, 15);
+    EXPECT_TRUE(options.SoundEnabled && options.SoundRotate && options.SoundPlace && options.SoundDrop &&
+                options.SoundZap && options.SoundLevel && options.SoundClear && options.MusicMute);
+    EXPECT_EQ(options.SoundScheme, "Default");
+    EXPECT_FALSE(options.MusicEnabled);
+    EXPECT_FALSE(fs::exists(path_)) << "reading must not create the file";
+}
+
+TEST_F(SettingsFileTest, CentringTruncatesTowardZeroForAWindowLargerThanTheScreen) {
+    TOptionsRec options;
+    const WindowPosition position = ReadStartupSettings(path_, {800, 600, 1001, 603}, options);
+    EXPECT_EQ(position.Left, -100);
+    EXPECT_EQ(position.Top, -1);
+}
+
+TEST_F(SettingsFileTest, AStoredPositionIsAppliedUnchangedEvenOffTheScreen) {
+    WriteFile("[mainform]\r\nleft=-3000\r\nTOP=99999\r\n");
+    TOptionsRec options;
+    const WindowPosition position = ReadStartupSettings(path_, kSizes, options);
+    EXPECT_EQ(position.Left, -3000);
+    EXPECT_EQ(position.Top, 99999);
+}
+
+struct BoolCase {
+    const char* section;
+    const char* key;
+    const char* value;
+    bool TOptionsRec::*field;
+    bool expected;
+};
+
+class SettingsBooleans : public SettingsFileTest, public ::testing::WithParamInterface<BoolCase> {};
+
+TEST_P(SettingsBooleans, ReadLikeIntegersWithTheKeysDefault) {
+    const BoolCase& c = GetParam();
+    const TOptionsRec options =
+        ReadOptions(std::string("[") + c.section + "]\r\n" + c.key + "=" + c.value + "\r\n");
+    EXPECT_EQ(options.*c.field, c.expected) << c.key << "=" << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsBooleans,
+    ::testing::Values(BoolCase{"General", "NextBlock", "0", &TOptionsRec::NextBlock, false},
+                      BoolCase{"General", "NextBlock", "2", &TOptionsRec::NextBlock, true},
+                      BoolCase{"General", "NextBlock", "-1", &TOptionsRec::NextBlock, true},
+                      BoolCase{"General", "NextBlock", "true", &TOptionsRec::NextBlock, true},
+                      BoolCase{"General", "NextBlock", "", &TOptionsRec::NextBlock, true},
+                      BoolCase{"General", "Smooth", "$0", &TOptionsRec::Smooth, false},
+                      BoolCase{"Sound", "MusicEnabled", "yes", &TOptionsRec::MusicEnabled, false},
+                      BoolCase{"Sound", "MusicEnabled", "1", &TOptionsRec::MusicEnabled, true},
+                      BoolCase{"Sound", "MusicEnabled", "'1'", &TOptionsRec::MusicEnabled, true},
+                      BoolCase{"Sound", "SoundClear", "0", &TOptionsRec::SoundClear, false},
+                      BoolCase{"Sound", "MusicMute", "off", &TOptionsRec::MusicMute, true}));
+
+struct IntegerCase {
+    const char* value;
+    std::int32_t expected;
+};
+
+class SettingsBlockScale : public SettingsFileTest, public ::testing::WithParamInterface<IntegerCase> {};
+
+// Only 15, 20 and 27 have graphics: other numbers go to the nearest of them.
+TEST_P(SettingsBlockScale, IsOneOfTheThreeDrawableScales) {
+    const TOptionsRec options = ReadOptions(std::string("[General]\nBlockScale=") + GetParam().value + "\n");
+    EXPECT_EQ(options.BlockScale, GetParam().expected) << "BlockScale=" << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsBlockScale,
+    ::testing::Values(IntegerCase{"20", 20}, IntegerCase{"27", 27}, IntegerCase{"0x14", 20},
+                      IntegerCase{"$14", 20}, IntegerCase{"20px", 15}, IntegerCase{"", 15},
+                      IntegerCase{"0", 15}, IntegerCase{"-5", 15}, IntegerCase{"17", 15},
+                      IntegerCase{"18", 20}, IntegerCase{"23", 20}, IntegerCase{"24", 27},
+                      IntegerCase{"99999", 27}, IntegerCase{"2147483647", 27},
+                      IntegerCase{"-2147483648", 15}));
+
+class SettingsBlockRotation : public SettingsFileTest, public ::testing::WithParamInterface<IntegerCase> {};
+
+TEST_P(SettingsBlockRotation, KeepsTheLowEightBits) {
+    const TOptionsRec options = ReadOptions(std::string("[Controls]\nBlockRotation=") + GetParam().value + "\n");
+    EXPECT_EQ(options.BlockRotation, GetParam().expected) << "BlockRotation=" << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SettingsBlockRotation,
+                         ::testing::Values(IntegerCase{"2", 2}, IntegerCase{"3", 3}, IntegerCase{"257", 1},
+                                           IntegerCase{"-1", 255}, IntegerCase{"left", 1}));
+
+TEST_F(SettingsFileTest, SoundSchemeTellsAnEmptyValueFromAMissingKey) {
+    EXPECT_EQ(ReadOptions("[Sound]\r\nSoundScheme=\r\n").SoundScheme, "");
+    EXPECT_EQ(ReadOptions("[Sound]\r\nSoundEnabled=1\r\n").SoundScheme, "Default");
+    EXPECT_EQ(ReadOptions("[Sound]\r\nSoundScheme = \"Retro Kit\" \r\n").SoundScheme, "Retro Kit");
+    EXPECT_EQ(ReadOptions("[Sound]\r\nSoundScheme=" + std::string(3000, 'k') + "\r\n").SoundScheme,
+              std::string(2047, 'k'));
+}
+
+TEST_F(SettingsFileTest, AFirstExitCreatesExactlyTheThreeSectionsItWrites) {
+    TOptionsRec options;
+    options.BlockScale = 27;
+    WriteShutdownSettings(path_, {-12, 34}, options);
+    EXPECT_EQ(ReadFile(),
+              "[MainForm]\r\nLeft=-12\r\nTop=34\r\n"
+              "[General]\r\nBlockScale=27\r\n"
+              "[Sound]\r\nSoundEnabled=1\r\nMusicEnabled=0\r\n");
+}
+
+TEST_F(SettingsFileTest, TheDialogWritesEverySettingInOrderAndTheNextExitAddsTheWindowAtTheEnd) {
+    TOptionsRec options;
+    options.BlockRotation = 2;
+    options.Countdown = false;
+    options.BlockScale = 20;
+    options.SoundZap = false;
+    options.SoundScheme = "Kr\xE4he";
+    options.MusicEnabled = true;
+    WriteDialogSettings(path_, options);
+    const std::string afterDialog =
+        "[Controls]\r\nBlockRotation=2\r\n"
+        "[General]\r\nNextBlock=1\r\nAutoPause=1\r\nCountdown=0\r\nSmooth=1\r\nBlockScale=20\r\n"
+        "[Sound]\r\nSoundEnabled=1\r\nSoundRotate=1\r\nSoundPlace=1\r\nSoundDrop=1\r\nSoundZap=0\r\n"
+        "SoundLevel=1\r\nSoundClear=1\r\nSoundScheme=Kr\xE4he\r\nMusicEnabled=1\r\nMusicMute=1\r\n";
+    EXPECT_EQ(ReadFile(), afterDialog);
+
+    options.BlockScale = 15;
+    options.SoundEnabled = false;
+    WriteShutdownSettings(path_, {5, 6}, options);
+    std::string expected = afterDialog;
+    expected.replace(expected.find("BlockScale=20"), 13, "BlockScale=15");
+    expected.replace(expected.find("SoundEnabled=1"), 14, "SoundEnabled=0");
+    expected += "[MainForm]\r\nLeft=5\r\nTop=6\r\n";
+    EXPECT_EQ(ReadFile(), expected);
+
+    TOptionsRec reread;
+    const WindowPosition position = ReadStartupSettings(path_, kSizes, reread);
+    EXPECT_EQ(position.Left, 5);
+    EXPECT_EQ(position.Top, 6);
+    EXPECT_EQ(reread.BlockRotation, 2);
+    EXPECT_FALSE(reread.Countdown);
+    EXPECT_FALSE(reread.SoundZap);
+    EXPECT_FALSE(reread.SoundEnabled);
+    EXPECT_EQ(reread.SoundScheme, "Kr\xE4he");
+    EXPECT_TRUE(reread.MusicEnabled);
+}
+
+TEST_F(SettingsFileTest, LinesTheGameDoesNotKnowSurviveEveryWrite) {
+    WriteFile(
+        "; Kelmaro settings, edited by hand\r\n"
+        "[Extra]\r\nColour=blue\r\n\r\n"
+        "[general]\r\nblockscale = 27 \r\nUnknown=keep me\r\n# not a key\r\n\r\n"
+        "[Sound]\r\nSoundScheme=\"Retro\"\r\n");
+
+    TOptionsRec options;
+    ReadStartupSettings(path_, kSizes, options);
+    WriteShutdownSettings(path_, {1, 2}, options);
+    WriteDialogSettings(path_, options);
+
+    EXPECT_EQ(ReadFile(),
+              "; Kelmaro settings, edited by hand\r\n"
+              "[Extra]\r\nColour=blue\r\n\r\n"
+              "[general]\r\nblockscale=27\r\nUnknown=keep me\r\n"
+              "NextBlock=1\r\nAutoPause=1\r\nCountdown=1\r\nSmooth=1\r\n# not a key\r\n\r\n"
+              "[Sound]\r\nSoundScheme=Retro\r\nSoundEnabled=1\r\nMusicEnabled=0\r\nSoundRotate=1\r\n"
+              "SoundPlace=1\r\nSoundDrop=1\r\nSoundZap=1\r\nSoundLevel=1\r\nSoundClear=1\r\nMusicMute=1\r\n"
+              "[MainForm]\r\nLeft=1\r\nTop=2\r\n"
+              "[Controls]\r\nBlockRotation=1\r\n");
+}
+
+TEST_F(SettingsFileTest, ALineBreakInTheSchemeNameCannotSplitTheFile) {
+    TOptionsRec options;
+    options.SoundScheme = "Evil\r\n[General]\r\nBlockScale=99";
+    WriteDialogSettings(path_, options);
+    TOptionsRec reread;
+    ReadStartupSettings(path_, kSizes, reread);
+    EXPECT_EQ(reread.SoundScheme, "Evil[General]BlockScale=99");
+    EXPECT_EQ(reread.BlockScale, 15);
+}
+
+struct RefusalCase {
+    const char* name;
+    bool shutdown;       // which write sequence runs
+    int refusedWrite;    // 1-based number of the write that is refused
+    std::string leftInFile;
+};
+
+class SettingsRefusedWrite : public SettingsFileTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+// The test seam refuses the chosen write as a read-only file would.
+TEST_P(SettingsRefusedWrite, StopsTheSequenceAtThatKeyAndKeepsTheEarlierOnes) {
+    int writes = 0;
+    SetWriteRefusalForTesting([&](const std::string&) { return ++writes == GetParam().refusedWrite; });
+    TOptionsRec options;
+    try {
+        if (GetParam().shutdown) {
+            WriteShutdownSettings(path_, {7, 8}, options);
+        } else {
+            WriteDialogSettings(path_, options);
+        }
+        FAIL() << "the refused write was reported as success";
+    } catch (const SettingsWriteError& e) {
+        EXPECT_STREQ(e.what(), ("Unable to write to " + path_).c_str());
+    }
+    EXPECT_EQ(writes, GetParam().refusedWrite) << "keys after the refused one must not be tried";
+    EXPECT_EQ(ReadFile(), GetParam().leftInFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsRefusedWrite,
+    ::testing::Values(RefusalCase{"ShutdownFirstKey", true, 1, ""},
+                      RefusalCase{"ShutdownBlockScale", true, 3, "[MainForm]\r\nLeft=7\r\nTop=8\r\n"},
+                      RefusalCase{"DialogSmooth", false, 5,
+                                  "[Controls]\r\nBlockRotation=1\r\n"
+                                  "[General]\r\nNextBlock=1\r\nAutoPause=1\r\nCountdown=1\r\n"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFileTest, AReadOnlyFileRefusesTheFirstKeyAndStaysAsItWas) {
+    const std::string original = "[MainForm]\nLeft=1\n";
+    WriteFile(original);
+    if (!MakeUnwritable(path_)) GTEST_SKIP() << "running as root without chattr: cannot make a file read-only";
+    try {
+        WriteShutdownSettings(path_, {7, 8}, TOptionsRec{});
+        FAIL() << "a write to a read-only file was reported as success";
+    } catch (const SettingsWriteError& e) {
+        EXPECT_STREQ(e.what(), ("Unable to write to " + path_).c_str());
+    }
+    EXPECT_EQ(ReadFile(), original);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Kelmaro.ini"}) << "no temporary file may be left";
+}
+
+TEST_F(SettingsFileTest, AReadOnlyFolderRefusesTheFirstKey) {
+    if (!MakeUnwritable(folder_)) GTEST_SKIP() << "running as root without chattr: cannot make a folder read-only";
+    try {
+        WriteDialogSettings(path_, TOptionsRec{});
+        FAIL() << "a write into a read-only folder was reported as success";
+    } catch (const SettingsWriteError& e) {
+        EXPECT_STREQ(e.what(), ("Unable to write to " + path_).c_str());
+    }
+    EXPECT_TRUE(FolderEntries().empty());
+}
+
+TEST_F(SettingsFileTest, AFileThatExistsButCannotBeReadIsNotOverwritten) {
+    // A folder in the file's place: reading fails, so writing would lose it.
+    fs::create_directory(path_);
+    fs::create_directory(path_ + "/inside");
+    EXPECT_THROW(WriteShutdownSettings(path_, {1, 2}, TOptionsRec{}), SettingsWriteError);
+    EXPECT_TRUE(fs::is_directory(path_ + "/inside"));
+}
+
+TEST_F(SettingsFileTest, ASettingsFileReachedThroughALinkKeepsTheLink) {
+    const std::string real = folder_ + "/real.ini";
+    std::ofstream(real, std::ios::binary) << "[Other]\nx=1\n";
+    fs::create_symlink(real, path_);
+    WriteShutdownSettings(path_, {1, 2}, TOptionsRec{});
+    EXPECT_TRUE(fs::is_symlink(path_));
+    std::ifstream in(real, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    EXPECT_EQ(s.str().rfind("[Other]\nx=1\n[MainForm]\nLeft=1\n", 0), 0u) << s.str();
+}
+
+}  // namespace

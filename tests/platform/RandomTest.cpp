@@ -1,1 +1,25 @@
+#include "platform/Random.h"
 
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+TEST(Random, SevenShapesAllOccurAndStayInRange) {
+    platform::Randomize();
+    std::array<int, 7> seen{};
+    for (int i = 0; i < 7000; ++i) {
+        const int value = platform::RandomInt(7);
+        ASSERT_GE(value, 0);
+        ASSERT_LT(value, 7);
+        ++seen[value];
+    }
+    for (int shape = 0; shape < 7; ++shape) EXPECT_GT(seen[shape], 700) << "value " << shape;
+}
+
+TEST(Random, DegenerateRangesGiveZero) {
+    for (const int n : {1, 0, -5}) EXPECT_EQ(platform::RandomInt(n), 0) << n;
+}
+
+}  // namespace

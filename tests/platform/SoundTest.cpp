@@ -1,1 +1,197 @@
+#include "platform/Sound.h"
 
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// A mono 16-bit PCM WAV of a full-scale square wave.
+std::vector<std::uint8_t> SquareWaveWav(int milliseconds, int sampleRate = 22050) {
+    const std::uint32_t samples = static_cast<std::uint32_t>(sampleRate) * milliseconds / 1000;
+    const std::uint32_t dataBytes = samples * 2;
+    std::vector<std::uint8_t> wav;
+    auto text = [&](const char* s) { wav.insert(wav.end(), s, s + 4); };
+    auto u16 = [&](std::uint16_t v) { wav.push_back(v & 0xFF); wav.push_back(v >> 8); };
+    auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
+    text("RIFF");
+    u32(36 + dataBytes);
+    text("WAVE");
+    text("fmt ");
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(sampleRate);
+    u32(sampleRate * 2);
+    u16(2);
+    u16(16);
+    text("data");
+    u32(dataBytes);
+    for (std::uint32_t i = 0; i < samples; ++i) u16((i / 25) % 2 ? 0x7000 : 0x9000);
+    return wav;
+}
+
+void Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+// Each case starts from a closed device on the driver CTest chose (dummy).
+class SoundTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::ShutdownSound(); }
+    void TearDown() override { platform::ShutdownSound(); }
+};
+
+TEST_F(SoundTest, PlayReplaceAndStopOnDummyDevice) {
+    ASSERT_TRUE(platform::SoundAvailable()) << "the dummy driver should give a device";
+    const auto first = SquareWaveWav(300);
+    const auto second = SquareWaveWav(100);
+    platform::PlayWavFromMemory(first.data(), first.size());
+    platform::PlayWavFromMemory(second.data(), second.size());
+    platform::PlayWavFromMemory(nullptr, 0);
+    platform::PlayWavFromMemory(nullptr, 0);
+    platform::PlayWavFromMemory(second.data(), second.size());
+    Wait(20);
+}
+
+TEST_F(SoundTest, CallerMayFreeOrOverwriteBufferWhilePlaying) {
+    {
+        auto wav = std::make_unique<std::vector<std::uint8_t>>(SquareWaveWav(200));
+        platform::PlayWavFromMemory(wav->data(), wav->size());
+        std::fill(wav->begin(), wav->end(), 0xCD);
+    }
+    Wait(50);
+    auto replaced = SquareWaveWav(200);
+    platform::PlayWavFromMemory(replaced.data(), replaced.size());
+    replaced.assign(8, 0);
+    replaced.shrink_to_fit();
+    Wait(50);
+}
+
+TEST_F(SoundTest, UnplayableDataPlaysNothing) {
+    std::vector<std::uint8_t> garbage(1000, 0x5A);
+    auto truncated = SquareWaveWav(100);
+    truncated.resize(30);  // header cut off inside "fmt "
+    auto wrongLength = SquareWaveWav(100);
+    wrongLength[40] = 0xFF;  // data chunk claims far more bytes than follow
+    wrongLength[43] = 0x7F;
+    for (const std::vector<std::uint8_t>* data : {&garbage, &truncated, &wrongLength}) {
+        platform::PlayWavFromMemory(data->data(), data->size());
+    }
+    platform::PlayWavFromMemory(garbage.data(), 0);
+    Wait(20);
+}
+
+TEST_F(SoundTest, MusicPlayerWithoutDeviceDoesNothing) {
+    platform::MediaPlayer player;
+    player.Play();
+    player.Stop();
+    EXPECT_FALSE(player.IsOpen());
+}
+
+// Scoped environment variable, restored afterwards so other cases keep the
+// dummy driver.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+std::vector<char> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool AllZero(std::vector<char>::const_iterator from, std::vector<char>::const_iterator to) {
+    return std::all_of(from, to, [](char b) { return b == 0; });
+}
+
+// SDL's disk driver writes the mixed output to a file: proof that the sound
+// really reaches the device, and that stopping keeps it silent.
+class DiskSoundTest : public SoundTest {
+public:
+    void SetUp() override {
+        SoundTest::SetUp();
+        ASSERT_TRUE(dir_.isValid());
+        output_ = dir_.filePath("out.raw").toStdString();
+    }
+    QTemporaryDir dir_;
+    std::string output_;
+    ScopedEnv driver_{"SDL_AUDIODRIVER", "disk"};
+    std::unique_ptr<ScopedEnv> file_;
+
+    void UseOutput() { file_ = std::make_unique<ScopedEnv>("SDL_DISKAUDIOFILE", output_); }
+};
+
+TEST_F(DiskSoundTest, PlayedWavReachesTheOutput) {
+    UseOutput();
+    ASSERT_TRUE(platform::SoundAvailable());
+    const auto wav = SquareWaveWav(200);
+    platform::PlayWavFromMemory(wav.data(), wav.size());
+    Wait(300);
+    platform::ShutdownSound();
+    const auto output = ReadAll(output_);
+    EXPECT_FALSE(AllZero(output.begin(), output.end()));
+}
+
+// Plays a long sound, interrupts it after a moment and lets the device run
+// on; the output must have sounded and then fallen silent.
+void ExpectSilentAfter(DiskSoundTest& test, const std::function<void()>& interrupt) {
+    test.UseOutput();
+    ASSERT_TRUE(platform::SoundAvailable());
+    const auto wav = SquareWaveWav(2000);
+    platform::PlayWavFromMemory(wav.data(), wav.size());
+    Wait(150);
+    interrupt();
+    Wait(350);
+    platform::ShutdownSound();
+
+    const auto output = ReadAll(test.output_);
+    // 16 KiB is about the last 90 ms of 44.1 kHz 16-bit stereo output.
+    const std::size_t tail = 16 * 1024;
+    ASSERT_GT(output.size(), 2 * tail);
+    EXPECT_FALSE(AllZero(output.begin(), output.end() - tail)) << "the sound never played";
+    EXPECT_TRUE(AllZero(output.end() - tail, output.end())) << "still sounding after the interruption";
+}
+
+TEST_F(DiskSoundTest, NullStopsTheSound) {
+    ExpectSilentAfter(*this, [] { platform::PlayWavFromMemory(nullptr, 0); });
+}
+
+TEST_F(DiskSoundTest, NewSoundReplacesTheOneStillPlaying) {
+    const auto shortWav = SquareWaveWav(50);
+    ExpectSilentAfter(*this, [&] { platform::PlayWavFromMemory(shortWav.data(), shortWav.size()); });
+}
+
+TEST_F(DiskSoundTest, UnplayableDataLeavesTheOutputSilent) {
+    UseOutput();
+    ASSERT_TRUE(platform::SoundAvailable());
+    const std::vector<std::uint8_t> garbage(2000, 0x5A);
+    platform::PlayWavFromMemory(garbage.data(), garbage.size());
+    Wait(200);
+    platform::ShutdownSound();
+
+    const auto output = ReadAll(output_);
+    ASSERT_FALSE(output.empty()) << "the device wrote nothing at all";
+    EXPECT_TRUE(AllZero(output.begin(), output.end()));
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// Drawing the blocks: the tile sets, the 28 composed block pictures, the falling
+// block on the playfield image and the next block in the preview. Every routine
+// takes the block scale s (pixels per cell) at each call, so a change of scale
+// in the middle of a game simply carries on at the new size.
+#include <cstdint>
+
+#include "game/BlockRecord.h"
+#include "platform/Canvas.h"
+#include "platform/ImageControl.h"
+#include "platform/ImageList.h"
+
+namespace kelmaro {
+
+// The three sets of seven square tiles that come with the program; tile n - 1
+// belongs to shape n.
+struct TileSets {
+    platform::ImageList SmallBlocks{15, 15};
+    platform::ImageList MediumBlocks{20, 20};
+    platform::ImageList LargeBlocks{27, 27};
+
+    // Fills the three sets from the tile art built into the program. A set whose
+    // art is missing stays empty (and draws nothing); the result is false then.
+    bool Load();
+
+    // The set for a block scale of 15, 20 or 27; nullptr for any other scale.
+    const platform::ImageList* ForScale(int scale) const;
+};
+
+// The picture number of a shape (1..7) in a rotation (1..4) in the block
+// pictures; -1 for anything else, which draws nothing.
+int BlockPictureIndex(int shape, int rotation);
+
+// Rebuilds blockGfx as 28 pictures of 4s x 4s, shape 1 rotations 1..4 first.
+// Black is transparent; a scale without a tile set gives wholly transparent pictures.
+void GenerateGraphics(platform::ImageList& blockGfx, const TileSets& tiles, int scale);
+
+// Draws the block's picture with its box at ((X - 1)s, (Y - 1)s); the box's empty
+// cells leave what lies beneath untouched.
+void DrawBlock(platform::Canvas& playfield, const platform::ImageList& blockGfx,
+               const TBlockRec& block, int scale);
+
+// Paints the block's four solid cells black, and nothing else of its box.
+void EraseBlock(platform::Canvas& playfield, const TBlockRec& block, int scale);
+
+// Shows the next shape in rotation 1 in the black preview and repaints it at once.
+// A NextShape outside 1..7 (0 before the first game) leaves the preview black.
+void DrawNextBlock(platform::ImageControl& preview, const platform::ImageList& blockGfx,
+                   const TBlockRec& block);
+
+// Paints the whole preview black; the screen shows it at the next repaint.
+void ClearNextBlock(platform::ImageControl& preview);
+
+// Draws the tile of a settled playfield cell (column 1..11, row 0..24) holding
+// `cell`; empty cells, walls and scales without a tile set draw nothing.
+void DrawSettledCell(platform::Canvas& playfield, const TileSets& tiles, int scale,
+                     int column, int row, std::uint8_t cell);
+
+}  // namespace kelmaro

@@ -37,11 +37,26 @@ void Check(bool condition, const char* what) {
     }
 }
 
+// One scratch file per run, in memory where the machine has /dev/shm, since
+// every write is synced to disk.
+std::string g_scratchFolder;
+
+void RemoveScratch() {
+    if (g_scratchFolder.empty()) return;
+    ::unlink((g_scratchFolder + "/Kelmaro.ini").c_str());
+    ::rmdir(g_scratchFolder.c_str());
+}
+
 const std::string& ScratchFile() {
     static const std::string path = [] {
-        char folder[] = "/tmp/kelmaro-fuzz-XXXXXX";
-        if (::mkdtemp(folder) == nullptr) std::abort();
-        return std::string(folder) + "/Kelmaro.ini";
+        char inMemory[] = "/dev/shm/kelmaro-fuzz-XXXXXX";
+        char onDisk[] = "/tmp/kelmaro-fuzz-XXXXXX";
+        const char* folder = ::mkdtemp(inMemory);
+        if (folder == nullptr) folder = ::mkdtemp(onDisk);
+        if (folder == nullptr) std::abort();
+        g_scratchFolder = folder;
+        std::atexit(RemoveScratch);
+        return g_scratchFolder + "/Kelmaro.ini";
     }();
     return path;
 }

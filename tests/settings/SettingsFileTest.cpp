@@ -336,6 +336,15 @@ TEST_F(SettingsFileTest, AFileThatExistsButCannotBeReadIsNotOverwritten) {
     EXPECT_TRUE(fs::is_directory(path_ + "/inside"));
 }
 
+TEST_F(SettingsFileTest, ReplacingTheFileKeepsItsPermissions) {
+    WriteFile("[General]\nBlockScale=20\n");
+    ASSERT_EQ(::chmod(path_.c_str(), 0640), 0);
+    WriteShutdownSettings(path_, {1, 2}, TOptionsRec{});
+    struct stat after {};
+    ASSERT_EQ(::stat(path_.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+}
+
 TEST_F(SettingsFileTest, ASettingsFileReachedThroughALinkKeepsTheLink) {
     const std::string real = folder_ + "/real.ini";
     std::ofstream(real, std::ios::binary) << "[Other]\nx=1\n";

@@ -1,1 +1,20 @@
-int main() { return 0; }
+// The program's entry: the application with its title, the main window, and
+// the event loop until the window is closed.
+#include <memory>
+
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "ui/MainForm.h"
+
+int main(int argc, char** argv) {
+    platform::Application app(argc, argv);
+    platform::SetApplicationTitle(QStringLiteral("Kelmaro 0.4b"));
+    platform::LoadEmbeddedFonts();
+
+    auto form = std::make_unique<kelmaro::TMainForm>();
+    platform::RunHandler([&] { form->FormCreate(); });
+    form->show();
+    const int result = app.exec();
+    form.reset();  // runs the window's destruction handler before the program ends
+    return result;
+}

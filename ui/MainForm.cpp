@@ -1,1 +1,319 @@
+#include "ui/MainForm.h"
 
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "game/GameState.h"
+#include "game/Playfield.h"
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "platform/Keys.h"
+#include "platform/Random.h"
+#include "settings/Options.h"
+#include "ui/Bevel.h"
+#include "ui/MainLayout.h"
+
+namespace kelmaro {
+
+std::string AppDir;
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+constexpr int DesignScale = 15;
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                  Qt::Alignment align) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(align | Qt::AlignTop);
+    label->setGeometry(left, top, width, 13);
+    return label;
+}
+
+// Runs a menu command as the design's menu would: a check mark changes only
+// when the handler sets it, and an error inside is shown, not thrown.
+void ConnectClick(QAction* item, std::function<void()> handler) {
+    QObject::connect(item, &QAction::triggered, item, [item, handler = std::move(handler)] {
+        if (item->isCheckable()) item->setChecked(!item->isChecked());
+        platform::RunHandler(handler);
+    });
+}
+
+}  // namespace
+
+TMainForm::TMainForm() {
+    MainForm = this;
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Kelmaro 0.4b"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(platform::DialogFont(11));
+    setFocusPolicy(Qt::StrongFocus);
+    Tiles.Load();
+    BuildComponents();
+    BuildMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(190, 101);
+    SetBlockEngineHooks(this);
+}
+
+TMainForm::~TMainForm() {
+    platform::RunHandler([this] { FormDestroy(); });
+    SetBlockEngineHooks(nullptr);
+    if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::BuildComponents() {
+    Client = new QWidget(this);
+    Client->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(Client);
+    // The system's button-face colour behind everything.
+    QPalette face = Client->palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    Client->setPalette(face);
+    Client->setAutoFillBackground(true);
+
+    // Laid in design order: later components lie above earlier ones.
+    BevelNext = new Bevel(Client);
+    BevelNext->setObjectName(QStringLiteral("BevelNext"));
+    ImgNext = new platform::ImageControl(Client);
+    ImgNext->setObjectName(QStringLiteral("ImgNext"));
+    BevelPlayfield = new Bevel(Client);
+    BevelPlayfield->setObjectName(QStringLiteral("BevelPlayfield"));
+    ImgPlayfield = new platform::ImageControl(Client);
+    ImgPlayfield->setObjectName(QStringLiteral("ImgPlayfield"));
+    BevelMenu = new Bevel(Client);
+    BevelMenu->setObjectName(QStringLiteral("BevelMenu"));
+
+    LabelInfo = new QLabel(QStringLiteral("Game Over"), Client);
+    LabelInfo->setObjectName(QStringLiteral("LabelInfo"));
+    LabelInfo->setTextFormat(Qt::PlainText);
+    LabelInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LabelInfo->setFont(platform::ArialFont(27));
+    LabelInfo->setAttribute(Qt::WA_TranslucentBackground);
+    LabelInfo->setAutoFillBackground(false);
+    QPalette white = LabelInfo->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    LabelInfo->setPalette(white);
+    LabelInfo->hide();
+
+    GBoxGame = new QGroupBox(QStringLiteral(" Game "), Client);
+    GBoxGame->setObjectName(QStringLiteral("GBoxGame"));
+    const auto right = Qt::AlignRight, left = Qt::AlignLeft;
+    LabelScore = MakeLabel(GBoxGame, "LabelScore", "Score:", 10, 16, 31, right);
+    LabelLines = MakeLabel(GBoxGame, "LabelLines", "Lines:", 8, 32, 33, right);
+    LabelLevel = MakeLabel(GBoxGame, "LabelLevel", "Level:", 8, 48, 33, right);
+    LabelScoreVal = MakeLabel(GBoxGame, "LabelScoreVal", "0", 48, 16, 49, right);
+    LabelLinesVal = MakeLabel(GBoxGame, "LabelLinesVal", "0", 48, 32, 49, right);
+    LabelLevelVal = MakeLabel(GBoxGame, "LabelLevelVal", "0", 48, 48, 49, right);
+
+    GBoxScoring = new QGroupBox(QStringLiteral(" Scoring "), Client);
+    GBoxScoring->setObjectName(QStringLiteral("GBoxScoring"));
+    static const char* const captions[5] = {"Place a block:", "Zap 1 line:", "Zap 2 lines:", "Zap 3 lines:",
+                                            "Zap 4 lines:"};
+    for (int i = 0; i < 5; ++i) {
+        const int top = 16 + 16 * i;
+        const std::string name = "LabelScoring" + std::to_string(i + 1);
+        LabelScoring[i] = MakeLabel(GBoxScoring, name.c_str(), captions[i], 8, top, 0, left);
+        LabelScoring[i]->adjustSize();  // sized to its text
+        LabelScoring[i]->setFixedHeight(13);
+        LabelScoringVal[i] = MakeLabel(GBoxScoring, (name + "Val").c_str(), "0", 72, top, 25, right);
+    }
+
+    // The design's layout is the one for the small scale.
+    const MainLayout design = LayoutForScale(DesignScale);
+    BevelPlayfield->setGeometry(design.BevelPlayfield);
+    ImgPlayfield->setGeometry(design.ImgPlayfield);
+    BevelNext->setGeometry(design.BevelNext);
+    ImgNext->setGeometry(design.ImgNext);
+    LabelInfo->setGeometry(design.LabelInfo);
+    GBoxGame->setGeometry(design.GBoxGame);
+    GBoxScoring->setGeometry(design.GBoxScoring);
+    BevelMenu->setGeometry(0, 0, design.Client.width(), 2);
+    Client->setFixedSize(design.Client);
+}
+
+void TMainForm::BuildMenu() {
+    MainMenu = menuBar();
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    MainMenu->setNativeMenuBar(false);
+
+    auto item = [](QMenu* menu, const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    auto separator = [](QMenu* menu, const char* name) {
+        QAction* action = menu->addSeparator();
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+
+    MainMenuGame = MainMenu->addMenu(QStringLiteral("&Game"));
+    MainMenuGame->setObjectName(QStringLiteral("MainMenuGame"));
+    MainMenuGameNew = MainMenuGame->addMenu(QStringLiteral("&New"));
+    MainMenuGameNew->setObjectName(QStringLiteral("MainMenuGameNew"));
+    MainMenuGameNewClassicMode = item(MainMenuGameNew, "MainMenuGameNewClassicMode", "&Classic mode");
+    MainMenuGameNewClassicMode->setShortcut(QKeySequence(Qt::Key_F1));
+    MainMenuGameNewArcadeMode = item(MainMenuGameNew, "MainMenuGameNewArcadeMode", "&Arcade mode");
+    MainMenuGameNewArcadeMode->setShortcut(QKeySequence(Qt::Key_F2));
+    MainMenuGameNewArcadeMode->setEnabled(false);
+    MainMenuGamePause = item(MainMenuGame, "MainMenuGamePause", "&Pause");
+    MainMenuGamePause->setShortcut(QKeySequence(Qt::Key_P));
+    MainMenuGamePause->setCheckable(true);
+    MainMenuGamePause->setEnabled(false);
+    MainMenuGameEnd = item(MainMenuGame, "MainMenuGameEnd", "&End");
+    MainMenuGameEnd->setEnabled(false);
+    MainMenuGameSeparator1 = separator(MainMenuGame, "MainMenuGameSeparator1");
+    MainMenuGameViewHighscores = item(MainMenuGame, "MainMenuGameViewHighscores", "View &Highscores");
+    MainMenuGameSeparator2 = separator(MainMenuGame, "MainMenuGameSeparator2");
+    MainMenuGameExit = item(MainMenuGame, "MainMenuGameExit", "E&xit");
+
+    MainMenuOptions = MainMenu->addMenu(QStringLiteral("&Options"));
+    MainMenuOptions->setObjectName(QStringLiteral("MainMenuOptions"));
+    MainMenuOptionsSettings = item(MainMenuOptions, "MainMenuOptionsSettings", "&Settings...");
+    MainMenuOptionsBlockScale = MainMenuOptions->addMenu(QStringLiteral("&Block Scale"));
+    MainMenuOptionsBlockScale->setObjectName(QStringLiteral("MainMenuOptionsBlockScale"));
+    MainMenuOptionsBlockScaleSmall = item(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleSmall", "&Small (640 x 480)");
+    MainMenuOptionsBlockScaleMedium = item(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleMedium", "&Medium (800 x 600)");
+    MainMenuOptionsBlockScaleLarge = item(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleLarge", "&Large (1024 x 768)");
+    auto* scaleGroup = new QActionGroup(this);
+    for (QAction* a : {MainMenuOptionsBlockScaleSmall, MainMenuOptionsBlockScaleMedium, MainMenuOptionsBlockScaleLarge}) {
+        a->setCheckable(true);
+        scaleGroup->addAction(a);
+    }
+    MainMenuOptionsBlockScaleSmall->setChecked(true);
+    MainMenuOptionsSeparator1 = separator(MainMenuOptions, "MainMenuOptionsSeparator1");
+    MainMenuOptionsSoundEffects = item(MainMenuOptions, "MainMenuOptionsSoundEffects", "Sound &Effects");
+    MainMenuOptionsSoundEffects->setCheckable(true);
+    MainMenuOptionsSoundEffects->setChecked(true);
+    MainMenuOptionsMusic = item(MainMenuOptions, "MainMenuOptionsMusic", "&Music");
+    MainMenuOptionsMusic->setCheckable(true);
+    MainMenuOptionsMusic->setEnabled(false);
+
+    MainMenuHelp = MainMenu->addMenu(QStringLiteral("&Help"));
+    MainMenuHelp->setObjectName(QStringLiteral("MainMenuHelp"));
+    MainMenuHelpAbout = item(MainMenuHelp, "MainMenuHelpAbout", "&About...");
+
+    // Shortcuts work wherever the focus is in the window.
+    for (QAction* a : {MainMenuGameNewClassicMode, MainMenuGameNewArcadeMode, MainMenuGamePause})
+        a->setShortcutContext(Qt::WindowShortcut);
+    addActions({MainMenuGameNewClassicMode, MainMenuGameNewArcadeMode, MainMenuGamePause});
+
+    ConnectClick(MainMenuGameNewClassicMode, [this] { MainMenuGameNewClassicModeClick(); });
+    ConnectClick(MainMenuGamePause, [this] { MainMenuGamePauseClick(); });
+    ConnectClick(MainMenuGameEnd, [this] { MainMenuGameEndClick(); });
+    ConnectClick(MainMenuGameExit, [this] { MainMenuGameExitClick(); });
+    ConnectClick(MainMenuOptionsBlockScaleSmall, [this] { MainMenuOptionsBlockScaleSmallClick(); });
+    ConnectClick(MainMenuOptionsBlockScaleMedium, [this] { MainMenuOptionsBlockScaleMediumClick(); });
+    ConnectClick(MainMenuOptionsBlockScaleLarge, [this] { MainMenuOptionsBlockScaleLargeClick(); });
+}
+
+void TMainForm::FormCreate() {
+    AppDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
+    Playing = false;
+    GameOver = false;
+    QuitGame = false;
+    switch (Options.BlockScale) {
+    case 15: MainMenuOptionsBlockScaleSmallClick(); break;
+    case 20: MainMenuOptionsBlockScaleMediumClick(); break;
+    case 27: MainMenuOptionsBlockScaleLargeClick(); break;
+    default: break;
+    }
+    GenerateGraphics();
+    RedrawGraphics();
+}
+
+void TMainForm::FormDestroy() {}
+
+void TMainForm::GenerateGraphics() { kelmaro::GenerateGraphics(BlockGfx, Tiles, Options.BlockScale); }
+
+void TMainForm::RedrawGraphics() {
+    const int s = Options.BlockScale;
+    const MainLayout layout = LayoutForScale(s);
+    BevelPlayfield->setGeometry(layout.BevelPlayfield);
+    ImgPlayfield->setGeometry(layout.ImgPlayfield);
+    BevelNext->setGeometry(layout.BevelNext);
+    ImgNext->setGeometry(layout.ImgNext);
+    LabelInfo->setGeometry(layout.LabelInfo);
+    GBoxGame->move(layout.GBoxGame.topLeft());
+    GBoxScoring->move(layout.GBoxScoring.topLeft());
+    BevelMenu->setGeometry(0, 0, layout.Client.width(), 2);
+    Client->setFixedSize(layout.Client);
+
+    platform::Canvas& field = ImgPlayfield->GetCanvas();
+    field.SetBrushColor(Qt::black);
+    field.FillRect({0, 0, 11 * s, 25 * s});
+    platform::Canvas& preview = ImgNext->GetCanvas();
+    preview.SetBrushColor(Qt::black);
+    preview.FillRect({0, 0, ImgNext->width(), ImgNext->height()});
+
+    for (int row = 0; row <= LastInteriorRow; ++row)
+        for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col)
+            if (Playfield[col][row] != EmptyCell) DrawSettledCell(field, Tiles, s, col, row, Playfield[col][row]);
+
+    if (Playing) {
+        if (!Block.Placed) DrawBlock(Block);
+        if (Options.NextBlock) DrawNextBlock(*ImgNext, BlockGfx, Block);
+    }
+    ImgPlayfield->update();
+    ImgNext->update();
+}
+
+void TMainForm::SetBlockScale(QAction* item, int scale) {
+    item->setChecked(true);  // the radio group clears the other two
+    Options.BlockScale = scale;
+    ImgPlayfield->ClearPicture();
+    ImgNext->ClearPicture();
+    GenerateGraphics();
+    RedrawGraphics();
+}
+
+void TMainForm::MainMenuOptionsBlockScaleSmallClick() { SetBlockScale(MainMenuOptionsBlockScaleSmall, 15); }
+void TMainForm::MainMenuOptionsBlockScaleMediumClick() { SetBlockScale(MainMenuOptionsBlockScaleMedium, 20); }
+void TMainForm::MainMenuOptionsBlockScaleLargeClick() { SetBlockScale(MainMenuOptionsBlockScaleLarge, 27); }
+
+void TMainForm::DrawBlock(const TBlockRec& block) {
+    kelmaro::DrawBlock(ImgPlayfield->GetCanvas(), BlockGfx, block, Options.BlockScale);
+}
+
+void TMainForm::EraseBlock(const TBlockRec& block) {
+    kelmaro::EraseBlock(ImgPlayfield->GetCanvas(), block, Options.BlockScale);
+}
+
+void TMainForm::PlaySoundEvent(std::string_view name) {
+    if (SoundEventSink) SoundEventSink(name);
+}
+
+int TMainForm::RandomInt(int n) { return platform::RandomInt(n); }
+
+bool TMainForm::IsPaused() const { return MainMenuGamePause->isChecked(); }
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    std::uint16_t key = platform::VirtualKeyFromQt(event->key());
+    if (key == 0) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    const unsigned shift = platform::ShiftStateFromQt(*event);
+    platform::RunHandler([&] { FormKeyDown(key, shift); });
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    bool canClose = true;
+    platform::RunHandler([&] { FormCloseQuery(canClose); });
+    if (canClose) event->accept();
+    else event->ignore();
+}
+
+}  // namespace kelmaro

@@ -19,6 +19,7 @@
 #include "platform/Random.h"
 #include "settings/Options.h"
 #include "ui/Bevel.h"
+#include "ui/GroupBox.h"
 #include "ui/MainLayout.h"
 
 namespace kelmaro {
@@ -82,6 +83,7 @@ void TMainForm::BuildComponents() {
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     Client->setPalette(face);
     Client->setAutoFillBackground(true);
+    setPalette(face);
 
     // Laid in design order: later components lie above earlier ones.
     BevelNext = new Bevel(Client);
@@ -107,7 +109,7 @@ void TMainForm::BuildComponents() {
     LabelInfo->setPalette(white);
     LabelInfo->hide();
 
-    GBoxGame = new QGroupBox(QStringLiteral(" Game "), Client);
+    GBoxGame = new GroupBox(QStringLiteral(" Game "), Client);
     GBoxGame->setObjectName(QStringLiteral("GBoxGame"));
     const auto right = Qt::AlignRight, left = Qt::AlignLeft;
     LabelScore = MakeLabel(GBoxGame, "LabelScore", "Score:", 10, 16, 31, right);
@@ -117,7 +119,7 @@ void TMainForm::BuildComponents() {
     LabelLinesVal = MakeLabel(GBoxGame, "LabelLinesVal", "0", 48, 32, 49, right);
     LabelLevelVal = MakeLabel(GBoxGame, "LabelLevelVal", "0", 48, 48, 49, right);
 
-    GBoxScoring = new QGroupBox(QStringLiteral(" Scoring "), Client);
+    GBoxScoring = new GroupBox(QStringLiteral(" Scoring "), Client);
     GBoxScoring->setObjectName(QStringLiteral("GBoxScoring"));
     static const char* const captions[5] = {"Place a block:", "Zap 1 line:", "Zap 2 lines:", "Zap 3 lines:",
                                             "Zap 4 lines:"};

@@ -1,0 +1,36 @@
+#include "bench/BenchEnvironment.h"
+
+#include <QAbstractEventDispatcher>
+#include <QByteArray>
+#include <cstdlib>
+#include <cstring>
+
+namespace bench {
+
+void PrepareEnvironment() {
+    if (qgetenv("DISPLAY").isEmpty() && qgetenv("WAYLAND_DISPLAY").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+}
+
+double SecondsFromArguments(int argc, char** argv, double fallback) {
+    for (int i = 1; i < argc; ++i) {
+        char* end = nullptr;
+        const double value = std::strtod(argv[i], &end);
+        if (end != argv[i] && *end == '\0' && value > 0) return value;
+    }
+    return fallback;
+}
+
+bool HasFlag(int argc, char** argv, const char* flag) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], flag) == 0) return true;
+    return false;
+}
+
+const char* EventDispatcherName() {
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    return dispatcher ? dispatcher->metaObject()->className() : "none";
+}
+
+}  // namespace bench

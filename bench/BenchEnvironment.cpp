@@ -7,13 +7,14 @@
 
 namespace bench {
 
-void PrepareEnvironment() {
-    if (qgetenv("DISPLAY").isEmpty() && qgetenv("WAYLAND_DISPLAY").isEmpty())
+void PrepareEnvironment(int argc, char** argv) {
+    if (qgetenv("DISPLAY").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "dummy");
+    if (HasFlag(argc, argv, "--unix-dispatcher")) qputenv("QT_NO_GLIB", "1");
 }
 
-double SecondsFromArguments(int argc, char** argv, double fallback) {
+double NumberFromArguments(int argc, char** argv, double fallback) {
     for (int i = 1; i < argc; ++i) {
         char* end = nullptr;
         const double value = std::strtod(argv[i], &end);

@@ -1,14 +1,16 @@
 #pragma once
 
-// Set before the application object exists: without a display the programs
-// draw on Qt's offscreen platform, and sound always goes to SDL's dummy driver.
 namespace bench {
 
-void PrepareEnvironment();
+// Call before the application object exists: without a display the programs
+// draw on Qt's offscreen platform, and sound always goes to SDL's dummy
+// driver. The flag --unix-dispatcher sets QT_NO_GLIB=1, so that Qt sleeps in
+// its own ppoll-based event dispatcher instead of GLib's.
+void PrepareEnvironment(int argc, char** argv);
 
-// The seconds to run, from the first command-line argument that is a
-// positive number; fallback otherwise.
-double SecondsFromArguments(int argc, char** argv, double fallback);
+// The first command-line argument that is a positive number (seconds to run,
+// or repeats); fallback otherwise.
+double NumberFromArguments(int argc, char** argv, double fallback);
 
 // True when the argument list holds flag exactly.
 bool HasFlag(int argc, char** argv, const char* flag);

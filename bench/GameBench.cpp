@@ -1,1 +1,94 @@
-int main() { return 0; }
+// A real main window plays a game at level 1 for a while with no input, in
+// real time: how much processor the running game costs and how long a block
+// takes per row.
+//
+//   bench_game [seconds] [--unix-dispatcher] [--tick-aligned-wait]
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+
+#include "bench/BenchEnvironment.h"
+#include "bench/CpuMeter.h"
+#include "bench/Figures.h"
+#include "bench/ModalBoxDismisser.h"
+#include "bench/RowTimer.h"
+#include "bench/TickAlignedClock.h"
+#include "game/BlockEngine.h"
+#include "game/GameState.h"
+#include "platform/Application.h"
+#include "ui/MainForm.h"
+
+namespace {
+
+constexpr double CpuTargetPercent = 1.0;
+constexpr double StepMs = 20.0;
+constexpr double RowTolerance = 0.01;
+constexpr int RefreshSamples = 200;
+
+// What one step does besides its wait: repaint the playfield on screen.
+double RefreshMs(kelmaro::TMainForm& form) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < RefreshSamples; ++i) form.ImgPlayfield->Refresh();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+           RefreshSamples;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::PrepareEnvironment(argc, argv);
+    const double seconds = bench::NumberFromArguments(argc, argv, 10.0);
+
+    platform::Application app(argc, argv);
+    platform::SetApplicationTitle(QStringLiteral("Kelmaro 0.4b"));
+    bench::ModalBoxDismisser dismisser;
+    bench::TickAlignedClock aligned;
+    const bool tickAligned = bench::HasFlag(argc, argv, "--tick-aligned-wait") && aligned.Usable();
+    if (tickAligned) platform::SetClock(&aligned);
+
+    kelmaro::TMainForm form;
+    platform::RunHandler([&] { form.FormCreate(); });
+    // With no player there is no other program to switch to: a game that
+    // paused itself on a lost activation would measure nothing.
+    platform::SetActivationHandlers({}, {});
+    form.show();
+    QCoreApplication::processEvents();
+
+    bench::RowTimer rows(form);
+    kelmaro::SetBlockEngineHooks(&rows);
+    const double stepWorkMs = RefreshMs(form);
+
+    QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &form,
+                       [&form, &rows] {
+                           rows.Stop();  // End cuts the current wait short
+                           form.MainMenuGameEndClick();
+                       });
+    bench::CpuMeter cpu;
+    platform::RunHandler([&] { form.MainMenuGameNewClassicModeClick(); });
+    const double cpuPercent = cpu.PercentOfOneCore();
+    const double wall = cpu.WallSeconds();
+    kelmaro::SetBlockEngineHooks(&form);
+
+    const bench::Summary s = bench::Summarize(rows.RowPeriodsMs());
+    const int steps = kelmaro::LevelDelays[1];
+    const double tableMs = steps * StepMs;
+    const double expectedMs = tableMs + steps * stepWorkMs;
+    const double allowedMs = RowTolerance * tableMs;
+    const bool rowOnTime = s.count > 0 && s.mean >= tableMs && s.mean <= expectedMs + allowedMs;
+
+    std::printf("bench_game: level 1, no input, %.2f s of play, %zu row moves timed, event dispatcher %s, %s\n",
+                wall, s.count, bench::EventDispatcherName(), tickAligned ? "tick-aligned wait" : "game's clock");
+    std::printf("  cpu per wall second: %.3f%% of one core   (target < %.1f%%: %s)\n", cpuPercent,
+                CpuTargetPercent, bench::Verdict(cpuPercent < CpuTargetPercent));
+    std::printf("  row period mean:     %.2f ms (min %.2f, max %.2f)\n", s.mean, s.min, s.max);
+    std::printf("  table: %d steps x %.0f ms = %.0f ms; step work (playfield repaint) %.3f ms -> %.1f ms\n", steps,
+                StepMs, tableMs, stepWorkMs, expectedMs);
+    std::printf("  target: %.0f .. %.1f ms (1%% of the table on top of the step work): %s; excess per step %.3f ms\n",
+                tableMs, expectedMs + allowedMs, bench::Verdict(rowOnTime),
+                s.count ? (s.mean - tableMs) / steps : 0.0);
+    if (dismisser.Dismissed() > 0) std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
+
+    form.close();
+    platform::SetClock(nullptr);
+    return 0;
+}

@@ -1,1 +1,84 @@
-int main() { return 0; }
+// How long removing four full rows takes with the smooth picture move at the
+// large block scale, in real time: four rows of 27 one-pixel moves, each a
+// 2-ms wait, and the 50-ms wait after every placed block.
+//
+//   bench_smooth [repeats] [--unix-dispatcher] [--tick-aligned-wait]
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "bench/BenchEnvironment.h"
+#include "bench/Figures.h"
+#include "bench/ModalBoxDismisser.h"
+#include "bench/TickAlignedClock.h"
+#include "game/GameState.h"
+#include "game/Playfield.h"
+#include "platform/Application.h"
+#include "settings/Options.h"
+#include "ui/MainForm.h"
+
+namespace {
+
+constexpr int FullRows = 4;
+constexpr int FirstFullRow = kelmaro::LastInteriorRow - FullRows + 1;  // rows 21 to 24
+constexpr int LargeScale = 27;
+constexpr double PixelStepMs = 2.0;
+constexpr double AfterBlockMs = 50.0;
+
+// An empty well whose four bottom rows are full.
+void FillBottomRows() {
+    kelmaro::ResetPlayfield();
+    for (int row = FirstFullRow; row <= kelmaro::LastInteriorRow; ++row)
+        for (int col = kelmaro::FirstInteriorColumn; col <= kelmaro::LastInteriorColumn; ++col)
+            kelmaro::Playfield[col][row] = 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::PrepareEnvironment(argc, argv);
+    const int repeats = static_cast<int>(bench::NumberFromArguments(argc, argv, 5));
+
+    platform::Application app(argc, argv);
+    platform::SetApplicationTitle(QStringLiteral("Kelmaro 0.4b"));
+    bench::ModalBoxDismisser dismisser;
+    bench::TickAlignedClock aligned;
+    const bool tickAligned = bench::HasFlag(argc, argv, "--tick-aligned-wait") && aligned.Usable();
+    if (tickAligned) platform::SetClock(&aligned);
+
+    kelmaro::TMainForm form;
+    platform::RunHandler([&] { form.FormCreate(); });
+    form.show();
+    form.MainMenuOptionsBlockScaleLargeClick();
+    kelmaro::Options.Smooth = true;
+    QCoreApplication::processEvents();
+
+    std::vector<double> takesMs;
+    bool allRemoved = true;
+    for (int i = 0; i < repeats; ++i) {
+        FillBottomRows();
+        form.RedrawGraphics();
+        kelmaro::CurrentGame = {};
+        kelmaro::CurrentGame.Level = 1;
+        const auto start = std::chrono::steady_clock::now();
+        form.LineCheck();
+        takesMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        allRemoved = allRemoved && kelmaro::CurrentGame.Lines == FullRows;
+    }
+
+    const bench::Summary s = bench::Summarize(takesMs);
+    const double floorMs = FullRows * LargeScale * PixelStepMs + AfterBlockMs;
+    std::printf("bench_smooth: %d smooth removals of %d rows at scale %d, event dispatcher %s, %s\n", repeats,
+                FullRows, kelmaro::Options.BlockScale, bench::EventDispatcherName(),
+                tickAligned ? "tick-aligned wait" : "game's clock");
+    std::printf("  time per removal: mean %.1f ms (min %.1f, max %.1f)\n", s.mean, s.min, s.max);
+    std::printf("  floor: %d x %d x %.0f ms + %.0f ms = %.0f ms; over the floor by %.1f ms (%.1f%%), %.3f ms per wait\n",
+                FullRows, LargeScale, PixelStepMs, AfterBlockMs, floorMs, s.mean - floorMs,
+                100.0 * (s.mean - floorMs) / floorMs, (s.mean - floorMs) / (FullRows * LargeScale + 1));
+    if (!allRemoved) std::printf("  note: a run did not count all %d rows as removed\n", FullRows);
+    if (dismisser.Dismissed() > 0) std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
+
+    form.close();
+    platform::SetClock(nullptr);
+    return 0;
+}

@@ -1,10 +1,7 @@
 // The game's 20-ms wait on its own, in real time: how much processor the
 // sleeping wait costs and how late each wait ends.
 //
-//   bench_wait [seconds] [--unix-dispatcher]
-//
-// --unix-dispatcher sets QT_NO_GLIB=1 before the application object exists,
-// so that Qt sleeps in its own ppoll-based dispatcher instead of GLib's.
+//   bench_wait [seconds] [--unix-dispatcher] [--tick-aligned-wait]
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -13,6 +10,7 @@
 #include "bench/CountingClock.h"
 #include "bench/CpuMeter.h"
 #include "bench/Figures.h"
+#include "bench/TickAlignedClock.h"
 #include "game/Delay.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -27,12 +25,13 @@ constexpr double P99OvershootTargetMs = 2.0;
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::PrepareEnvironment();
-    const bool unixDispatcher = bench::HasFlag(argc, argv, "--unix-dispatcher");
-    if (unixDispatcher) qputenv("QT_NO_GLIB", "1");
-    const double seconds = bench::SecondsFromArguments(argc, argv, 10.0);
+    bench::PrepareEnvironment(argc, argv);
+    const double seconds = bench::NumberFromArguments(argc, argv, 10.0);
 
     platform::Application app(argc, argv);
+    bench::TickAlignedClock aligned;
+    const bool tickAligned = bench::HasFlag(argc, argv, "--tick-aligned-wait") && aligned.Usable();
+    if (tickAligned) platform::SetClock(&aligned);
     bench::CountingClock clock(platform::CurrentClock());
     platform::SetClock(&clock);
 
@@ -53,8 +52,8 @@ int main(int argc, char** argv) {
     platform::SetClock(nullptr);
 
     const bench::Summary s = bench::Summarize(overshootMs);
-    std::printf("bench_wait: %zu waits of %u ms in %.2f s, event dispatcher %s\n", s.count, StepMs, wall,
-                bench::EventDispatcherName());
+    std::printf("bench_wait: %zu waits of %u ms in %.2f s, event dispatcher %s, %s\n", s.count, StepMs, wall,
+                bench::EventDispatcherName(), tickAligned ? "tick-aligned wait" : "game's clock");
     std::printf("  cpu per wall second: %.3f%% of one core        (target < %.1f%%: %s)\n", cpuPercent,
                 CpuTargetPercent, bench::Verdict(cpuPercent < CpuTargetPercent));
     std::printf("  overshoot mean:      %+.3f ms                  (target < %.1f ms: %s)\n", s.mean,

@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh game folder for one run of the program: a copy of the program file
+// with the sound schemes beside it, as the build lays them out, and a
+// highscore table that a short test game cannot reach, so that no name entry
+// pops up over the playfield at a game over. Removed when it goes away.
+namespace e2e {
+
+class GameFolder {
+public:
+    GameFolder();
+
+    QString Path() const { return dir_.path(); }
+    QString ProgramFile() const;
+    QString FilePath(const QString& name) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Writes a highscore file of ten entries that all have the given score.
+void WriteHighscoreFile(const QString& path, int score);
+
+}  // namespace e2e

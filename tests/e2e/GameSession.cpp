@@ -1,0 +1,116 @@
+#include "tests/e2e/GameSession.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include <iostream>
+#include <stdexcept>
+
+#include "tests/e2e/CloseRequest.h"
+#include "tests/e2e/ScreenReading.h"
+
+namespace e2e {
+
+namespace {
+constexpr auto StartTimeout = 20s;
+// Client x of a point inside the playfield picture at every scale.
+constexpr int InsidePlayfieldX = 13;
+}  // namespace
+
+GameSession::~GameSession() {
+    if (IsRunning()) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+}
+
+void GameSession::Start() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    process_.setProcessEnvironment(env);
+    process_.setWorkingDirectory(folder_.Path());
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.start(folder_.ProgramFile(), {});
+    if (!process_.waitForStarted(10000)) throw std::runtime_error("the program did not start: " + Output());
+
+    window_ = FindMainWindow();
+    windowPos_ = WindowGeometry().topLeft();
+
+    // The window is mapped before it has painted; wait for the black playfield.
+    QRect playfield;
+    const bool painted = WaitUntil(
+        [&] {
+            const QImage shot = GrabWindow();
+            playfield = BlackAreaAround(shot, QPoint(InsidePlayfieldX, shot.height() / 2));
+            return playfield.height() > 100;
+        },
+        StartTimeout);
+    if (!painted) throw std::runtime_error("the main window shows no black playfield");
+    menuBarHeight_ = playfield.top() - 8;
+}
+
+xdotool::WindowId GameSession::FindMainWindow() {
+    QList<xdotool::WindowId> found;
+    const bool shown = WaitUntil(
+        [&] {
+            if (!IsRunning()) return true;
+            found = xdotool::FindVisibleWindows(MainWindowCaption);
+            return !found.isEmpty();
+        },
+        StartTimeout, 100ms);
+    if (!IsRunning()) throw std::runtime_error("the program ended during start-up: " + Output());
+    if (!shown) throw std::runtime_error("no visible window named \"Kelmaro 0.4b\" appeared");
+    // A message box at start-up carries the same caption; the scenarios need
+    // the main window alone on the screen.
+    if (found.size() > 1)
+        throw std::runtime_error("several windows named \"Kelmaro 0.4b\" (a message box at start-up?)");
+    return found.front();
+}
+
+void GameSession::Press(const QStringList& keys) { xdotool::FocusAndPress(window_, keys); }
+
+void GameSession::RequestClose() { SendCloseRequest(window_); }
+
+void GameSession::MoveWindowTo(QPoint topLeft) {
+    xdotool::Run({QStringLiteral("windowmove"), QStringLiteral("--sync"), QString::number(window_),
+                  QString::number(topLeft.x()), QString::number(topLeft.y())});
+    windowPos_ = WindowGeometry().topLeft();
+}
+
+std::string GameSession::WaitForExit(std::chrono::milliseconds timeout) {
+    if (IsRunning() && !process_.waitForFinished(static_cast<int>(timeout.count()))) return "still running";
+    if (process_.exitStatus() == QProcess::CrashExit) return "crashed";
+    return "exit code " + std::to_string(process_.exitCode());
+}
+
+std::string GameSession::Output() { return process_.readAll().toStdString(); }
+
+QImage GameSession::GrabWindow() { return GrabScreen(WindowGeometry()); }
+
+QImage GameSession::GrabClient(const QRect& area) {
+    return GrabScreen(area.translated(windowPos_ + QPoint(0, menuBarHeight_)));
+}
+
+QImage GameSession::GrabScreen(const QRect& area) {
+    // Off the screen there is nothing to read: a grab would fill it with black,
+    // which looks like an empty playfield.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen->geometry().contains(area))
+        throw std::runtime_error("the part of the window to read lies off the screen");
+    return screen->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+void SaveShot(const QImage& image, const QString& name) {
+    const QString folder = QStringLiteral(KELMARO_SHOTS_DIR);
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + name;
+    if (image.save(path)) std::cout << "screenshot: " << path.toStdString() << std::endl;
+    else std::cout << "could not save the screenshot " << path.toStdString() << std::endl;
+}
+
+}  // namespace e2e

@@ -1,0 +1,77 @@
+#pragma once
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QStringList>
+#include <chrono>
+#include <string>
+
+#include "tests/e2e/GameFolder.h"
+#include "tests/e2e/WaitUntil.h"
+#include "tests/e2e/XDoTool.h"
+
+// One run of the real program in a fresh game folder: start it, find its main
+// window, press keys, take screenshots, ask it to close, see how it ended.
+//
+// The main window has no frame under bare Xvfb, so its X window is the menu
+// bar with the client area below it. Client coordinates are those of the
+// window's layout: the playfield picture at (8, 8), the preview at
+// (11s + 19, 8), with s the block scale.
+namespace e2e {
+
+inline const QString MainWindowCaption = QStringLiteral("Kelmaro 0.4b");
+
+class GameSession {
+public:
+    GameSession() = default;
+    ~GameSession();  // a program still running is killed
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    const GameFolder& Folder() const { return folder_; }
+
+    // Starts the program and waits until its main window shows the black
+    // playfield; throws when that does not happen.
+    void Start();
+
+    xdotool::WindowId Window() const { return window_; }
+    QRect WindowGeometry() const { return xdotool::WindowGeometry(window_); }
+    // Measured once at start: the playfield's black top edge lies 8 pixels
+    // below the menu bar.
+    int MenuBarHeight() const { return menuBarHeight_; }
+
+    // Focuses the main window and presses the keys one after the other.
+    void Press(const QStringList& keys);
+    void Press(const QString& key) { Press(QStringList{key}); }
+    void RequestClose();
+    // Moves the window, e.g. to fit a large layout on the screen. (No window
+    // manager runs, so the window stays where it is put.)
+    void MoveWindowTo(QPoint topLeft);
+
+    // "exit code N", "crashed" or "still running" once the timeout has passed.
+    std::string WaitForExit(std::chrono::milliseconds timeout = DefaultTimeout);
+    bool IsRunning() const { return process_.state() != QProcess::NotRunning; }
+    // What the program printed, for failure messages.
+    std::string Output();
+
+    QImage GrabWindow();
+    QImage GrabClient(const QRect& area);
+    QImage GrabPlayfield(int scale) { return GrabClient(QRect(8, 8, 11 * scale, 25 * scale)); }
+    QImage GrabPreview(int scale) { return GrabClient(QRect(11 * scale + 19, 8, 4 * scale, 4 * scale)); }
+
+private:
+    xdotool::WindowId FindMainWindow();
+    QImage GrabScreen(const QRect& area);
+
+    GameFolder folder_;
+    QProcess process_;
+    xdotool::WindowId window_ = 0;
+    QPoint windowPos_;
+    int menuBarHeight_ = 0;
+};
+
+// Saves a screenshot in the build folder for a person to look at and prints
+// its path.
+void SaveShot(const QImage& image, const QString& name);
+
+}  // namespace e2e

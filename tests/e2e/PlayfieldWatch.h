@@ -1,0 +1,43 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/GameSession.h"
+#include "tests/e2e/ScreenReading.h"
+
+// Watching the playfield until the falling block does what a scenario
+// expects. The block keeps falling (a row every 1.2 s at level 1) while a
+// scenario looks, so conditions allow for rows it may have fallen meanwhile.
+namespace e2e {
+
+// Waits until the filled cells other than the settled ones satisfy the
+// condition and returns them; when the time runs out it records a failure
+// that shows the last picture and returns what it saw.
+template <class Condition>
+CellSet WaitForBlock(GameSession& game, int scale, const CellSet& settled, Condition condition,
+                     const std::string& expectation) {
+    CellSet seen;
+    const bool met = WaitUntil([&] {
+        seen = Without(FilledCells(game.GrabPlayfield(scale), scale), settled);
+        return condition(seen);
+    });
+    EXPECT_TRUE(met) << "expected " << expectation << "; the playfield showed (settled cells left out):\n"
+                     << Draw(seen);
+    return seen;
+}
+
+// A new block of four cells at the top, in the box of columns 5 to 8 where
+// every block starts.
+inline bool IsNewBlock(const CellSet& cells) {
+    return cells.size() == 4 && TopRow(cells) == 0 && BottomRow(cells) <= 3 && WithinColumns(cells, 5, 8);
+}
+
+// The same cells moved by the given columns, and down by any rows it fell.
+inline bool IsMovedBy(const CellSet& cells, const CellSet& before, int columns) {
+    for (int fallen = 0; fallen <= 3; ++fallen)
+        if (cells == Shifted(before, columns, fallen)) return true;
+    return false;
+}
+
+}  // namespace e2e

@@ -1,0 +1,30 @@
+#pragma once
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The few xdotool commands the scenarios need. Keys go through XTEST (plain
+// "xdotool key"), the way a real keyboard reaches the program; synthetic
+// events sent to a window (--window) are ignored by Qt.
+namespace e2e::xdotool {
+
+using WindowId = unsigned long;
+
+// Runs xdotool with the arguments and returns what it printed; throws when it
+// fails or hangs.
+QString Run(const QStringList& args);
+
+// The visible windows whose name is exactly the given text.
+QList<WindowId> FindVisibleWindows(const QString& exactName);
+
+QString WindowName(WindowId window);
+
+// The X window's place on the screen and its size.
+QRect WindowGeometry(WindowId window);
+
+// Gives the window the keyboard focus, waits until it has it, then presses
+// and releases each key in turn ("F1", "Left", "alt+g", "space" ...).
+void FocusAndPress(WindowId window, const QStringList& keys);
+
+}  // namespace e2e::xdotool

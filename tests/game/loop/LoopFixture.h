@@ -1,0 +1,177 @@
+#pragma once
+// A main window in simulated time for game-loop and row-removal tests: it deals
+// chosen shapes, notes every drawing of the falling block and every sound with
+// its time, and counts the highscore checks.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <deque>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/BlockRecord.h"
+#include "game/GameState.h"
+#include "game/Playfield.h"
+#include "settings/Options.h"
+#include "tests/support/SimulatedTime.h"
+#include "ui/MainForm.h"
+
+// Readable failure messages for captions and for the cases of a table.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace kelmaro::loop_tests {
+namespace {
+template <typename Case>
+auto operator<<(std::ostream& out, const Case& c) -> decltype(c.name, out) {
+    return out << c.name;
+}
+}  // namespace
+
+using testing_support::ScriptedDialogs;
+using testing_support::SimulatedTime;
+
+// One drawing of the falling block: when, where and how it was turned.
+struct Drawn {
+    std::uint32_t at;
+    int x, y, rotation;
+    bool operator==(const Drawn&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Drawn& d) {
+    return out << "{at " << d.at << " x " << d.x << " y " << d.y << " rot " << d.rotation << "}";
+}
+
+class ScriptedForm : public TMainForm {
+public:
+    explicit ScriptedForm(SimulatedTime& time) : time_(time) {}
+
+    std::deque<int> shapes;  // shapes (1..7) dealt in order, then defaultShape
+    int defaultShape = 1;
+    std::vector<Drawn> draws;
+
+    int RandomInt(int n) override {
+        int shape = defaultShape;
+        if (!shapes.empty()) {
+            shape = shapes.front();
+            shapes.pop_front();
+        }
+        return n == 7 ? shape - 1 : 0;
+    }
+
+    void DrawBlock(const TBlockRec& block) override {
+        draws.push_back({time_.Elapsed(), block.X, block.Y, block.Rotation});
+        TMainForm::DrawBlock(block);
+    }
+
+private:
+    SimulatedTime& time_;
+};
+
+// The running game's state as the tests compare it.
+struct GameSnapshot {
+    TBlockRec block;
+    TPlayfield field;
+    std::int32_t score, lines, level;
+    std::uint32_t at;
+
+    static GameSnapshot Take(const SimulatedTime& time) {
+        return {Block, Playfield, CurrentGame.Score, CurrentGame.Lines, CurrentGame.Level, time.Elapsed()};
+    }
+    bool operator==(const GameSnapshot& o) const {
+        return block.Placed == o.block.Placed && block.X == o.block.X && block.Y == o.block.Y &&
+               block.Shape == o.block.Shape && block.Rotation == o.block.Rotation && field == o.field &&
+               score == o.score && lines == o.lines && level == o.level && at == o.at;
+    }
+};
+
+// Fills interior row `row` from a text of 11 characters: a digit is a settled
+// cell of that shape, anything else is empty.
+inline void SetRow(int row, const char* cells) {
+    for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col) {
+        const char c = cells[col - 1];
+        Playfield[col][row] = (c >= '1' && c <= '7') ? static_cast<std::uint8_t>(c - '0') : EmptyCell;
+    }
+}
+
+inline std::string RowText(int row) {
+    std::string text;
+    for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col) {
+        const std::uint8_t cell = Playfield[col][row];
+        text += cell == EmptyCell ? '.' : static_cast<char>('0' + cell);
+    }
+    return text;
+}
+
+// The interior as text, only the rows that hold something.
+inline std::map<int, std::string> FieldRows() {
+    std::map<int, std::string> rows;
+    for (int row = 0; row <= LastInteriorRow; ++row) {
+        const std::string text = RowText(row);
+        if (text != std::string(11, '.')) rows[row] = text;
+    }
+    return rows;
+}
+
+class LoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Options = TOptionsRec{};
+        Options.AutoPause = false;  // the offscreen platform must not pause the game by itself
+        QApplication::setQuitOnLastWindowClosed(false);
+        form = std::make_unique<ScriptedForm>(time);
+        form->FormCreate();
+        form->SoundEventSink = [this](std::string_view name) { sounds.emplace_back(time.Elapsed(), name); };
+        form->ScoreQualifies = [this] {
+            highscoreChecks.push_back(CurrentGame.Score);
+            return false;
+        };
+        form->EnterHighscore = [] {};
+        form->show();
+        dialogs.messages.clear();
+        time.SetLimit(15 * 60 * 1000);
+    }
+
+    // Plays a game from the New command to its end; schedule its input first.
+    void PlayNewGame() { form->MainMenuGameNewClassicModeClick(); }
+    void EndAt(std::uint32_t ms) {
+        time.At(ms, [this] { form->MainMenuGameEndClick(); });
+    }
+    // Notes the info label's caption (or "hidden") at a simulated time.
+    void ProbeInfoAt(std::uint32_t ms) {
+        time.At(ms, [this, ms] { infoSeen[ms] = InfoText(); });
+    }
+    QString InfoText() const { return form->LabelInfo->isHidden() ? QStringLiteral("hidden") : form->LabelInfo->text(); }
+
+    std::vector<std::string> SoundNames(std::uint32_t untilMs = UINT32_MAX) const {
+        std::vector<std::string> names;
+        for (const auto& [at, name] : sounds)
+            if (at <= untilMs) names.push_back(name);
+        return names;
+    }
+
+    SimulatedTime time;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<ScriptedForm> form;
+    std::vector<std::pair<std::uint32_t, std::string>> sounds;
+    std::vector<std::int32_t> highscoreChecks;  // the score at each check
+    std::map<std::uint32_t, QString> infoSeen;
+};
+
+// A table of cases, each run on a fresh window; a case's `name` names its test.
+template <typename Case>
+class LoopCaseTest : public LoopTest, public ::testing::WithParamInterface<Case> {};
+
+struct CaseName {
+    template <typename Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return info.param.name;
+    }
+};
+
+}  // namespace kelmaro::loop_tests

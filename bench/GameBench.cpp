@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "bench/BenchEnvironment.h"
+#include "bench/CountingClock.h"
 #include "bench/CpuMeter.h"
 #include "bench/Figures.h"
 #include "bench/ModalBoxDismisser.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     bench::TickAlignedClock aligned;
     const bool tickAligned = bench::HasFlag(argc, argv, "--tick-aligned-wait") && aligned.Usable();
     if (tickAligned) platform::SetClock(&aligned);
+    bench::CountingClock clock(platform::CurrentClock());
+    platform::SetClock(&clock);
 
     kelmaro::TMainForm form;
     platform::RunHandler([&] { form.FormCreate(); });
@@ -86,6 +89,8 @@ int main(int argc, char** argv) {
     std::printf("  target: %.0f .. %.1f ms (1%% of the table on top of the step work): %s; excess per step %.3f ms\n",
                 tableMs, expectedMs + allowedMs, bench::Verdict(rowOnTime),
                 s.count ? (s.mean - tableMs) / steps : 0.0);
+    // More than one sleep per step means something woke the wait before its time.
+    std::printf("  sleeps per 20-ms step: %.2f\n", clock.sleeps / (wall * 1000.0 / StepMs));
     if (dismisser.Dismissed() > 0) std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
 
     form.close();

@@ -10,6 +10,7 @@
 #include "bench/BenchEnvironment.h"
 #include "bench/Figures.h"
 #include "bench/ModalBoxDismisser.h"
+#include "bench/PaintCounter.h"
 #include "bench/TickAlignedClock.h"
 #include "game/GameState.h"
 #include "game/Playfield.h"
@@ -55,13 +56,16 @@ int main(int argc, char** argv) {
 
     std::vector<double> takesMs;
     bool allRemoved = true;
+    int paintsDuringRemovals = 0;
     for (int i = 0; i < repeats; ++i) {
         FillBottomRows();
         form.RedrawGraphics();
         kelmaro::CurrentGame = {};
         kelmaro::CurrentGame.Level = 1;
+        bench::PaintCounter painted(form.ImgPlayfield);
         const auto start = std::chrono::steady_clock::now();
         form.LineCheck();
+        paintsDuringRemovals += painted.paints;
         takesMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         allRemoved = allRemoved && kelmaro::CurrentGame.Lines == FullRows;
     }
@@ -75,6 +79,9 @@ int main(int argc, char** argv) {
     std::printf("  floor: %d x %d x %.0f ms + %.0f ms = %.0f ms; over the floor by %.1f ms (%.1f%%), %.3f ms per wait\n",
                 FullRows, LargeScale, PixelStepMs, AfterBlockMs, floorMs, s.mean - floorMs,
                 100.0 * (s.mean - floorMs) / floorMs, (s.mean - floorMs) / (FullRows * LargeScale + 1));
+    // Each of the 4 x 27 pixel moves is a frame the player should see.
+    std::printf("  playfield paints on screen per removal: %.1f (frames of the move: %d)\n",
+                repeats ? static_cast<double>(paintsDuringRemovals) / repeats : 0.0, FullRows * LargeScale);
     if (!allRemoved) std::printf("  note: a run did not count all %d rows as removed\n", FullRows);
     if (dismisser.Dismissed() > 0) std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
 

@@ -33,6 +33,9 @@ void TMainForm::MovePictureDown(int row) {
             c.LineTo(w, k - 1);
             Delay(SmoothStepMs);
             if (!StillCurrent(serial)) return;
+            // A scale change in the wait repainted the field from the grid, which
+            // already lacks this row: scrolling on would shift the fresh picture.
+            if (Options.BlockScale != s) return;
         }
     } else {
         canvas.CopyRect({0, s, w, (row + 1) * s}, {0, 0, w, row * s});

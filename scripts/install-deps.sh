@@ -9,7 +9,7 @@ packages=(
   libsdl2-mixer-dev
   libgtest-dev libgmock-dev
   clang libclang-rt-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool libxcb1-dev
 )
 
 missing=()

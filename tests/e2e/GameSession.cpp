@@ -48,7 +48,12 @@ void GameSession::Start() {
             return playfield.height() > 100;
         },
         StartTimeout);
-    if (!painted) throw std::runtime_error("the main window shows no black playfield");
+    if (!painted) {
+        const QRect frame = WindowGeometry();
+        throw std::runtime_error("the window named \"Kelmaro 0.4b\" (" + std::to_string(frame.width()) + " x " +
+                                 std::to_string(frame.height()) +
+                                 ") shows no black playfield; a message box at start-up? " + Output());
+    }
     menuBarHeight_ = playfield.top() - 8;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-#include <gtest/gtest.h>
-
+#include <stdexcept>
 #include <string>
 
 #include "tests/e2e/GameSession.h"
@@ -12,8 +11,9 @@
 namespace e2e {
 
 // Waits until the filled cells other than the settled ones satisfy the
-// condition and returns them; when the time runs out it records a failure
-// that shows the last picture and returns what it saw.
+// condition and returns them. When the time runs out it throws, which ends
+// the scenario with the expectation and the last picture seen: later steps
+// would only wait in vain.
 template <class Condition>
 CellSet WaitForBlock(GameSession& game, int scale, const CellSet& settled, Condition condition,
                      const std::string& expectation) {
@@ -22,8 +22,9 @@ CellSet WaitForBlock(GameSession& game, int scale, const CellSet& settled, Condi
         seen = Without(FilledCells(game.GrabPlayfield(scale), scale), settled);
         return condition(seen);
     });
-    EXPECT_TRUE(met) << "expected " << expectation << "; the playfield showed (settled cells left out):\n"
-                     << Draw(seen);
+    if (!met)
+        throw std::runtime_error("expected " + expectation + "; the playfield showed (settled cells left out):\n" +
+                                 Draw(seen));
     return seen;
 }
 

@@ -2,7 +2,7 @@
 // real time: how much processor the running game costs and how long a block
 // takes per row.
 //
-//   bench_game [seconds] [--unix-dispatcher] [--tick-aligned-wait]
+//   bench_game [seconds] [--unix-dispatcher]
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -13,7 +13,6 @@
 #include "bench/Figures.h"
 #include "bench/ModalBoxDismisser.h"
 #include "bench/RowTimer.h"
-#include "bench/TickAlignedClock.h"
 #include "game/BlockEngine.h"
 #include "game/GameState.h"
 #include "platform/Application.h"
@@ -43,9 +42,6 @@ int main(int argc, char** argv) {
     platform::Application app(argc, argv);
     platform::SetApplicationTitle(QStringLiteral("Kelmaro 0.4b"));
     bench::ModalBoxDismisser dismisser;
-    bench::TickAlignedClock aligned;
-    const bool tickAligned = bench::HasFlag(argc, argv, "--tick-aligned-wait") && aligned.Usable();
-    if (tickAligned) platform::SetClock(&aligned);
     bench::CountingClock clock(platform::CurrentClock());
     platform::SetClock(&clock);
 
@@ -80,7 +76,7 @@ int main(int argc, char** argv) {
     const bool rowOnTime = s.count > 0 && s.mean >= tableMs && s.mean <= expectedMs + allowedMs;
 
     std::printf("bench_game: level 1, no input, %.2f s of play, %zu row moves timed, event dispatcher %s, %s\n",
-                wall, s.count, bench::EventDispatcherName(), tickAligned ? "tick-aligned wait" : "game's clock");
+                wall, s.count, bench::EventDispatcherName(), "game's clock");
     std::printf("  cpu per wall second: %.3f%% of one core   (target < %.1f%%: %s)\n", cpuPercent,
                 CpuTargetPercent, bench::Verdict(cpuPercent < CpuTargetPercent));
     std::printf("  row period mean:     %.2f ms (min %.2f, max %.2f)\n", s.mean, s.min, s.max);

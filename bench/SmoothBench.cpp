@@ -2,7 +2,7 @@
 // large block scale, in real time: four rows of 27 one-pixel moves, each a
 // 2-ms wait, and the 50-ms wait after every placed block.
 //
-//   bench_smooth [repeats] [--unix-dispatcher] [--tick-aligned-wait]
+//   bench_smooth [repeats] [--unix-dispatcher]
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -11,7 +11,6 @@
 #include "bench/Figures.h"
 #include "bench/ModalBoxDismisser.h"
 #include "bench/PaintCounter.h"
-#include "bench/TickAlignedClock.h"
 #include "game/GameState.h"
 #include "game/Playfield.h"
 #include "platform/Application.h"
@@ -43,9 +42,6 @@ int main(int argc, char** argv) {
     platform::Application app(argc, argv);
     platform::SetApplicationTitle(QStringLiteral("Kelmaro 0.4b"));
     bench::ModalBoxDismisser dismisser;
-    bench::TickAlignedClock aligned;
-    const bool tickAligned = bench::HasFlag(argc, argv, "--tick-aligned-wait") && aligned.Usable();
-    if (tickAligned) platform::SetClock(&aligned);
 
     kelmaro::TMainForm form;
     platform::RunHandler([&] { form.FormCreate(); });
@@ -74,7 +70,7 @@ int main(int argc, char** argv) {
     const double floorMs = FullRows * LargeScale * PixelStepMs + AfterBlockMs;
     std::printf("bench_smooth: %d smooth removals of %d rows at scale %d, event dispatcher %s, %s\n", repeats,
                 FullRows, kelmaro::Options.BlockScale, bench::EventDispatcherName(),
-                tickAligned ? "tick-aligned wait" : "game's clock");
+                "game's clock");
     std::printf("  time per removal: mean %.1f ms (min %.1f, max %.1f)\n", s.mean, s.min, s.max);
     std::printf("  floor: %d x %d x %.0f ms + %.0f ms = %.0f ms; over the floor by %.1f ms (%.1f%%), %.3f ms per wait\n",
                 FullRows, LargeScale, PixelStepMs, AfterBlockMs, floorMs, s.mean - floorMs,
@@ -86,6 +82,5 @@ int main(int argc, char** argv) {
     if (dismisser.Dismissed() > 0) std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
 
     form.close();
-    platform::SetClock(nullptr);
     return 0;
 }

@@ -1,7 +1,7 @@
 // The game's 20-ms wait on its own, in real time: how much processor the
 // sleeping wait costs and how late each wait ends.
 //
-//   bench_wait [seconds] [--unix-dispatcher] [--tick-aligned-wait]
+//   bench_wait [seconds] [--unix-dispatcher]
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -10,7 +10,6 @@
 #include "bench/CountingClock.h"
 #include "bench/CpuMeter.h"
 #include "bench/Figures.h"
-#include "bench/TickAlignedClock.h"
 #include "game/Delay.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -29,9 +28,6 @@ int main(int argc, char** argv) {
     const double seconds = bench::NumberFromArguments(argc, argv, 10.0);
 
     platform::Application app(argc, argv);
-    bench::TickAlignedClock aligned;
-    const bool tickAligned = bench::HasFlag(argc, argv, "--tick-aligned-wait") && aligned.Usable();
-    if (tickAligned) platform::SetClock(&aligned);
     bench::CountingClock clock(platform::CurrentClock());
     platform::SetClock(&clock);
 
@@ -53,7 +49,7 @@ int main(int argc, char** argv) {
 
     const bench::Summary s = bench::Summarize(overshootMs);
     std::printf("bench_wait: %zu waits of %u ms in %.2f s, event dispatcher %s, %s\n", s.count, StepMs, wall,
-                bench::EventDispatcherName(), tickAligned ? "tick-aligned wait" : "game's clock");
+                bench::EventDispatcherName(), "game's clock");
     std::printf("  cpu per wall second: %.3f%% of one core        (target < %.1f%%: %s)\n", cpuPercent,
                 CpuTargetPercent, bench::Verdict(cpuPercent < CpuTargetPercent));
     std::printf("  overshoot mean:      %+.3f ms                  (target < %.1f ms: %s)\n", s.mean,

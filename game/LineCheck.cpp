@@ -21,23 +21,25 @@ constexpr int RowsPerLevel = 20;
 void TMainForm::MovePictureDown(int row) {
     const int s = Options.BlockScale;
     const int w = 11 * s;
-    platform::Canvas& canvas = ImgPlayfield->GetCanvas();
     if (Options.Smooth) {
         const unsigned serial = gameSerial_;
+        const unsigned repaint = repaintSerial_;
         for (int k = 1; k <= s; ++k) {
             // The part above the removed row, already k - 1 pixels down, moves one more.
-            platform::Canvas& c = ImgPlayfield->GetCanvas();
-            c.CopyRect({0, k, w, row * s + k}, {0, k - 1, w, row * s + k - 1});
-            c.SetPenColor(Qt::black);
-            c.MoveTo(0, k - 1);
-            c.LineTo(w, k - 1);
+            platform::Canvas& canvas = ImgPlayfield->GetCanvas();
+            canvas.CopyRect({0, k, w, row * s + k}, {0, k - 1, w, row * s + k - 1});
+            canvas.SetPenColor(Qt::black);
+            canvas.MoveTo(0, k - 1);
+            canvas.LineTo(w, k - 1);
             Delay(SmoothStepMs);
             if (!StillCurrent(serial)) return;
-            // A scale change in the wait repainted the field from the grid, which
-            // already lacks this row: scrolling on would shift the fresh picture.
-            if (Options.BlockScale != s) return;
+            // A full repaint in the wait (a change of block scale) drew the field
+            // from the grid, which already lacks this row: scrolling on would
+            // shift the fresh picture.
+            if (repaintSerial_ != repaint) return;
         }
     } else {
+        platform::Canvas& canvas = ImgPlayfield->GetCanvas();
         canvas.CopyRect({0, s, w, (row + 1) * s}, {0, 0, w, row * s});
         canvas.SetBrushColor(Qt::black);
         canvas.FillRect({0, 0, w, s});

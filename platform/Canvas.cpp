@@ -16,6 +16,8 @@ void Canvas::FillRect(const TRect& rect) {
     QPainter painter(&bitmap_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(area, brush_);
+    painter.end();
+    Changed();
 }
 
 void Canvas::CopyRect(const TRect& dest, const TRect& source) {
@@ -27,6 +29,8 @@ void Canvas::CopyRect(const TRect& dest, const TRect& source) {
     QPainter painter(&bitmap_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(dst, copy);
+    painter.end();
+    Changed();
 }
 
 void Canvas::LineTo(int x, int y) {
@@ -43,12 +47,15 @@ void Canvas::LineTo(int x, int y) {
         if (e2 <= dx) { err += dx; y0 += sy; }
     }
     penPos_ = QPoint(x, y);
+    Changed();
 }
 
 void Canvas::DrawImage(int x, int y, const QImage& image) {
     QPainter painter(&bitmap_);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawImage(x, y, image);
+    painter.end();
+    Changed();
 }
 
 }  // namespace platform

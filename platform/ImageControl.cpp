@@ -13,6 +13,8 @@ Canvas& ImageControl::GetCanvas() {
         bitmap_.emplace(size(), QImage::Format_RGB32);
         bitmap_->fill(Qt::black);
         canvas_.emplace(*bitmap_);
+        // Drawing shows at the next repaint, which the event dispatch brings.
+        canvas_->SetOnChange([this] { update(); });
     }
     return *canvas_;
 }

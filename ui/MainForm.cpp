@@ -241,6 +241,7 @@ void TMainForm::FormDestroy() {}
 void TMainForm::GenerateGraphics() { kelmaro::GenerateGraphics(BlockGfx, Tiles, Options.BlockScale); }
 
 void TMainForm::RedrawGraphics() {
+    ++repaintSerial_;
     const int s = Options.BlockScale;
     const MainLayout layout = LayoutForScale(s);
     BevelPlayfield->setGeometry(layout.BevelPlayfield);

@@ -122,6 +122,7 @@ private:
     void MovePictureDown(int row);
 
     unsigned gameSerial_ = 0;
+    unsigned repaintSerial_ = 0;  // counts full repaints of the field
 };
 
 // The one main window.

@@ -122,17 +122,24 @@ TEST_F(RowRemovalFixture, PictureMatchesARedrawOfTheGridAndSmoothModeTakesTwoMsP
 
 // The scale can change from the menu during a 2-ms step of the scroll; the
 // field is then drawn afresh at the new scale and must stay as drawn.
+// A change of scale during the scroll repaints the field from the grid; the
+// scroll must not go on shifting that picture. Choosing the scale already
+// checked repaints too.
 TEST_F(RowRemovalFixture, ScaleChangeDuringTheSmoothScrollLeavesTheFieldAsTheGrid) {
-    Options.Smooth = true;
-    Prepare({{5, "..3....6..."}, {19, "7.........1"}, {20, Full}, {21, "..2..4..5.."}, {22, Full}}, 0, 1);
-    time.At(time.Elapsed() + 9, [this] { form->MainMenuOptionsBlockScaleLargeClick(); });
-    form->LineCheck();
-    const QImage afterRemoval = form->ImgPlayfield->Picture();
+    // Small to Large first, then Large again while Large is checked.
+    for (auto handler : {&TMainForm::MainMenuOptionsBlockScaleLargeClick, &TMainForm::MainMenuOptionsBlockScaleLargeClick}) {
+        SCOPED_TRACE(Options.BlockScale);
+        Options.Smooth = true;
+        Prepare({{5, "..3....6..."}, {19, "7.........1"}, {20, Full}, {21, "..2..4..5.."}, {22, Full}}, 0, 1);
+        time.At(time.Elapsed() + 9, [this, handler] { (form.get()->*handler)(); });
+        form->LineCheck();
+        const QImage afterRemoval = form->ImgPlayfield->Picture();
 
-    form->RedrawGraphics();
-    EXPECT_EQ(afterRemoval, form->ImgPlayfield->Picture());
-    EXPECT_EQ(FieldRows(),
-              (std::map<int, std::string>{{7, "..3....6..."}, {21, "7.........1"}, {22, "..2..4..5.."}}));
+        form->RedrawGraphics();
+        EXPECT_EQ(afterRemoval, form->ImgPlayfield->Picture());
+        EXPECT_EQ(FieldRows(),
+                  (std::map<int, std::string>{{7, "..3....6..."}, {21, "7.........1"}, {22, "..2..4..5.."}}));
+    }
 }
 
 }  // namespace

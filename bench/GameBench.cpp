@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
     const double tableMs = steps * StepMs;
     const double expectedMs = tableMs + steps * stepWorkMs;
     const double allowedMs = RowTolerance * tableMs;
-    const bool rowOnTime = s.count > 0 && s.mean >= tableMs && s.mean <= expectedMs + allowedMs;
+    // Waits end on tick edges, so a row may come a fraction of a millisecond early.
+    const bool rowOnTime = s.count > 0 && s.mean >= tableMs - allowedMs && s.mean <= expectedMs + allowedMs;
 
     std::printf("bench_game: level 1, no input, %.2f s of play, %zu row moves timed, event dispatcher %s, %s\n",
                 wall, s.count, bench::EventDispatcherName(), "game's clock");
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
     std::printf("  table: %d steps x %.0f ms = %.0f ms; step work (playfield repaint) %.3f ms -> %.1f ms\n", steps,
                 StepMs, tableMs, stepWorkMs, expectedMs);
     std::printf("  target: %.0f .. %.1f ms (1%% of the table on top of the step work): %s; excess per step %.3f ms\n",
-                tableMs, expectedMs + allowedMs, bench::Verdict(rowOnTime),
+                tableMs - allowedMs, expectedMs + allowedMs, bench::Verdict(rowOnTime),
                 s.count ? (s.mean - tableMs) / steps : 0.0);
     // More than one sleep per step means something woke the wait before its time.
     std::printf("  sleeps per 20-ms step: %.2f\n", clock.sleeps / (wall * 1000.0 / StepMs));

@@ -5,7 +5,9 @@
 namespace platform {
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // The control paints every pixel itself, so a repaint need not draw the
+    // window behind it first (the game repaints the playfield 50 times a second).
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
 Canvas& ImageControl::GetCanvas() {
@@ -14,7 +16,10 @@ Canvas& ImageControl::GetCanvas() {
         bitmap_->fill(Qt::black);
         canvas_.emplace(*bitmap_);
         // Drawing shows at the next repaint, which the event dispatch brings.
-        canvas_->SetOnChange([this] { update(); });
+        canvas_->SetOnChange([this] {
+            changed_ = true;
+            update();
+        });
     }
     return *canvas_;
 }
@@ -22,16 +27,26 @@ Canvas& ImageControl::GetCanvas() {
 void ImageControl::ClearPicture() {
     canvas_.reset();
     bitmap_.reset();
+    changed_ = true;
     update();
 }
 
 QImage ImageControl::Picture() const { return bitmap_ ? *bitmap_ : QImage(); }
 
-void ImageControl::Refresh() { repaint(); }
+void ImageControl::Refresh() {
+    // The screen already shows an unchanged bitmap; uncovering the control
+    // repaints it anyway. This keeps an idle game step nearly free.
+    if (changed_) repaint();
+}
 
 void ImageControl::paintEvent(QPaintEvent*) {
-    if (!bitmap_) return;
+    changed_ = false;
     QPainter painter(this);
+    if (!bitmap_) {
+        // Without a picture the control shows the window's background.
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        return;
+    }
     // Exact pixels: on a high-DPI screen the bitmap scales up by nearest neighbour.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(QPoint(0, 0), bitmap_->size()), *bitmap_);

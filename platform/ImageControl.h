@@ -22,7 +22,7 @@ public:
     bool HasPicture() const { return bitmap_.has_value(); }
     // The bitmap (a null image when there is none).
     QImage Picture() const;
-    // Repaints on screen now.
+    // Repaints on screen now what was drawn since the last repaint.
     void Refresh();
 
 protected:
@@ -31,6 +31,7 @@ protected:
 private:
     std::optional<QImage> bitmap_;
     std::optional<Canvas> canvas_;
+    bool changed_ = true;  // drawn on since the last repaint
 };
 
 }  // namespace platform

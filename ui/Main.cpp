@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
     platform::Application app(argc, argv);
     platform::SetApplicationTitle(QStringLiteral("Kelmaro 0.4b"));
     platform::LoadEmbeddedFonts();
+    // Message boxes and prompts use the embedded font too, whatever fonts the machine has.
+    QApplication::setFont(platform::DialogFont(11));
 
     auto form = std::make_unique<kelmaro::TMainForm>();
     platform::RunHandler([&] { form->FormCreate(); });

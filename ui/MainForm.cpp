@@ -133,16 +133,19 @@ void TMainForm::BuildComponents() {
     }
 
     // The design's layout is the one for the small scale.
-    const MainLayout design = LayoutForScale(DesignScale);
-    BevelPlayfield->setGeometry(design.BevelPlayfield);
-    ImgPlayfield->setGeometry(design.ImgPlayfield);
-    BevelNext->setGeometry(design.BevelNext);
-    ImgNext->setGeometry(design.ImgNext);
-    LabelInfo->setGeometry(design.LabelInfo);
-    GBoxGame->setGeometry(design.GBoxGame);
-    GBoxScoring->setGeometry(design.GBoxScoring);
-    BevelMenu->setGeometry(0, 0, design.Client.width(), 2);
-    Client->setFixedSize(design.Client);
+    PlaceComponents(LayoutForScale(DesignScale));
+}
+
+void TMainForm::PlaceComponents(const MainLayout& layout) {
+    BevelPlayfield->setGeometry(layout.BevelPlayfield);
+    ImgPlayfield->setGeometry(layout.ImgPlayfield);
+    BevelNext->setGeometry(layout.BevelNext);
+    ImgNext->setGeometry(layout.ImgNext);
+    LabelInfo->setGeometry(layout.LabelInfo);
+    GBoxGame->setGeometry(layout.GBoxGame);
+    GBoxScoring->setGeometry(layout.GBoxScoring);
+    BevelMenu->setGeometry(0, 0, layout.Client.width(), 2);
+    Client->setFixedSize(layout.Client);
 }
 
 void TMainForm::BuildMenu() {
@@ -243,16 +246,7 @@ void TMainForm::GenerateGraphics() { kelmaro::GenerateGraphics(BlockGfx, Tiles, 
 void TMainForm::RedrawGraphics() {
     ++repaintSerial_;
     const int s = Options.BlockScale;
-    const MainLayout layout = LayoutForScale(s);
-    BevelPlayfield->setGeometry(layout.BevelPlayfield);
-    ImgPlayfield->setGeometry(layout.ImgPlayfield);
-    BevelNext->setGeometry(layout.BevelNext);
-    ImgNext->setGeometry(layout.ImgNext);
-    LabelInfo->setGeometry(layout.LabelInfo);
-    GBoxGame->move(layout.GBoxGame.topLeft());
-    GBoxScoring->move(layout.GBoxScoring.topLeft());
-    BevelMenu->setGeometry(0, 0, layout.Client.width(), 2);
-    Client->setFixedSize(layout.Client);
+    PlaceComponents(LayoutForScale(s));
 
     platform::Canvas& field = ImgPlayfield->GetCanvas();
     field.SetBrushColor(Qt::black);

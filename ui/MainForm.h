@@ -21,6 +21,7 @@ class QMenuBar;
 namespace kelmaro {
 
 class Bevel;
+struct MainLayout;
 
 // The folder of the program file, ending in the native separator.
 extern std::string AppDir;
@@ -115,6 +116,8 @@ protected:
 private:
     void BuildComponents();
     void BuildMenu();
+    // Sets the geometry of everything that follows the block scale.
+    void PlaceComponents(const MainLayout& layout);
     void SetBlockScale(QAction* item, int scale);
     // True while the game that started with serial is still the running one:
     // a new game started inside a wait takes over, and the old loop then ends quietly.

@@ -4,6 +4,7 @@
 
 #include "game/BlockShapes.h"
 #include "game/GameState.h"
+#include "game/LineRules.h"
 #include "game/Playfield.h"
 #include "settings/Options.h"
 
@@ -184,7 +185,7 @@ void PlaceBlock(TBlockRec& block) {
             }
         }
     }
-    AddPoints(5);
+    AddPoints(PlacePointsPerLevel);
     block.Placed = true;
     Hooks().PlaySoundEvent(block.Dropped ? "Drop" : "Place");
 }

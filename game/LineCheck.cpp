@@ -81,8 +81,9 @@ void TMainForm::NextLevel() {
     if (CurrentGame.Level > 1) PlaySoundEvent("Level");
     const std::int32_t level = CurrentGame.Level;
     LabelLevelVal->setText(QString::number(level));
-    const std::int32_t points[5] = {5, 25, 75, 150, 250};
-    for (int i = 0; i < 5; ++i) LabelScoringVal[i]->setText(QString::number(points[i] * level));
+    // Placing a block, then one to four rows removed by one block.
+    LabelScoringVal[0]->setText(QString::number(PlacePointsPerLevel * level));
+    for (int rows = 1; rows <= 4; ++rows) LabelScoringVal[rows]->setText(QString::number(PointsForRows(rows, level)));
 }
 
 }  // namespace kelmaro

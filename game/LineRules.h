@@ -11,6 +11,8 @@ bool RowIsFull(int row);
 void RemoveRow(int row);
 bool WellIsEmpty();
 
+// Points per level for placing a block.
+constexpr std::int32_t PlacePointsPerLevel = 5;
 // Points for rows removed by one block at a level: 25, 75, 150, 250 x level.
 std::int32_t PointsForRows(int rows, std::int32_t level);
 constexpr std::int32_t EmptyWellBonusPerLevel = 25000;

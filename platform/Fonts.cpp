@@ -8,6 +8,13 @@ namespace {
 
 QString embeddedFamily = QStringLiteral("Liberation Sans");
 
+// One embedded family stands in for both fonts of the design.
+QFont EmbeddedFont(int pixelSize) {
+    QFont font(embeddedFamily);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
 }  // namespace
 
 void LoadEmbeddedFonts() {
@@ -17,16 +24,8 @@ void LoadEmbeddedFonts() {
     if (!families.isEmpty()) embeddedFamily = families.first();
 }
 
-QFont DialogFont(int pixelSize) {
-    QFont font(embeddedFamily);
-    font.setPixelSize(pixelSize);
-    return font;
-}
+QFont DialogFont(int pixelSize) { return EmbeddedFont(pixelSize); }
 
-QFont ArialFont(int pixelSize) {
-    QFont font(embeddedFamily);
-    font.setPixelSize(pixelSize);
-    return font;
-}
+QFont ArialFont(int pixelSize) { return EmbeddedFont(pixelSize); }
 
 }  // namespace platform

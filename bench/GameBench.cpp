@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
     // Waits end on tick edges, so a row may come a fraction of a millisecond early.
     const bool rowOnTime = s.count > 0 && s.mean >= tableMs - allowedMs && s.mean <= expectedMs + allowedMs;
 
-    std::printf("bench_game: level 1, no input, %.2f s of play, %zu row moves timed, event dispatcher %s, %s\n",
-                wall, s.count, bench::EventDispatcherName(), "game's clock");
+    std::printf("bench_game: level 1, no input, %.2f s of play, %zu row moves timed, event dispatcher %s, game's clock\n",
+                wall, s.count, bench::EventDispatcherName());
     std::printf("  cpu per wall second: %.3f%% of one core   (target < %.1f%%: %s)\n", cpuPercent,
                 CpuTargetPercent, bench::Verdict(cpuPercent < CpuTargetPercent));
     std::printf("  row period mean:     %.2f ms (min %.2f, max %.2f)\n", s.mean, s.min, s.max);

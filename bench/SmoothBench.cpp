@@ -68,9 +68,8 @@ int main(int argc, char** argv) {
 
     const bench::Summary s = bench::Summarize(takesMs);
     const double floorMs = FullRows * LargeScale * PixelStepMs + AfterBlockMs;
-    std::printf("bench_smooth: %d smooth removals of %d rows at scale %d, event dispatcher %s, %s\n", repeats,
-                FullRows, kelmaro::Options.BlockScale, bench::EventDispatcherName(),
-                "game's clock");
+    std::printf("bench_smooth: %d smooth removals of %d rows at scale %d, event dispatcher %s, game's clock\n",
+                repeats, FullRows, kelmaro::Options.BlockScale, bench::EventDispatcherName());
     std::printf("  time per removal: mean %.1f ms (min %.1f, max %.1f)\n", s.mean, s.min, s.max);
     std::printf("  floor: %d x %d x %.0f ms + %.0f ms = %.0f ms; over the floor by %.1f ms (%.1f%%), %.3f ms per wait\n",
                 FullRows, LargeScale, PixelStepMs, AfterBlockMs, floorMs, s.mean - floorMs,

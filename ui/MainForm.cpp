@@ -251,9 +251,7 @@ void TMainForm::RedrawGraphics() {
     platform::Canvas& field = ImgPlayfield->GetCanvas();
     field.SetBrushColor(Qt::black);
     field.FillRect({0, 0, 11 * s, 25 * s});
-    platform::Canvas& preview = ImgNext->GetCanvas();
-    preview.SetBrushColor(Qt::black);
-    preview.FillRect({0, 0, ImgNext->width(), ImgNext->height()});
+    ClearNextBlock(*ImgNext);
 
     for (int row = 0; row <= LastInteriorRow; ++row)
         for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col)

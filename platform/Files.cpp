@@ -112,17 +112,13 @@ RecordFile::RecordFile(std::size_t recordSize) : recordSize_(recordSize), impl_(
 
 RecordFile::~RecordFile() { Close(); }
 
-bool RecordFile::OpenExisting(const std::string& path) {
-    Close();
-    impl_->file = std::fopen(path.c_str(), "r+b");
-    if (!impl_->file) return false;
-    impl_->path = path;
-    return true;
-}
+bool RecordFile::OpenExisting(const std::string& path) { return OpenWithMode(path, "r+b"); }
 
-bool RecordFile::Create(const std::string& path) {
+bool RecordFile::Create(const std::string& path) { return OpenWithMode(path, "w+b"); }
+
+bool RecordFile::OpenWithMode(const std::string& path, const char* mode) {
     Close();
-    impl_->file = std::fopen(path.c_str(), "w+b");
+    impl_->file = std::fopen(path.c_str(), mode);
     if (!impl_->file) return false;
     impl_->path = path;
     return true;

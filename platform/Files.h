@@ -59,6 +59,8 @@ public:
     std::size_t RecordCount() const;
 
 private:
+    bool OpenWithMode(const std::string& path, const char* mode);
+
     std::size_t recordSize_;
     struct Impl;
     std::unique_ptr<Impl> impl_;

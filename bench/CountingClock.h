@@ -3,6 +3,8 @@
 
 #include "platform/Clock.h"
 
+namespace platform = kelmaro::platform;
+
 namespace bench {
 
 // Passes everything to the clock it wraps and counts the sleeps, so that a

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "kelmaro/Version.h"
 #include "bench/BenchEnvironment.h"
 #include "bench/CountingClock.h"
 #include "bench/CpuMeter.h"
@@ -17,6 +18,8 @@
 #include "game/GameState.h"
 #include "platform/Application.h"
 #include "ui/MainForm.h"
+
+namespace platform = kelmaro::platform;
 
 namespace {
 
@@ -40,7 +43,7 @@ int main(int argc, char** argv) {
     const double seconds = bench::NumberFromArguments(argc, argv, 10.0);
 
     platform::Application app(argc, argv);
-    platform::SetApplicationTitle(QStringLiteral("Kelmaro 0.4b"));
+    platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
     bench::ModalBoxDismisser dismisser;
     bench::CountingClock clock(platform::CurrentClock());
     platform::SetClock(&clock);

@@ -7,15 +7,19 @@
 #include <cstdio>
 #include <vector>
 
+#include "kelmaro/Version.h"
 #include "bench/BenchEnvironment.h"
 #include "bench/Figures.h"
 #include "bench/ModalBoxDismisser.h"
 #include "bench/PaintCounter.h"
+#include "game/GameLoop.h"
 #include "game/GameState.h"
 #include "game/Playfield.h"
 #include "platform/Application.h"
 #include "settings/Options.h"
 #include "ui/MainForm.h"
+
+namespace platform = kelmaro::platform;
 
 namespace {
 
@@ -27,10 +31,10 @@ constexpr double AfterBlockMs = 50.0;
 
 // An empty well whose four bottom rows are full.
 void FillBottomRows() {
-    kelmaro::ResetPlayfield();
+    kelmaro::ResetPlayfield(kelmaro::Game.Playfield);
     for (int row = FirstFullRow; row <= kelmaro::LastInteriorRow; ++row)
         for (int col = kelmaro::FirstInteriorColumn; col <= kelmaro::LastInteriorColumn; ++col)
-            kelmaro::Playfield[col][row] = 1;
+            kelmaro::Game.Playfield[col][row] = 1;
 }
 
 }  // namespace
@@ -40,7 +44,7 @@ int main(int argc, char** argv) {
     const int repeats = static_cast<int>(bench::NumberFromArguments(argc, argv, 5));
 
     platform::Application app(argc, argv);
-    platform::SetApplicationTitle(QStringLiteral("Kelmaro 0.4b"));
+    platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
     bench::ModalBoxDismisser dismisser;
 
     kelmaro::TMainForm form;
@@ -56,14 +60,14 @@ int main(int argc, char** argv) {
     for (int i = 0; i < repeats; ++i) {
         FillBottomRows();
         form.RedrawGraphics();
-        kelmaro::CurrentGame = {};
-        kelmaro::CurrentGame.Level = 1;
+        kelmaro::Game.CurrentGame = {};
+        kelmaro::Game.CurrentGame.Level = 1;
         bench::PaintCounter painted(form.ImgPlayfield);
         const auto start = std::chrono::steady_clock::now();
-        form.LineCheck();
+        kelmaro::LineCheck();
         paintsDuringRemovals += painted.paints;
         takesMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        allRemoved = allRemoved && kelmaro::CurrentGame.Lines == FullRows;
+        allRemoved = allRemoved && kelmaro::Game.CurrentGame.Lines == FullRows;
     }
 
     const bench::Summary s = bench::Summarize(takesMs);

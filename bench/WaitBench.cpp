@@ -14,6 +14,8 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 
+namespace platform = kelmaro::platform;
+
 namespace {
 
 constexpr std::uint32_t StepMs = 20;

@@ -5,6 +5,7 @@
 #include "game/BlockShapes.h"
 #include "game/GameState.h"
 #include "game/LineRules.h"
+#include "game/Scoring.h"
 #include "game/Playfield.h"
 #include "settings/Options.h"
 
@@ -35,7 +36,7 @@ std::uint8_t CellAt(int col, int row) {
     if (col < 0 || col >= PlayfieldColumns || row < 0 || row >= PlayfieldRows) {
         return WallCell;
     }
-    return Playfield[col][row];
+    return Game.Playfield[col][row];
 }
 
 bool IsSettled(std::uint8_t cell) { return cell != EmptyCell && cell != WallCell; }
@@ -88,7 +89,7 @@ bool TurnedBlockCoversStack(const TBlockRec& block, std::uint8_t rotation, std::
     return false;
 }
 
-void AddPoints(std::int32_t perLevel) { CurrentGame.Score += perLevel * CurrentGame.Level; }
+void AddPoints(std::int32_t perLevel) { Game.CurrentGame.Score += perLevel * Game.CurrentGame.Level; }
 
 }  // namespace
 
@@ -116,7 +117,7 @@ void NewBlock(TBlockRec& block) {
     if (BlockFits(block, 0, 0)) {
         Hooks().DrawBlock(block);
     } else {
-        GameOver = true;
+        Game.GameOver = true;
     }
 }
 
@@ -181,7 +182,7 @@ void PlaceBlock(TBlockRec& block) {
             // broken record from writing outside the grid.
             if (IsSolidCell(block.Shape, block.Rotation, r, c) && col >= 0 &&
                 col < PlayfieldColumns && row >= 0 && row < PlayfieldRows) {
-                Playfield[col][row] = block.Shape;
+                Game.Playfield[col][row] = block.Shape;
             }
         }
     }

@@ -14,6 +14,4 @@ struct TBlockRec {
     std::uint8_t Rotation = 0;   // 1 to 4
 };
 
-extern TBlockRec Block;
-
 }  // namespace kelmaro

@@ -1,18 +1,18 @@
 #include "game/Delay.h"
 
-#include "platform/Application.h"
-#include "platform/Clock.h"
+#include "game/GameWindow.h"
 
 namespace kelmaro {
 
 void Delay(std::uint32_t ms) {
-    const std::uint32_t start = platform::GetTickCount();
+    GameWindow& window = Window();
+    const std::uint32_t start = window.TickCount();
     for (;;) {
-        platform::ProcessMessages();
+        window.ProcessMessages();
         // Unsigned subtraction: a wait across the counter's wrap still ends on time.
-        const std::uint32_t elapsed = platform::GetTickCount() - start;
+        const std::uint32_t elapsed = window.TickCount() - start;
         if (elapsed >= ms) return;
-        platform::WaitForEvents(ms - elapsed);
+        window.WaitForEvents(ms - elapsed);
     }
 }
 

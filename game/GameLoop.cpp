@@ -1,136 +1,129 @@
 // The game loop and the commands that start, end and leave a game. A game
 // runs inside the New command's handler; time passes only in Delay, which
 // dispatches the key presses and menu commands that act on the loop.
-#include <QAction>
-#include <QLabel>
+#include "game/GameLoop.h"
 
 #include "game/BlockEngine.h"
 #include "game/Delay.h"
 #include "game/GameState.h"
-#include "game/Playfield.h"
-#include "platform/Dialogs.h"
-#include "platform/Keys.h"
-#include "platform/Random.h"
+#include "game/GameWindow.h"
+#include "platform/VirtualKeys.h"
 #include "settings/Options.h"
-#include "ui/BlockGraphics.h"
-#include "ui/MainForm.h"
 
 namespace kelmaro {
 
 namespace {
-constexpr std::uint32_t StepMs = 20;
+
+// True while the game that started with serial is still the running one.
+bool StillCurrent(unsigned serial) { return serial == Game.Serial; }
+
+// Acts on the stored key at the start of a step.
+void ActOnKey(std::uint16_t key) {
+    TBlockRec& block = Game.Block;
+    switch (key) {
+    case platform::VK_SPACE:
+        DropBlock(block);
+        Game.Tick = CurrentLevelDelay();
+        break;
+    case platform::VK_LEFT: MoveBlockLeft(block); break;
+    case platform::VK_UP: RotateBlock(block); break;
+    case platform::VK_RIGHT: MoveBlockRight(block); break;
+    case platform::VK_DOWN: Game.Tick = CurrentLevelDelay(); break;
+    case platform::VK_P: Pause(); break;
+    default: break;
+    }
 }
 
-bool TMainForm::StillCurrent(unsigned serial) const { return serial == gameSerial_; }
+}  // namespace
 
-void TMainForm::PlayGame() {
-    const unsigned serial = ++gameSerial_;
+void PlayGame() {
+    GameWindow& window = Window();
+    const unsigned serial = ++Game.Serial;
 
-    if (IsPaused()) MainMenuGamePauseClick();  // New came during a pause: resume first
+    if (window.PauseChecked()) PauseCommand();  // New came during a pause: resume first
     if (!StillCurrent(serial)) return;
 
-    platform::Canvas& field = ImgPlayfield->GetCanvas();
-    field.SetBrushColor(Qt::black);
-    field.FillRect(field.ClipRect());
-    ResetPlayfield();
-    platform::Randomize();
-    Block.NextShape = RandomShape();
-    StartLevel = 1;
-    CurrentGame.Score = 0;
-    CurrentGame.Lines = 0;
-    CurrentGame.Level = StartLevel - 1;
-    GameOver = false;
-    QuitGame = false;
-    LabelInfo->hide();
+    window.ClearField();
+    ResetPlayfield(Game.Playfield);
+    window.Randomize();
+    Game.Block.NextShape = RandomShape();
+    Game.StartLevel = 1;
+    Game.CurrentGame.Score = 0;
+    Game.CurrentGame.Lines = 0;
+    Game.CurrentGame.Level = Game.StartLevel - 1;
+    Game.GameOver = false;
+    Game.QuitGame = false;
+    window.HideInfo();
     UpdateScore();
     NextLevel();
-    PendingKey = 0;
+    Game.PendingKey = 0;
     Options.NextBlock = true;
 
     do {
-        NewBlock(Block);
-        if (GameOver) break;
-        if (Options.NextBlock) kelmaro::DrawNextBlock(*ImgNext, BlockGfx, Block);
+        NewBlock(Game.Block);
+        if (Game.GameOver) break;
+        if (Options.NextBlock) window.DrawNextBlock(Game.Block);
 
         do {
-            Tick = 1;
-            while (CurrentLevelDelay() >= Tick) {
-                if (PendingKey != 0) {
-                    switch (PendingKey) {
-                    case platform::VK_SPACE:
-                        DropBlock(Block);
-                        Tick = CurrentLevelDelay();
-                        break;
-                    case platform::VK_LEFT: MoveBlockLeft(Block); break;
-                    case platform::VK_UP: RotateBlock(Block); break;
-                    case platform::VK_RIGHT: MoveBlockRight(Block); break;
-                    case platform::VK_DOWN: Tick = CurrentLevelDelay(); break;
-                    case platform::VK_P: Pause(); break;
-                    default: break;
-                    }
+            Game.Tick = 1;
+            while (CurrentLevelDelay() >= Game.Tick) {
+                if (Game.PendingKey != 0) {
+                    ActOnKey(Game.PendingKey);
                     if (!StillCurrent(serial)) return;
-                    PendingKey = 0;
+                    Game.PendingKey = 0;
                 }
                 Delay(StepMs);
                 if (!StillCurrent(serial)) return;
-                ++Tick;
-                ImgPlayfield->Refresh();
+                ++Game.Tick;
+                window.ShowField();
             }
-            if (!Block.Placed) MoveBlockDown(Block);
-        } while (!Block.Placed && !GameOver && !QuitGame);
+            if (!Game.Block.Placed) MoveBlockDown(Game.Block);
+        } while (!Game.Block.Placed && !Game.GameOver && !Game.QuitGame);
 
         LineCheck();
         if (!StillCurrent(serial)) return;
         UpdateScore();
-    } while (!GameOver && !QuitGame);
+    } while (!Game.GameOver && !Game.QuitGame);
 
-    MainMenuGamePause->setEnabled(false);
-    MainMenuGameEnd->setEnabled(false);
-    if (GameOver) {
-        LabelInfo->setText(QStringLiteral("Game Over"));
-        LabelInfo->show();
-        Playing = false;
-        if (ScoreQualifies && ScoreQualifies() && EnterHighscore) EnterHighscore();
+    window.EnableGameItems(false);
+    if (Game.GameOver) {
+        window.ShowInfo("Game Over");
+        Game.Playing = false;
+        if (window.ScoreQualifies(Game.CurrentGame.Score)) window.EnterHighscore();
     }
-    if (QuitGame) close();
+    if (Game.QuitGame) window.CloseWindow();
 }
 
-void TMainForm::FormKeyDown(std::uint16_t& Key, unsigned /*Shift*/) {
-    if (Playing && Key == platform::VK_P) Pause();
-    else if (!IsPaused()) PendingKey = Key;
+void GameKeyDown(std::uint16_t key) {
+    if (Game.Playing && key == platform::VK_P) Pause();
+    else if (!Window().PauseChecked()) Game.PendingKey = key;
 }
 
-void TMainForm::MainMenuGameNewClassicModeClick() {
-    if (Playing &&
-        platform::MessageDlg(QStringLiteral("A game is already in progress. Start a new one anyway?"),
-                             platform::MsgDlgType::Confirmation,
-                             platform::MsgDlgButtons::YesNo) == platform::ModalResult::No)
-        return;
-    MainMenuGamePause->setEnabled(true);
-    MainMenuGameEnd->setEnabled(true);
-    Playing = true;
+void NewGameCommand() {
+    if (Game.Playing && !Window().ConfirmNewGame()) return;
+    Window().EnableGameItems(true);
+    Game.Playing = true;
     PlayGame();
 }
 
-void TMainForm::MainMenuGameEndClick() {
-    if (!Playing) return;
-    Tick = CurrentLevelDelay();
-    GameOver = true;
+void EndGameCommand() {
+    if (!Game.Playing) return;
+    Game.Tick = CurrentLevelDelay();
+    Game.GameOver = true;
 }
 
-void TMainForm::MainMenuGameExitClick() {
-    if (!Playing) {
-        close();
+void ExitCommand() {
+    if (!Game.Playing) {
+        Window().CloseWindow();
         return;
     }
-    Tick = CurrentLevelDelay();
-    QuitGame = true;
+    CloseQuery();
 }
 
-void TMainForm::FormCloseQuery(bool& /*CanClose*/) {
-    if (!Playing) return;
-    Tick = CurrentLevelDelay();
-    QuitGame = true;
+void CloseQuery() {
+    if (!Game.Playing) return;
+    Game.Tick = CurrentLevelDelay();
+    Game.QuitGame = true;
 }
 
 }  // namespace kelmaro

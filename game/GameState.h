@@ -1,23 +1,39 @@
 #pragma once
 #include <cstdint>
 
+#include "game/BlockRecord.h"
+#include "game/Playfield.h"
 #include "highscores/HighscoreRec.h"
 
-// The program-wide game-state variables. Handlers that run inside the game
-// loop's waits act on the loop only through these (and the Pause check mark).
+// The one program-wide game state. Handlers that run inside the game loop's
+// waits act on the loop only through it (and the Pause check mark).
 namespace kelmaro {
-
-extern bool Playing;     // a game is in progress
-extern bool GameOver;    // the running game is over (no room to spawn, or End)
-extern bool QuitGame;    // the player is leaving the program during a game
-extern std::uint8_t Tick;        // current 20-ms step of the gravity wait, from 1
-extern std::uint8_t StartLevel;  // level a new game starts at
-extern std::uint16_t PendingKey; // virtual-key code not yet acted on; 0 = none
-extern THighscoreRec CurrentGame;  // Score, Lines and Level of the running game
 
 constexpr int MaxLevel = 10;
 // Steps of 20 ms that a block waits per row at levels 1 to 10 (index 0 unused).
-extern const std::uint8_t LevelDelays[MaxLevel + 1];
+inline constexpr std::uint8_t LevelDelays[MaxLevel + 1] = {0, 60, 50, 40, 32, 25, 19, 14, 11, 8, 6};
+// The length of one step of the game loop.
+constexpr std::uint32_t StepMs = 20;
+
+struct GameState {
+    TPlayfield Playfield{};          // every cell 0 until the first game resets it
+    TBlockRec Block;                 // the falling block and the next shape
+    THighscoreRec CurrentGame;       // Score, Lines and Level of the running game
+    bool Playing = false;            // a game is in progress
+    bool GameOver = false;           // the running game is over (no room to spawn, or End)
+    bool QuitGame = false;           // the player is leaving the program during a game
+    std::uint8_t Tick = 0;           // current 20-ms step of the gravity wait, from 1
+    std::uint8_t StartLevel = 0;     // level a new game starts at
+    std::uint16_t PendingKey = 0;    // virtual-key code not yet acted on; 0 = none
+    // Counts the games started: a new game started inside a wait takes over,
+    // and the loop of the old one then ends quietly.
+    unsigned Serial = 0;
+};
+
+extern GameState Game;
+
+// A fresh state, as at program start.
+inline void ResetGameState() { Game = GameState{}; }
 
 // The wait entry of the current level (used to end a wait with this step).
 std::uint8_t CurrentLevelDelay();

@@ -2,13 +2,11 @@
 
 namespace kelmaro {
 
-TPlayfield Playfield{};
-
-void ResetPlayfield() {
+void ResetPlayfield(TPlayfield& field) {
     for (int col = 0; col < PlayfieldColumns; ++col) {
         for (int row = 0; row < PlayfieldRows; ++row) {
             const bool border = col == 0 || col == PlayfieldColumns - 1 || row == FloorRow;
-            Playfield[col][row] = border ? WallCell : EmptyCell;
+            field[col][row] = border ? WallCell : EmptyCell;
         }
     }
 }

@@ -17,10 +17,11 @@ constexpr std::uint8_t WallCell = 255;
 
 using TPlayfield = std::array<std::array<std::uint8_t, PlayfieldRows>, PlayfieldColumns>;
 
-// Program-wide; every cell 0 until the first game resets it.
-extern TPlayfield Playfield;
+// The well inside the walls: 11 columns by 25 rows.
+constexpr int WellColumns = LastInteriorColumn - FirstInteriorColumn + 1;
+constexpr int WellRows = LastInteriorRow + 1;
 
 // Walls and floor to 255, the interior to 0.
-void ResetPlayfield();
+void ResetPlayfield(TPlayfield& field);
 
 }  // namespace kelmaro

@@ -7,7 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 
-namespace platform {
+namespace kelmaro::platform {
 namespace {
 
 QString title;
@@ -88,4 +88,4 @@ QSize PrimaryScreenSize() {
     return screen ? screen->geometry().size() : QSize(1024, 768);
 }
 
-}  // namespace platform
+}  // namespace kelmaro::platform

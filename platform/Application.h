@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-namespace platform {
+namespace kelmaro::platform {
 
 // The application object: catches an exception that leaves an event handler,
 // shows it, and lets the program go on.
@@ -35,4 +35,4 @@ void NotifyApplicationActive(bool active);
 // The primary screen's size in pixels.
 QSize PrimaryScreenSize();
 
-}  // namespace platform
+}  // namespace kelmaro::platform

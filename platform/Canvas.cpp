@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <cstdlib>
 
-namespace platform {
+namespace kelmaro::platform {
 namespace {
 
 QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
@@ -58,4 +58,4 @@ void Canvas::DrawImage(int x, int y, const QImage& image) {
     Changed();
 }
 
-}  // namespace platform
+}  // namespace kelmaro::platform

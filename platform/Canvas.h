@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <functional>
 
-namespace platform {
+namespace kelmaro::platform {
 
 // A rectangle as left, top, right, bottom; right and bottom are exclusive.
 struct TRect {
@@ -45,4 +45,4 @@ private:
     }
 };
 
-}  // namespace platform
+}  // namespace kelmaro::platform

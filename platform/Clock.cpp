@@ -13,7 +13,7 @@
 #include <unistd.h>
 #endif
 
-namespace platform {
+namespace kelmaro::platform {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
@@ -100,4 +100,4 @@ Clock& CurrentClock() { return current ? *current : TheRealClock(); }
 std::uint32_t GetTickCount() { return CurrentClock().TickCount(); }
 void WaitForEvents(std::uint32_t timeoutMs) { CurrentClock().WaitForEvents(timeoutMs); }
 
-}  // namespace platform
+}  // namespace kelmaro::platform

@@ -3,7 +3,7 @@
 
 // Time and waiting. The game measures time only by GetTickCount and waits only
 // through WaitForEvents, so tests can replace both with simulated time.
-namespace platform {
+namespace kelmaro::platform {
 
 class Clock {
 public:
@@ -25,4 +25,4 @@ Clock& CurrentClock();
 std::uint32_t GetTickCount();
 void WaitForEvents(std::uint32_t timeoutMs);
 
-}  // namespace platform
+}  // namespace kelmaro::platform

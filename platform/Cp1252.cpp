@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace platform {
+namespace kelmaro::platform {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::string ToCp1252(const QString& text) {
     return bytes;
 }
 
-}  // namespace platform
+}  // namespace kelmaro::platform

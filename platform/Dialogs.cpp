@@ -10,7 +10,7 @@
 
 #include "platform/Application.h"
 
-namespace platform {
+namespace kelmaro::platform {
 namespace {
 
 DialogResponder* responder = nullptr;
@@ -67,4 +67,4 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value) {
     return true;
 }
 
-}  // namespace platform
+}  // namespace kelmaro::platform

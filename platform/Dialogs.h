@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace kelmaro::platform {
 
 enum class MsgDlgType { Error, Information, Confirmation };
 enum class MsgDlgButtons { OK, YesNo };
@@ -27,4 +27,4 @@ struct DialogResponder {
 // nullptr shows real dialogs again.
 void SetDialogResponder(DialogResponder* responder);
 
-}  // namespace platform
+}  // namespace kelmaro::platform

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-namespace platform {
+namespace kelmaro::platform {
 
 namespace fs = std::filesystem;
 
@@ -176,4 +176,4 @@ std::size_t RecordFile::RecordCount() const {
     return ec ? 0 : static_cast<std::size_t>(bytes / recordSize_);
 }
 
-}  // namespace platform
+}  // namespace kelmaro::platform

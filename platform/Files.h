@@ -7,7 +7,7 @@
 #include <vector>
 
 // File services. Paths are native paths held as std::string (UTF-8 on Linux).
-namespace platform {
+namespace kelmaro::platform {
 
 // An error raised by a file operation; its text is shown to the player.
 class FileError : public std::runtime_error {
@@ -66,4 +66,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace platform
+}  // namespace kelmaro::platform

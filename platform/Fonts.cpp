@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-namespace platform {
+namespace kelmaro::platform {
 namespace {
 
 QString embeddedFamily = QStringLiteral("Liberation Sans");
@@ -28,4 +28,4 @@ QFont DialogFont(int pixelSize) { return EmbeddedFont(pixelSize); }
 
 QFont ArialFont(int pixelSize) { return EmbeddedFont(pixelSize); }
 
-}  // namespace platform
+}  // namespace kelmaro::platform

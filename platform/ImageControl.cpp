@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace platform {
+namespace kelmaro::platform {
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
     // The control paints every pixel itself, so a repaint need not draw the
@@ -52,4 +52,4 @@ void ImageControl::paintEvent(QPaintEvent*) {
     painter.drawImage(QRect(QPoint(0, 0), bitmap_->size()), *bitmap_);
 }
 
-}  // namespace platform
+}  // namespace kelmaro::platform

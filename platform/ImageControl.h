@@ -5,7 +5,7 @@
 
 #include "platform/Canvas.h"
 
-namespace platform {
+namespace kelmaro::platform {
 
 // An image control: owns a bitmap of its own size and shows it 1:1 (scaled
 // up crisp on a high-DPI screen).
@@ -34,4 +34,4 @@ private:
     bool changed_ = true;  // drawn on since the last repaint
 };
 
-}  // namespace platform
+}  // namespace kelmaro::platform

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace platform {
+namespace kelmaro::platform {
 
 void ImageList::SetSize(int width, int height) {
     width_ = width;
@@ -37,4 +37,4 @@ QImage ImageList::Picture(int index) const {
     return images_[static_cast<std::size_t>(index)];
 }
 
-}  // namespace platform
+}  // namespace kelmaro::platform

@@ -4,7 +4,7 @@
 
 #include "platform/Canvas.h"
 
-namespace platform {
+namespace kelmaro::platform {
 
 // Pictures of one size, drawn with black as the transparent colour.
 class ImageList {
@@ -31,4 +31,4 @@ private:
     std::vector<QImage> images_;
 };
 
-}  // namespace platform
+}  // namespace kelmaro::platform

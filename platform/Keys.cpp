@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-namespace platform {
+namespace kelmaro::platform {
 namespace {
 
 // Keys whose code is not simply a letter, a digit or a function key.
@@ -50,4 +50,4 @@ unsigned ShiftStateFromQt(const QKeyEvent& event) {
     return state;
 }
 
-}  // namespace platform
+}  // namespace kelmaro::platform

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <random>
 
-namespace platform {
+namespace kelmaro::platform {
 
 namespace {
 
@@ -24,4 +24,4 @@ int RandomInt(int n) {
     return std::uniform_int_distribution<int>(0, n - 1)(Generator());
 }
 
-}  // namespace platform
+}  // namespace kelmaro::platform

@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-namespace platform {
+namespace kelmaro::platform {
 
 void ShellOpen(const QString& address) {
     // fromUserInput keeps "mailto:" and "https:" links as they are and turns a
@@ -11,4 +11,4 @@ void ShellOpen(const QString& address) {
     QDesktopServices::openUrl(QUrl::fromUserInput(address));
 }
 
-}  // namespace platform
+}  // namespace kelmaro::platform

@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-namespace platform {
+namespace kelmaro::platform {
 
 namespace {
 
@@ -78,4 +78,4 @@ void MediaPlayer::Play() {}
 
 void MediaPlayer::Stop() {}
 
-}  // namespace platform
+}  // namespace kelmaro::platform

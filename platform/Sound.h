@@ -4,7 +4,7 @@
 
 // Sound effects: a whole WAV file held in memory, played asynchronously on one
 // channel. Without an audio device everything here quietly does nothing.
-namespace platform {
+namespace kelmaro::platform {
 
 // Plays the WAV data; returns at once. A new call stops a sound still playing;
 // nullptr only stops playback. The data may be replaced or freed right after
@@ -27,4 +27,4 @@ private:
     bool open_ = false;
 };
 
-}  // namespace platform
+}  // namespace kelmaro::platform

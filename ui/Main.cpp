@@ -2,13 +2,16 @@
 // the event loop until the window is closed.
 #include <memory>
 
+#include "kelmaro/Version.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "ui/MainForm.h"
 
+namespace platform = kelmaro::platform;
+
 int main(int argc, char** argv) {
     platform::Application app(argc, argv);
-    platform::SetApplicationTitle(QStringLiteral("Kelmaro 0.4b"));
+    platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
     platform::LoadEmbeddedFonts();
     // Message boxes and prompts use the embedded font too, whatever fonts the machine has.
     QApplication::setFont(platform::DialogFont(11));

@@ -1,3 +1,4 @@
+#include "kelmaro/Version.h"
 #include "ui/MainForm.h"
 
 #include <QActionGroup>
@@ -11,9 +12,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "game/GameLoop.h"
 #include "game/GameState.h"
 #include "game/Playfield.h"
 #include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Keys.h"
 #include "platform/Random.h"
@@ -25,7 +29,6 @@
 namespace kelmaro {
 
 std::string AppDir;
-TMainForm* MainForm = nullptr;
 
 namespace {
 
@@ -53,9 +56,8 @@ void ConnectClick(QAction* item, std::function<void()> handler) {
 }  // namespace
 
 TMainForm::TMainForm() {
-    MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Kelmaro 0.4b"));
+    setWindowTitle(QStringLiteral(KELMARO_TITLE));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(platform::DialogFont(11));
@@ -65,13 +67,12 @@ TMainForm::TMainForm() {
     BuildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(190, 101);
-    SetBlockEngineHooks(this);
+    SetGameWindow(this);
 }
 
 TMainForm::~TMainForm() {
     platform::RunHandler([this] { FormDestroy(); });
-    SetBlockEngineHooks(nullptr);
-    if (MainForm == this) MainForm = nullptr;
+    SetGameWindow(nullptr);
 }
 
 void TMainForm::BuildComponents() {
@@ -226,9 +227,9 @@ void TMainForm::BuildMenu() {
 
 void TMainForm::FormCreate() {
     AppDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
-    Playing = false;
-    GameOver = false;
-    QuitGame = false;
+    Game.Playing = false;
+    Game.GameOver = false;
+    Game.QuitGame = false;
     switch (Options.BlockScale) {
     case 15: MainMenuOptionsBlockScaleSmallClick(); break;
     case 20: MainMenuOptionsBlockScaleMediumClick(); break;
@@ -244,22 +245,23 @@ void TMainForm::FormDestroy() {}
 void TMainForm::GenerateGraphics() { kelmaro::GenerateGraphics(BlockGfx, Tiles, Options.BlockScale); }
 
 void TMainForm::RedrawGraphics() {
-    ++repaintSerial_;
+    ++repaintCount_;
     const int s = Options.BlockScale;
     PlaceComponents(LayoutForScale(s));
 
     platform::Canvas& field = ImgPlayfield->GetCanvas();
     field.SetBrushColor(Qt::black);
-    field.FillRect({0, 0, 11 * s, 25 * s});
+    field.FillRect({0, 0, WellColumns * s, WellRows * s});
     ClearNextBlock(*ImgNext);
 
+    const TPlayfield& grid = Game.Playfield;
     for (int row = 0; row <= LastInteriorRow; ++row)
         for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col)
-            if (Playfield[col][row] != EmptyCell) DrawSettledCell(field, Tiles, s, col, row, Playfield[col][row]);
+            if (grid[col][row] != EmptyCell) DrawSettledCell(field, Tiles, s, col, row, grid[col][row]);
 
-    if (Playing) {
-        if (!Block.Placed) DrawBlock(Block);
-        if (Options.NextBlock) DrawNextBlock(*ImgNext, BlockGfx, Block);
+    if (Game.Playing) {
+        if (!Game.Block.Placed) DrawBlock(Game.Block);
+        if (Options.NextBlock) DrawNextBlock(Game.Block);
     }
     ImgPlayfield->update();
     ImgNext->update();
@@ -286,13 +288,91 @@ void TMainForm::EraseBlock(const TBlockRec& block) {
     kelmaro::EraseBlock(ImgPlayfield->GetCanvas(), block, Options.BlockScale);
 }
 
-void TMainForm::PlaySoundEvent(std::string_view name) {
-    if (SoundEventSink) SoundEventSink(name);
-}
+void TMainForm::PlaySoundEvent(std::string_view) {}
 
 int TMainForm::RandomInt(int n) { return platform::RandomInt(n); }
 
-bool TMainForm::IsPaused() const { return MainMenuGamePause->isChecked(); }
+std::uint32_t TMainForm::TickCount() { return platform::GetTickCount(); }
+void TMainForm::ProcessMessages() { platform::ProcessMessages(); }
+void TMainForm::WaitForEvents(std::uint32_t timeoutMs) { platform::WaitForEvents(timeoutMs); }
+
+void TMainForm::ClearField() {
+    platform::Canvas& field = ImgPlayfield->GetCanvas();
+    field.SetBrushColor(Qt::black);
+    field.FillRect(field.ClipRect());
+}
+
+void TMainForm::ShowField() { ImgPlayfield->Refresh(); }
+
+void TMainForm::ScrollFieldPixel(int row, int k) {
+    const int s = Options.BlockScale;
+    const int w = WellColumns * s;
+    // The part above the removed row, already k - 1 pixels down, moves one more.
+    platform::Canvas& canvas = ImgPlayfield->GetCanvas();
+    canvas.CopyRect({0, k, w, row * s + k}, {0, k - 1, w, row * s + k - 1});
+    canvas.SetPenColor(Qt::black);
+    canvas.MoveTo(0, k - 1);
+    canvas.LineTo(w, k - 1);
+}
+
+void TMainForm::ScrollFieldRow(int row) {
+    const int s = Options.BlockScale;
+    const int w = WellColumns * s;
+    platform::Canvas& canvas = ImgPlayfield->GetCanvas();
+    canvas.CopyRect({0, s, w, (row + 1) * s}, {0, 0, w, row * s});
+    canvas.SetBrushColor(Qt::black);
+    canvas.FillRect({0, 0, w, s});
+}
+
+void TMainForm::DrawNextBlock(const TBlockRec& block) { kelmaro::DrawNextBlock(*ImgNext, BlockGfx, block); }
+
+void TMainForm::ShowInfo(std::string_view text) {
+    LabelInfo->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    LabelInfo->show();
+}
+
+void TMainForm::HideInfo() { LabelInfo->hide(); }
+
+void TMainForm::ShowScore(std::int32_t score, std::int32_t lines) {
+    LabelScoreVal->setText(QString::number(score));
+    LabelLinesVal->setText(QString::number(lines));
+}
+
+void TMainForm::ShowLevel(std::int32_t level, std::int32_t placePoints, const std::int32_t (&rowPoints)[4]) {
+    LabelLevelVal->setText(QString::number(level));
+    LabelScoringVal[0]->setText(QString::number(placePoints));
+    for (int rows = 1; rows <= 4; ++rows) LabelScoringVal[rows]->setText(QString::number(rowPoints[rows - 1]));
+}
+
+bool TMainForm::PauseChecked() const { return MainMenuGamePause->isChecked(); }
+void TMainForm::SetPauseChecked(bool checked) { MainMenuGamePause->setChecked(checked); }
+
+void TMainForm::EnableGameItems(bool enabled) {
+    MainMenuGamePause->setEnabled(enabled);
+    MainMenuGameEnd->setEnabled(enabled);
+}
+
+bool TMainForm::ConfirmNewGame() {
+    return platform::MessageDlg(QStringLiteral("A game is already in progress. Start a new one anyway?"),
+                                platform::MsgDlgType::Confirmation,
+                                platform::MsgDlgButtons::YesNo) != platform::ModalResult::No;
+}
+
+void TMainForm::CloseWindow() { close(); }
+void TMainForm::Randomize() { platform::Randomize(); }
+void TMainForm::PlayMusic() { MediaPlayer1.Play(); }
+void TMainForm::StopMusic() { MediaPlayer1.Stop(); }
+
+bool TMainForm::ScoreQualifies(std::int32_t) { return false; }
+void TMainForm::EnterHighscore() {}
+
+// Window events and menu commands hand over to the game.
+void TMainForm::FormKeyDown(std::uint16_t& Key, unsigned /*Shift*/) { GameKeyDown(Key); }
+void TMainForm::FormCloseQuery(bool& /*CanClose*/) { CloseQuery(); }
+void TMainForm::MainMenuGameNewClassicModeClick() { NewGameCommand(); }
+void TMainForm::MainMenuGamePauseClick() { PauseCommand(); }
+void TMainForm::MainMenuGameEndClick() { EndGameCommand(); }
+void TMainForm::MainMenuGameExitClick() { ExitCommand(); }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
     std::uint16_t key = platform::VirtualKeyFromQt(event->key());

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/BlockEngine.h"
+#include "game/GameWindow.h"
 #include "platform/ImageControl.h"
 #include "platform/ImageList.h"
 #include "platform/Sound.h"
@@ -28,8 +28,9 @@ extern std::string AppDir;
 
 // The main window: the playfield, the preview, the score boxes and the menu.
 // A game runs inside the New command's handler (PlayGame) and keeps the
-// window alive by dispatching events while it waits.
-class TMainForm : public QMainWindow, public BlockEngineHooks {
+// window alive by dispatching events while it waits; the game sees the
+// window only as its GameWindow.
+class TMainForm : public QMainWindow, public GameWindow {
     Q_OBJECT
 public:
     TMainForm();
@@ -82,31 +83,38 @@ public:
     void MainMenuOptionsBlockScaleMediumClick();
     void MainMenuOptionsBlockScaleLargeClick();
 
-    // The game.
+    // Block graphics for the current scale.
     void GenerateGraphics();
     void RedrawGraphics();
-    void PlayGame();
-    void Pause();
-    void AppActivate();
-    void AppDeactivate();
-    void LineCheck();
-    void UpdateScore();
-    void NextLevel();
 
-    // Sound events go here; the sound subsystem connects it.
-    std::function<void(std::string_view)> SoundEventSink;
-    // Runs after a game over whose final score qualifies for the highscore
-    // table; the highscore subsystem connects it.
-    std::function<bool()> ScoreQualifies;
-    std::function<void()> EnterHighscore;
-
-    // BlockEngineHooks: the rules draw and sound through the window.
+    // GameWindow: what the game draws, shows, asks and waits through.
     void DrawBlock(const TBlockRec& block) override;
     void EraseBlock(const TBlockRec& block) override;
     void PlaySoundEvent(std::string_view name) override;
     int RandomInt(int n) override;
-
-    bool IsPaused() const;
+    std::uint32_t TickCount() override;
+    void ProcessMessages() override;
+    void WaitForEvents(std::uint32_t timeoutMs) override;
+    void ClearField() override;
+    void ShowField() override;
+    void ScrollFieldPixel(int row, int k) override;
+    void ScrollFieldRow(int row) override;
+    unsigned FieldRepaintCount() const override { return repaintCount_; }
+    void DrawNextBlock(const TBlockRec& block) override;
+    void ShowInfo(std::string_view text) override;
+    void HideInfo() override;
+    void ShowScore(std::int32_t score, std::int32_t lines) override;
+    void ShowLevel(std::int32_t level, std::int32_t placePoints, const std::int32_t (&rowPoints)[4]) override;
+    bool PauseChecked() const override;
+    void SetPauseChecked(bool checked) override;
+    void EnableGameItems(bool enabled) override;
+    bool ConfirmNewGame() override;
+    void CloseWindow() override;
+    void Randomize() override;
+    void PlayMusic() override;
+    void StopMusic() override;
+    bool ScoreQualifies(std::int32_t score) override;
+    void EnterHighscore() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -119,16 +127,8 @@ private:
     // Sets the geometry of everything that follows the block scale.
     void PlaceComponents(const MainLayout& layout);
     void SetBlockScale(QAction* item, int scale);
-    // True while the game that started with serial is still the running one:
-    // a new game started inside a wait takes over, and the old loop then ends quietly.
-    bool StillCurrent(unsigned serial) const;
-    void MovePictureDown(int row);
 
-    unsigned gameSerial_ = 0;
-    unsigned repaintSerial_ = 0;  // counts full repaints of the field
+    unsigned repaintCount_ = 0;  // counts full repaints of the field
 };
-
-// The one main window.
-extern TMainForm* MainForm;
 
 }  // namespace kelmaro

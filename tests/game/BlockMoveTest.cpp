@@ -13,7 +13,7 @@ GridCells OccupiedInterior() {
     GridCells cells;
     for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col)
         for (int row = 0; row <= LastInteriorRow; ++row)
-            if (Playfield[col][row] != EmptyCell) cells.insert({col, row});
+            if (Game.Playfield[col][row] != EmptyCell) cells.insert({col, row});
     return cells;
 }
 
@@ -33,7 +33,7 @@ TEST_F(SpawnTest, NextShapeStartsAtTheTopAndANewNextShapeIsDealt) {
     EXPECT_EQ(block.NextShape, 6);
     EXPECT_EQ(hooks.randomRanges, std::vector<int>{7});
     EXPECT_EQ(hooks.events, Strings{"Draw shape 3 rot 1 at 5,1"});
-    EXPECT_FALSE(GameOver);
+    EXPECT_FALSE(Game.GameOver);
 }
 
 TEST_F(SpawnTest, FirstBlockOfARunDealsItsOwnShapeFirst) {
@@ -52,7 +52,7 @@ TEST_F(SpawnTest, NoRoomAtTheTopEndsTheGameWithoutDrawing) {
 
     NewBlock(block);
 
-    EXPECT_TRUE(GameOver);
+    EXPECT_TRUE(Game.GameOver);
     EXPECT_TRUE(hooks.events.empty());
     EXPECT_EQ(block.NextShape, 7);
 }
@@ -66,13 +66,13 @@ TEST_F(SpawnTest, NewBlockCoversTheExpectedCellsWhenPlacedAtOnce) {
         {7, {{6, 0}, {7, 0}, {6, 1}, {7, 1}}},
     };
     for (const auto& c : cases) {
-        ResetPlayfield();
+        ResetPlayfield(Game.Playfield);
         TBlockRec block;
         block.NextShape = static_cast<std::uint8_t>(c.shape);
         NewBlock(block);
         PlaceBlock(block);
         EXPECT_EQ(OccupiedInterior(), c.cells) << "shape " << c.shape;
-        for (auto [col, row] : c.cells) EXPECT_EQ(Playfield[col][row], c.shape);
+        for (auto [col, row] : c.cells) EXPECT_EQ(Game.Playfield[col][row], c.shape);
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(MoveTest, SidewaysMovesGoOnlyWhereTheBlockFits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetPlayfield();
+        ResetPlayfield(Game.Playfield);
         hooks.events.clear();
         if (c.settledColumn != 0) Settle(c.settledColumn, 12);
         TBlockRec block = MakeBlock(1, 1, c.x, 12);  // rows 11 to 14
@@ -128,46 +128,46 @@ TEST_F(MoveTest, StepDownMovesOneRowAndClearsDropped) {
 }
 
 TEST_F(MoveTest, StepDownThatCannotFallPlacesWithPlaceSound) {
-    CurrentGame.Level = 4;
-    CurrentGame.Score = 100;
+    Game.CurrentGame.Level = 4;
+    Game.CurrentGame.Score = 100;
     TBlockRec block = MakeBlock(7, 1, 4, 24);  // square on rows 23 and 24
 
     MoveBlockDown(block);
 
     EXPECT_TRUE(block.Placed);
-    EXPECT_EQ(CurrentGame.Score, 120);
+    EXPECT_EQ(Game.CurrentGame.Score, 120);
     EXPECT_EQ(hooks.events, Strings{"Sound Place"});
     EXPECT_EQ(OccupiedInterior(), (GridCells{{5, 23}, {6, 23}, {5, 24}, {6, 24}}));
-    EXPECT_EQ(Playfield[5][23], 7);
+    EXPECT_EQ(Game.Playfield[5][23], 7);
 }
 
 using DropTest = EngineTest;
 
 TEST_F(DropTest, DropOverTenRowsAtLevelThreeScoresFortyFive) {
-    CurrentGame.Level = 3;
+    Game.CurrentGame.Level = 3;
     Settle(5, 14);
     TBlockRec block = MakeBlock(1, 1, 4, 1);  // column 5, rows 0 to 3
 
     DropBlock(block);
 
     EXPECT_EQ(block.Y, 11);  // rows 10 to 13, on the settled cell
-    EXPECT_EQ(CurrentGame.Score, 45);
+    EXPECT_EQ(Game.CurrentGame.Score, 45);
     EXPECT_TRUE(block.Dropped);
     EXPECT_TRUE(block.Placed);
     EXPECT_EQ(hooks.events, (Strings{"Erase shape 1 rot 1 at 4,1", "Draw shape 1 rot 1 at 4,11",
                                      "Sound Drop"}));
-    for (int row = 10; row <= 13; ++row) EXPECT_EQ(Playfield[5][row], 1) << row;
+    for (int row = 10; row <= 13; ++row) EXPECT_EQ(Game.Playfield[5][row], 1) << row;
 }
 
 TEST_F(DropTest, DropThatCannotFallOnlyPlacesAndScoresThePlacing) {
-    CurrentGame.Level = 3;
+    Game.CurrentGame.Level = 3;
     Settle(5, 4);
     TBlockRec block = MakeBlock(1, 1, 4, 1);
 
     DropBlock(block);
 
     EXPECT_EQ(block.Y, 1);
-    EXPECT_EQ(CurrentGame.Score, 15);
+    EXPECT_EQ(Game.CurrentGame.Score, 15);
     EXPECT_TRUE(block.Dropped);
     EXPECT_TRUE(block.Placed);
     EXPECT_EQ(hooks.events, Strings{"Sound Drop"});
@@ -179,7 +179,7 @@ TEST(DefaultHooksTest, DealShapesOneToSevenAndDrawNothing) {
     for (int i = 0; i < 500; ++i) dealt.insert(RandomShape());
     EXPECT_EQ(dealt, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
 
-    ResetPlayfield();
+    ResetPlayfield(Game.Playfield);
     TBlockRec block;
     NewBlock(block);  // must not need a window
     EXPECT_GE(block.Shape, 1);

@@ -135,7 +135,7 @@ TEST_F(TurnTest, TurnsOntoTheStackAreRefused) {
         SCOPED_TRACE(testing::Message() << "direction " << c.direction << ", "
                                         << Describe("turning", before) << ", settled " << col
                                         << "," << row);
-        ResetPlayfield();
+        ResetPlayfield(Game.Playfield);
         ASSERT_TRUE(BlockFits(before, 0, 0));
         ASSERT_TRUE(IsSolidCell(c.shape, TurnedRotation(c.rotation, c.direction), c.cellRow,
                                 c.cellCol));
@@ -154,7 +154,7 @@ TEST_F(TurnTest, SettledCellsBesideTheTurnedBlockDoNotStopIt) {
         Options.BlockRotation = static_cast<std::uint8_t>(direction);
         // The upright bar in column 1 lies down on columns 1 to 4 of its row;
         // a cell in column 5 there, and cells just above and below, are free.
-        ResetPlayfield();
+        ResetPlayfield(Game.Playfield);
         Settle(5, 12);
         Settle(2, 11);
         Settle(3, 13);
@@ -169,7 +169,7 @@ TEST_F(TurnTest, SettledCellsBesideTheTurnedBlockDoNotStopIt) {
 TEST_F(TurnTest, SquareTurnsInPlaceEvenWhenHemmedIn) {
     for (int direction : {CounterClockwise, Clockwise}) {
         Options.BlockRotation = static_cast<std::uint8_t>(direction);
-        ResetPlayfield();
+        ResetPlayfield(Game.Playfield);
         for (int row = 20; row <= 24; ++row) {
             Settle(4, row);
             Settle(7, row);
@@ -189,10 +189,10 @@ TEST_F(TurnTest, SquareTurnsInPlaceEvenWhenHemmedIn) {
 
 // A stack with holes and ledges, so that the examined cells matter.
 void BuildRaggedStack() {
-    ResetPlayfield();
+    ResetPlayfield(Game.Playfield);
     for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col)
         for (int row = 14 + col % 3; row <= LastInteriorRow; ++row)
-            if ((col + row) % 4 != 0) Playfield[col][row] = 3;
+            if ((col + row) % 4 != 0) Game.Playfield[col][row] = 3;
 }
 
 // Calls visit(start) for every place a block fits on the ragged stack.

@@ -28,7 +28,7 @@ inline TBlockRec MakeBlock(int shape, int rotation, int x, int y) {
     return b;
 }
 
-inline void Settle(int col, int row, std::uint8_t shape = 2) { Playfield[col][row] = shape; }
+inline void Settle(int col, int row, std::uint8_t shape = 2) { Game.Playfield[col][row] = shape; }
 
 class RecordingHooks : public BlockEngineHooks {
 public:
@@ -53,10 +53,9 @@ public:
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetPlayfield();
-        CurrentGame = {};
-        CurrentGame.Level = 1;
-        GameOver = false;
+        ResetGameState();
+        ResetPlayfield(Game.Playfield);
+        Game.CurrentGame.Level = 1;
         Options = TOptionsRec{};
         SetBlockEngineHooks(&hooks);
     }

@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "game/Playfield.h"
+#include "game/GameState.h"
 
 namespace kelmaro {
 namespace {
 
 void FillRow(int row, std::uint8_t shape, int leaveEmptyColumn = 0) {
     for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col)
-        Playfield[col][row] = col == leaveEmptyColumn ? EmptyCell : shape;
+        Game.Playfield[col][row] = col == leaveEmptyColumn ? EmptyCell : shape;
 }
 
 // The grid side of the window's line check: every full row, top to bottom.
@@ -28,15 +28,15 @@ std::vector<int> RemoveFullRows() {
 
 bool BorderIntact() {
     for (int row = 0; row < PlayfieldRows; ++row)
-        if (Playfield[0][row] != WallCell || Playfield[12][row] != WallCell) return false;
+        if (Game.Playfield[0][row] != WallCell || Game.Playfield[12][row] != WallCell) return false;
     for (int col = 0; col < PlayfieldColumns; ++col)
-        if (Playfield[col][FloorRow] != WallCell) return false;
+        if (Game.Playfield[col][FloorRow] != WallCell) return false;
     return true;
 }
 
 class LineRulesTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetPlayfield(); }
+    void SetUp() override { ResetPlayfield(Game.Playfield); }
 };
 
 TEST_F(LineRulesTest, RowIsFullOnlyWhenEveryInteriorCellIsTaken) {
@@ -60,67 +60,55 @@ TEST_F(LineRulesTest, RowIsFullOnlyWhenEveryInteriorCellIsTaken) {
 }
 
 TEST_F(LineRulesTest, FullRowsAreRemovedTopDownAndTheRowsBetweenMoveDown) {
-    Playfield[3][19] = 5;
+    Game.Playfield[3][19] = 5;
     FillRow(20, 1);
     FillRow(21, 2, /*leaveEmptyColumn=*/7);
     FillRow(22, 3);
     const auto oldRow21 = [] {
         std::vector<std::uint8_t> cells;
-        for (int col = 0; col < PlayfieldColumns; ++col) cells.push_back(Playfield[col][21]);
+        for (int col = 0; col < PlayfieldColumns; ++col) cells.push_back(Game.Playfield[col][21]);
         return cells;
     }();
 
     EXPECT_EQ(RemoveFullRows(), (std::vector<int>{20, 22}));
 
     for (int col = 0; col < PlayfieldColumns; ++col)
-        EXPECT_EQ(Playfield[col][22], oldRow21[col]) << "column " << col;
-    EXPECT_EQ(Playfield[3][21], 5) << "row 19 moved down twice";
+        EXPECT_EQ(Game.Playfield[col][22], oldRow21[col]) << "column " << col;
+    EXPECT_EQ(Game.Playfield[3][21], 5) << "row 19 moved down twice";
     EXPECT_FALSE(RowIsFull(20));
     EXPECT_TRUE(BorderIntact());
     int taken = 0;
     for (int col = 1; col <= 11; ++col)
-        for (int row = 0; row <= 24; ++row) taken += Playfield[col][row] != EmptyCell;
+        for (int row = 0; row <= 24; ++row) taken += Game.Playfield[col][row] != EmptyCell;
     EXPECT_EQ(taken, 11) << "ten cells of old row 21 and the one of row 19";
 }
 
 TEST_F(LineRulesTest, FullTopRowIsSimplyEmptied) {
     FillRow(0, 6);
-    Playfield[4][1] = 2;
+    Game.Playfield[4][1] = 2;
 
     EXPECT_EQ(RemoveFullRows(), std::vector<int>{0});
 
-    for (int col = 1; col <= 11; ++col) EXPECT_EQ(Playfield[col][0], EmptyCell);
-    EXPECT_EQ(Playfield[4][1], 2);
+    for (int col = 1; col <= 11; ++col) EXPECT_EQ(Game.Playfield[col][0], EmptyCell);
+    EXPECT_EQ(Game.Playfield[4][1], 2);
     EXPECT_TRUE(BorderIntact());
 }
 
 TEST_F(LineRulesTest, RemovingARowOutsideTheWellChangesNothing) {
-    Playfield[4][24] = 2;
+    Game.Playfield[4][24] = 2;
     RemoveRow(FloorRow);
     RemoveRow(-1);
-    EXPECT_EQ(Playfield[4][24], 2);
+    EXPECT_EQ(Game.Playfield[4][24], 2);
     EXPECT_TRUE(BorderIntact());
 }
 
 TEST_F(LineRulesTest, WellIsEmptyIgnoresTheBorderButSeesEveryCorner) {
     EXPECT_TRUE(WellIsEmpty());
     for (auto [col, row] : {std::pair{1, 0}, {11, 0}, {1, 24}, {11, 24}}) {
-        ResetPlayfield();
-        Playfield[col][row] = 7;
+        ResetPlayfield(Game.Playfield);
+        Game.Playfield[col][row] = 7;
         EXPECT_FALSE(WellIsEmpty()) << col << "," << row;
     }
-}
-
-TEST(PointsForRowsTest, OneBlockEarnsByRowCountTimesLevel) {
-    const struct {
-        int rows;
-        std::int32_t level, points;
-    } cases[] = {
-        {0, 5, 0}, {1, 1, 25}, {2, 1, 75}, {3, 2, 300}, {4, 3, 750}, {4, 10, 2500},
-        {5, 2, 0}, {-1, 1, 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(PointsForRows(c.rows, c.level), c.points) << c.rows << " rows at level " << c.level;
 }
 
 }  // namespace

@@ -8,15 +8,15 @@ namespace kelmaro {
 namespace {
 
 TEST(PlayfieldTest, ResetLeavesWallsAndFloorAroundAnEmptyWell) {
-    for (auto& column : Playfield) column.fill(3);  // what a finished game may leave
+    for (auto& column : Game.Playfield) column.fill(3);  // what a finished game may leave
 
-    ResetPlayfield();
+    ResetPlayfield(Game.Playfield);
 
     int empty = 0, border = 0;
     for (int col = 0; col < PlayfieldColumns; ++col) {
         for (int row = 0; row < PlayfieldRows; ++row) {
             const bool isBorder = col == 0 || col == 12 || row == 25;
-            EXPECT_EQ(Playfield[col][row], isBorder ? WallCell : EmptyCell) << col << "," << row;
+            EXPECT_EQ(Game.Playfield[col][row], isBorder ? WallCell : EmptyCell) << col << "," << row;
             (isBorder ? border : empty) += 1;
         }
     }
@@ -33,10 +33,10 @@ TEST(LevelDelayTest, WaitFollowsTheLevelAndStaysInsideTheTable) {
         {0, 60}, {-3, 60}, {11, 6}, {1000, 6},
     };
     for (const auto& c : cases) {
-        CurrentGame.Level = c.level;
+        Game.CurrentGame.Level = c.level;
         EXPECT_EQ(CurrentLevelDelay(), c.steps) << "level " << c.level;
     }
-    CurrentGame = {};
+    Game.CurrentGame = {};
 }
 
 }  // namespace

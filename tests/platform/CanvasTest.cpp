@@ -4,6 +4,8 @@
 
 #include "platform/Canvas.h"
 
+namespace platform = kelmaro::platform;
+
 namespace {
 
 using platform::Canvas;

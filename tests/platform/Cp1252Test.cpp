@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace platform = kelmaro::platform;
+
 namespace {
 
 TEST(Cp1252, EveryByteSurvivesARoundTrip) {

@@ -10,10 +10,12 @@
 #include "platform/Clock.h"
 #include "tests/support/SimulatedTime.h"
 
+namespace platform = kelmaro::platform;
+
 namespace {
 
-using testing_support::ScriptedDialogs;
-using testing_support::SimulatedTime;
+using kelmaro::testing_support::ScriptedDialogs;
+using kelmaro::testing_support::SimulatedTime;
 
 class Thrower : public QObject {
 public:

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace platform = kelmaro::platform;
+
 namespace {
 
 namespace fs = std::filesystem;

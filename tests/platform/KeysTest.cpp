@@ -4,6 +4,8 @@
 
 #include "platform/Keys.h"
 
+namespace platform = kelmaro::platform;
+
 namespace {
 
 struct KeyCase { int qtKey; std::uint16_t vk; };

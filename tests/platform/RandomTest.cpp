@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace platform = kelmaro::platform;
+
 namespace {
 
 TEST(Random, SevenShapesAllOccurAndStayInRange) {

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+namespace platform = kelmaro::platform;
+
 namespace {
 
 // A mono 16-bit PCM WAV of a full-scale square wave.

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace testing_support {
+namespace kelmaro::testing_support {
 
 SimulatedTime::SimulatedTime(std::uint32_t startTick) : start_(startTick), now_(startTick) {
     platform::SetClock(this);
@@ -69,4 +69,4 @@ ScriptedDialogs::ScriptedDialogs() {
 
 ScriptedDialogs::~ScriptedDialogs() { platform::SetDialogResponder(nullptr); }
 
-}  // namespace testing_support
+}  // namespace kelmaro::testing_support

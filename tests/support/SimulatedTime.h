@@ -15,7 +15,7 @@
 
 class QWidget;
 
-namespace testing_support {
+namespace kelmaro::testing_support {
 
 class SimulatedTime : public platform::Clock {
 public:
@@ -71,4 +71,4 @@ private:
     std::function<void(const QString&)> onMessage_;
 };
 
-}  // namespace testing_support
+}  // namespace kelmaro::testing_support

@@ -35,16 +35,14 @@ class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Options = TOptionsRec();
-        Playfield = TPlayfield{};
-        Block = TBlockRec{};
-        Playing = GameOver = QuitGame = false;
+        ResetGameState();
         platform::LoadEmbeddedFonts();
         form = std::make_unique<TMainForm>();
         form->FormCreate();
         form->show();
     }
     void TearDown() override {
-        Playing = false;  // lets the window close without a running game
+        Game.Playing = false;  // lets the window close without a running game
         form.reset();
     }
 
@@ -178,7 +176,7 @@ TEST_F(MainFormTest, ShortcutsOfDisabledItemsDoNothing) {
     QTest::keyClick(form.get(), Qt::Key_P);   // Pause is disabled while no game runs
     QTest::keyClick(form.get(), Qt::Key_F2);  // Arcade mode is disabled
     EXPECT_FALSE(form->MainMenuGamePause->isChecked());
-    EXPECT_FALSE(Playing);
+    EXPECT_FALSE(Game.Playing);
     EXPECT_FALSE(form->LabelInfo->isVisible());
 }
 
@@ -191,8 +189,8 @@ TEST_F(MainFormTest, BeforeAnyGameEveryScaleShowsBlackPictures) {
 }
 
 TEST_F(MainFormTest, ChoosingTheCheckedScaleAgainLeavesThePicture) {
-    Playfield[3][24] = 2;
-    Playfield[4][24] = 5;
+    Game.Playfield[3][24] = 2;
+    Game.Playfield[4][24] = 5;
     form->RedrawGraphics();
     const QImage before = form->ImgPlayfield->Picture();
     form->MainMenuOptionsBlockScaleSmall->trigger();
@@ -210,13 +208,13 @@ TEST_F(MainFormTest, SwitchingScaleMidGameRedrawsEverythingAndTheGameGoesOn) {
     std::int32_t rowsSeenAfter = 0;
 
     time.At(100, [&] {
-        for (int c = 1; c <= 5; ++c) Playfield[c][24] = static_cast<std::uint8_t>(c);  // settled cells
+        for (int c = 1; c <= 5; ++c) Game.Playfield[c][24] = static_cast<std::uint8_t>(c);  // settled cells
         form->MainMenuOptionsBlockScaleLarge->trigger();
         playfieldAfterSwitch = form->ImgPlayfield->Picture();
         previewAfterSwitch = form->ImgNext->Picture();
-        blockAtSwitch = Block;
+        blockAtSwitch = Game.Block;
     });
-    time.At(3000, [&] { rowsSeenAfter = Block.Y - blockAtSwitch.Y; });
+    time.At(3000, [&] { rowsSeenAfter = Game.Block.Y - blockAtSwitch.Y; });
     time.At(3010, [&] { form->MainMenuGameEndClick(); });
     form->MainMenuGameNewClassicModeClick();
 
@@ -243,11 +241,11 @@ TEST_F(MainFormTest, SwitchingScaleMidGameRedrawsEverythingAndTheGameGoesOn) {
 TEST_F(MainFormTest, AfterAGameOverAScaleChangeShowsTheFieldWithoutBlockAndMovesGameOver) {
     SimulatedTime time;
     ScriptedDialogs dialogs;
-    time.At(100, [&] { Playfield[1][24] = Playfield[2][24] = 3; });
+    time.At(100, [&] { Game.Playfield[1][24] = Game.Playfield[2][24] = 3; });
     time.At(500, [&] { form->MainMenuGameEndClick(); });
     form->MainMenuGameNewClassicModeClick();
-    ASSERT_FALSE(Playing);
-    ASSERT_FALSE(Block.Placed) << "End lets the falling block move one more row, unplaced";
+    ASSERT_FALSE(Game.Playing);
+    ASSERT_FALSE(Game.Block.Placed) << "End lets the falling block move one more row, unplaced";
     ASSERT_TRUE(form->LabelInfo->isVisible());
     ASSERT_EQ(form->LabelInfo->text(), "Game Over");
 
@@ -262,7 +260,7 @@ TEST_F(MainFormTest, AfterAGameOverAScaleChangeShowsTheFieldWithoutBlockAndMoves
     platform::Canvas canvas(expected);
     for (int r = 0; r <= LastInteriorRow; ++r)
         for (int c = 1; c <= LastInteriorColumn; ++c)
-            DrawSettledCell(canvas, form->Tiles, 20, c, r, Playfield[c][r]);
+            DrawSettledCell(canvas, form->Tiles, 20, c, r, Game.Playfield[c][r]);
     EXPECT_EQ(form->ImgPlayfield->Picture(), expected);
     EXPECT_FALSE(AllBlack(expected));
 }

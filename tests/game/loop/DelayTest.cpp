@@ -3,12 +3,27 @@
 #include <sys/resource.h>
 
 #include "game/Delay.h"
+#include "game/GameWindow.h"
+#include "platform/Application.h"
 #include "platform/Clock.h"
 #include "tests/support/SimulatedTime.h"
 
+namespace platform = kelmaro::platform;
+
 namespace {
 
-using testing_support::SimulatedTime;
+using kelmaro::testing_support::SimulatedTime;
+
+// The game waits through its window; this one passes the waits to the
+// platform, whose clock the test replaces.
+class PlatformWaits : public kelmaro::QuietWindow {
+public:
+    PlatformWaits() { kelmaro::SetGameWindow(this); }
+    ~PlatformWaits() override { kelmaro::SetGameWindow(nullptr); }
+    std::uint32_t TickCount() override { return platform::GetTickCount(); }
+    void ProcessMessages() override { platform::ProcessMessages(); }
+    void WaitForEvents(std::uint32_t timeoutMs) override { platform::WaitForEvents(timeoutMs); }
+};
 
 // Counts the sleeps that a wait asks for.
 class CountingTime : public SimulatedTime {
@@ -23,6 +38,7 @@ public:
 
 TEST(DelayTest, WaitsItsTimeDispatchingAtLeastOnceAndSleepingOnce) {
     CountingTime time;
+    PlatformWaits window;
     int dispatched = 0;
     time.At(0, [&] { ++dispatched; });
     kelmaro::Delay(20);
@@ -36,6 +52,7 @@ TEST(DelayTest, WaitsItsTimeDispatchingAtLeastOnceAndSleepingOnce) {
 
 TEST(DelayTest, InputArrivingMidWaitRunsInsideItAndTheWaitStillEndsOnTime) {
     SimulatedTime time;
+    PlatformWaits window;
     std::uint32_t seenAt = 0;
     time.At(7, [&] { seenAt = time.Elapsed(); });
     kelmaro::Delay(20);
@@ -45,6 +62,7 @@ TEST(DelayTest, InputArrivingMidWaitRunsInsideItAndTheWaitStillEndsOnTime) {
 
 TEST(DelayTest, WaitAcrossTheTickCountersWrapEndsAfterItsTime) {
     SimulatedTime time(0xFFFFFFF0u);
+    PlatformWaits window;
     kelmaro::Delay(50);
     EXPECT_EQ(time.Now(), 0xFFFFFFF0u + 50u);  // wrapped to 34
     EXPECT_EQ(time.Elapsed(), 50u);
@@ -58,6 +76,7 @@ double CpuSeconds() {
 }
 
 TEST(DelayTest, RealWaitSleepsInsteadOfSpinning) {
+    PlatformWaits window;
     const std::uint32_t start = platform::GetTickCount();
     const double cpuBefore = CpuSeconds();
     for (int i = 0; i < 15; ++i) kelmaro::Delay(20);

@@ -68,7 +68,7 @@ class LevelWaitTest : public LoopTest, public ::testing::WithParamInterface<int>
 TEST_P(LevelWaitTest, ABlockWaitsItsLevelsNumberOfTwentyMillisecondStepsPerRow) {
     const int level = GetParam();
     const std::uint32_t wait = 20u * LevelDelays[level];
-    time.At(0, [level] { CurrentGame.Level = level; });  // inside the first step
+    time.At(0, [level] { Game.CurrentGame.Level = level; });  // inside the first step
     EndAt(2 * wait + 10);
     PlayNewGame();
 
@@ -112,13 +112,13 @@ TEST_P(EndTest, BlockMovesOrLandsOnceMoreThenGameOverAndOneScoreCheck) {
 
     EXPECT_EQ(time.Elapsed(), c.endsAt);
     EXPECT_EQ(form->draws.back(), c.lastDrawn);
-    EXPECT_EQ(Block.Placed, c.placed);
-    EXPECT_EQ(CurrentGame.Score, c.score);
-    EXPECT_EQ(CurrentGame.Lines, c.lines);
+    EXPECT_EQ(Game.Block.Placed, c.placed);
+    EXPECT_EQ(Game.CurrentGame.Score, c.score);
+    EXPECT_EQ(Game.CurrentGame.Lines, c.lines);
     EXPECT_EQ(sounds, c.sounds);
     EXPECT_EQ(highscoreChecks, std::vector<std::int32_t>{c.score});
     EXPECT_EQ(InfoText(), "Game Over");
-    EXPECT_FALSE(Playing);
+    EXPECT_FALSE(Game.Playing);
     EXPECT_FALSE(form->MainMenuGamePause->isEnabled());
     EXPECT_FALSE(form->MainMenuGameEnd->isEnabled());
     EXPECT_TRUE(form->isVisible());
@@ -150,8 +150,8 @@ TEST_P(LeaveTest, EndsTheStepWithoutGameOverOrScoreCheckAndClosesTheWindow) {
     EXPECT_TRUE(highscoreChecks.empty());
     EXPECT_EQ(InfoText(), "hidden");
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(QuitGame);
-    EXPECT_TRUE(Playing) << "a game left by quitting stays marked as running";
+    EXPECT_TRUE(Game.QuitGame);
+    EXPECT_TRUE(Game.Playing) << "a game left by quitting stays marked as running";
 }
 
 INSTANTIATE_TEST_SUITE_P(Loop, LeaveTest,
@@ -213,8 +213,8 @@ TEST_P(NewGameYesTest, InterruptedGameEndsQuietly) {
         << "the interrupted loop moved the block, checked rows or waited again";
     EXPECT_EQ(highscoreChecks.size(), 1u);
     EXPECT_EQ(InfoText(), "Game Over");
-    EXPECT_FALSE(Playing);
-    EXPECT_FALSE(form->IsPaused());
+    EXPECT_FALSE(Game.Playing);
+    EXPECT_FALSE(form->PauseChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Loop, NewGameYesTest,
@@ -256,11 +256,11 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName{});
 
 TEST_F(LoopTest, NewGameStartsAtLevelOneWithZeroCountsAndThePreviewOn) {
-    CurrentGame.Score = 999;
-    CurrentGame.Lines = 45;
-    CurrentGame.Level = 2;
-    form->UpdateScore();
-    form->NextLevel();
+    Game.CurrentGame.Score = 999;
+    Game.CurrentGame.Lines = 45;
+    Game.CurrentGame.Level = 2;
+    UpdateScore();
+    NextLevel();
     form->LabelInfo->setText(QStringLiteral("Game Over"));
     form->LabelInfo->show();
     Options.NextBlock = false;
@@ -296,8 +296,8 @@ TEST_F(LoopTest, AGameWithoutInputEndsByItselfWithGameOver) {
     std::printf("[ figures  ] %.1f s of play took %.1f ms\n", time.Elapsed() / 1000.0, wallMs);
 
     EXPECT_GT(time.Elapsed(), 60000u);  // upright bars stack to the top: about a hundred rows of falling
-    EXPECT_TRUE(GameOver);
-    EXPECT_FALSE(Playing);
+    EXPECT_TRUE(Game.GameOver);
+    EXPECT_FALSE(Game.Playing);
     EXPECT_EQ(InfoText(), "Game Over");
     EXPECT_EQ(highscoreChecks.size(), 1u);
     EXPECT_FALSE(form->MainMenuGamePause->isEnabled());

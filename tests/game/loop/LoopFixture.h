@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "game/BlockRecord.h"
+#include "game/GameLoop.h"
 #include "game/GameState.h"
 #include "game/Playfield.h"
 #include "settings/Options.h"
@@ -69,6 +71,15 @@ public:
         TMainForm::DrawBlock(block);
     }
 
+    // Sound events and highscore checks go to the test.
+    std::function<void(std::string_view)> soundSink;
+    std::function<bool()> scoreQualifies;
+    void PlaySoundEvent(std::string_view name) override {
+        if (soundSink) soundSink(name);
+    }
+    bool ScoreQualifies(std::int32_t) override { return scoreQualifies && scoreQualifies(); }
+    void EnterHighscore() override {}
+
 private:
     SimulatedTime& time_;
 };
@@ -81,7 +92,7 @@ struct GameSnapshot {
     std::uint32_t at;
 
     static GameSnapshot Take(const SimulatedTime& time) {
-        return {Block, Playfield, CurrentGame.Score, CurrentGame.Lines, CurrentGame.Level, time.Elapsed()};
+        return {Game.Block, Game.Playfield, Game.CurrentGame.Score, Game.CurrentGame.Lines, Game.CurrentGame.Level, time.Elapsed()};
     }
     bool operator==(const GameSnapshot& o) const {
         return block.Placed == o.block.Placed && block.X == o.block.X && block.Y == o.block.Y &&
@@ -95,14 +106,14 @@ struct GameSnapshot {
 inline void SetRow(int row, const char* cells) {
     for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col) {
         const char c = cells[col - 1];
-        Playfield[col][row] = (c >= '1' && c <= '7') ? static_cast<std::uint8_t>(c - '0') : EmptyCell;
+        Game.Playfield[col][row] = (c >= '1' && c <= '7') ? static_cast<std::uint8_t>(c - '0') : EmptyCell;
     }
 }
 
 inline std::string RowText(int row) {
     std::string text;
     for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col) {
-        const std::uint8_t cell = Playfield[col][row];
+        const std::uint8_t cell = Game.Playfield[col][row];
         text += cell == EmptyCell ? '.' : static_cast<char>('0' + cell);
     }
     return text;
@@ -121,17 +132,17 @@ inline std::map<int, std::string> FieldRows() {
 class LoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ResetGameState();
         Options = TOptionsRec{};
         Options.AutoPause = false;  // the offscreen platform must not pause the game by itself
         QApplication::setQuitOnLastWindowClosed(false);
         form = std::make_unique<ScriptedForm>(time);
         form->FormCreate();
-        form->SoundEventSink = [this](std::string_view name) { sounds.emplace_back(time.Elapsed(), name); };
-        form->ScoreQualifies = [this] {
-            highscoreChecks.push_back(CurrentGame.Score);
+        form->soundSink = [this](std::string_view name) { sounds.emplace_back(time.Elapsed(), name); };
+        form->scoreQualifies = [this] {
+            highscoreChecks.push_back(Game.CurrentGame.Score);
             return false;
         };
-        form->EnterHighscore = [] {};
         form->show();
         dialogs.messages.clear();
         time.SetLimit(15 * 60 * 1000);

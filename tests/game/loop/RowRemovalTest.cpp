@@ -14,12 +14,12 @@ class RowRemovalFixture : public LoopTest {
 protected:
     // A grid between games (no falling block), drawn, with the counters given.
     void Prepare(const std::map<int, std::string>& rows, std::int32_t lines, std::int32_t level) {
-        ResetPlayfield();
+        ResetPlayfield(Game.Playfield);
         for (const auto& [row, cells] : rows) SetRow(row, cells.c_str());
-        CurrentGame.Score = ScoreBefore;
-        CurrentGame.Lines = lines;
-        CurrentGame.Level = level - 1;
-        form->NextLevel();  // fills the level and points labels
+        Game.CurrentGame.Score = ScoreBefore;
+        Game.CurrentGame.Lines = lines;
+        Game.CurrentGame.Level = level - 1;
+        NextLevel();  // fills the level and points labels
         form->RedrawGraphics();
         sounds.clear();
     }
@@ -40,12 +40,12 @@ TEST_P(RowRemovalCaseTest, RemovesScoresAndRaisesTheLevel) {
     Options.Smooth = false;
     Prepare(c.before, c.lines, c.level);
     const std::uint32_t start = time.Elapsed();
-    form->LineCheck();
+    LineCheck();
 
     EXPECT_EQ(FieldRows(), c.after);
-    EXPECT_EQ(CurrentGame.Score - ScoreBefore, c.points);
-    EXPECT_EQ(CurrentGame.Lines, c.linesAfter);
-    EXPECT_EQ(CurrentGame.Level, c.levelAfter);
+    EXPECT_EQ(Game.CurrentGame.Score - ScoreBefore, c.points);
+    EXPECT_EQ(Game.CurrentGame.Lines, c.linesAfter);
+    EXPECT_EQ(Game.CurrentGame.Level, c.levelAfter);
     EXPECT_EQ(SoundNames(), c.sounds);
     EXPECT_EQ(time.Elapsed() - start, 50u) << "one 50-ms wait, rows removed or not";
 
@@ -104,7 +104,7 @@ TEST_F(RowRemovalFixture, PictureMatchesARedrawOfTheGridAndSmoothModeTakesTwoMsP
             ASSERT_EQ(Options.BlockScale, scale.s);
             Prepare(grid, 0, 1);
             const std::uint32_t start = time.Elapsed();
-            form->LineCheck();
+            LineCheck();
             const std::uint32_t took = time.Elapsed() - start;
             const QImage afterRemoval = form->ImgPlayfield->Picture();
 
@@ -132,7 +132,7 @@ TEST_F(RowRemovalFixture, ScaleChangeDuringTheSmoothScrollLeavesTheFieldAsTheGri
         Options.Smooth = true;
         Prepare({{5, "..3....6..."}, {19, "7.........1"}, {20, Full}, {21, "..2..4..5.."}, {22, Full}}, 0, 1);
         time.At(time.Elapsed() + 9, [this, handler] { (form.get()->*handler)(); });
-        form->LineCheck();
+        LineCheck();
         const QImage afterRemoval = form->ImgPlayfield->Picture();
 
         form->RedrawGraphics();

@@ -1,7 +1,0 @@
-#include "game/BlockRecord.h"
-
-namespace kelmaro {
-
-TBlockRec Block;
-
-}  // namespace kelmaro

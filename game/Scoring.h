@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+
+// Points and levels: what one block's removed rows are worth, when the level
+// rises, and the bonus for emptying the well.
+namespace kelmaro {
+
+// Points per level for placing a block.
+constexpr std::int32_t PlacePointsPerLevel = 5;
+// Points per level for emptying the well, at the level after any rise.
+constexpr std::int32_t EmptyWellBonusPerLevel = 25000;
+// The level rises each time the count of removed rows reaches a multiple of this.
+constexpr std::int32_t RowsPerLevel = 20;
+
+// Points for 1 to 4 rows removed by one block: 25, 75, 150, 250 times the level.
+std::int32_t PointsForRows(int rows, std::int32_t level);
+
+// What removing `rows` rows at once earns, given the counters before.
+struct RemovalScore {
+    std::int32_t rowPoints = 0;  // at the level before any rise
+    int levelRises = 0;          // 0 or 1 in a game; never past MaxLevel
+    std::int32_t bonus = 0;      // empty-well bonus, 0 when the well holds anything
+};
+RemovalScore ScoreRemoval(std::int32_t linesBefore, std::int32_t levelBefore, int rows, bool wellEmpty);
+
+}  // namespace kelmaro

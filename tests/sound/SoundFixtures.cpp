@@ -91,13 +91,17 @@ std::vector<std::int16_t> DiskRecorder::Finish() {
     return samples;
 }
 
-int PeakOfTail(const std::vector<std::int16_t>& samples, double milliseconds) {
+int PeakBetween(const std::vector<std::int16_t>& samples, double fromMsBeforeEnd, double toMsBeforeEnd) {
     // 44.1 kHz, two channels.
-    const auto count = std::min(samples.size(), static_cast<std::size_t>(milliseconds * 88.2));
+    auto before = [&](double ms) { return std::min(samples.size(), static_cast<std::size_t>(ms * 88.2)); };
     int peak = 0;
-    for (auto it = samples.end() - static_cast<std::ptrdiff_t>(count); it != samples.end(); ++it)
-        peak = std::max(peak, std::abs(static_cast<int>(*it)));
+    for (std::size_t i = samples.size() - before(fromMsBeforeEnd); i < samples.size() - before(toMsBeforeEnd); ++i)
+        peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
     return peak;
+}
+
+int PeakOfTail(const std::vector<std::int16_t>& samples, double milliseconds) {
+    return PeakBetween(samples, milliseconds, 0);
 }
 
 int Peak(const std::vector<std::int16_t>& samples) {

@@ -54,6 +54,9 @@ private:
 
 // Largest absolute sample of the whole recording, or of its last milliseconds.
 int PeakOfTail(const std::vector<std::int16_t>& samples, double milliseconds);
+// Largest absolute sample between two points given in milliseconds before the
+// end of the recording (earlier point first).
+int PeakBetween(const std::vector<std::int16_t>& samples, double fromMsBeforeEnd, double toMsBeforeEnd);
 int Peak(const std::vector<std::int16_t>& samples);
 
 void Wait(int milliseconds);

@@ -17,6 +17,8 @@
 #include "game/BlockEngine.h"
 #include "game/GameState.h"
 #include "platform/Application.h"
+#include "tests/support/ScratchGameFolder.h"
+#include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
 
 namespace platform = kelmaro::platform;
@@ -48,7 +50,10 @@ int main(int argc, char** argv) {
     bench::CountingClock clock(platform::CurrentClock());
     platform::SetClock(&clock);
 
-    kelmaro::TMainForm form;
+    // A game folder of its own, so that the benchmark leaves no settings behind.
+    kelmaro::testing_support::ScratchGameFolder folder(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n");
+    kelmaro::LoadEmbeddedResources();
+    kelmaro::TMainForm form(kelmaro::FilesInFolder(folder.AppDir()));
     platform::RunHandler([&] { form.FormCreate(); });
     // With no player there is no other program to switch to: a game that
     // paused itself on a lost activation would measure nothing.

@@ -17,6 +17,8 @@
 #include "game/Playfield.h"
 #include "platform/Application.h"
 #include "settings/Options.h"
+#include "tests/support/ScratchGameFolder.h"
+#include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
 
 namespace platform = kelmaro::platform;
@@ -47,7 +49,10 @@ int main(int argc, char** argv) {
     platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
     bench::ModalBoxDismisser dismisser;
 
-    kelmaro::TMainForm form;
+    // A game folder of its own, so that the benchmark leaves no settings behind.
+    kelmaro::testing_support::ScratchGameFolder folder(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n");
+    kelmaro::LoadEmbeddedResources();
+    kelmaro::TMainForm form(kelmaro::FilesInFolder(folder.AppDir()));
     platform::RunHandler([&] { form.FormCreate(); });
     form.show();
     form.MainMenuOptionsBlockScaleLargeClick();

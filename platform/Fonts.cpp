@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace kelmaro::platform {
 namespace {
@@ -22,6 +23,7 @@ void LoadEmbeddedFonts() {
     const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
     if (!families.isEmpty()) embeddedFamily = families.first();
+    else qWarning("Kelmaro: the embedded font could not be loaded; texts use the system's sans-serif font");
 }
 
 QFont DialogFont(int pixelSize) { return EmbeddedFont(pixelSize); }

@@ -1,30 +1,51 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
-// Sound effects: a whole WAV file held in memory, played asynchronously on one
-// channel. Without an audio device everything here quietly does nothing.
+// Sound effects and music. Effects are whole WAV files held in memory, played
+// asynchronously on one channel; music is one looping track streamed from a
+// file. Without an audio device everything here quietly does nothing.
+//
+// The device is opened on a thread of its own (StartSoundDevice), so that a
+// missing or slow device never holds up the window: until it is open, effects
+// are skipped and music waits.
 namespace kelmaro::platform {
 
+// Starts opening the audio device in the background, once; returns at once.
+void StartSoundDevice();
 // Plays the WAV data; returns at once. A new call stops a sound still playing;
 // nullptr only stops playback. The data may be replaced or freed right after
-// the call, also while it plays.
+// the call, also while it plays. Before the device is open the sound is
+// skipped (and the device starts opening if nobody asked for it yet).
 void PlayWavFromMemory(const std::uint8_t* wav, std::size_t size);
-// Opens the audio device on first use; false when there is none.
+// Opens the audio device now, waiting for it (or for an opening already under
+// way); false when there is none. For tests and benchmarks: the game itself
+// only calls StartSoundDevice.
 bool SoundAvailable();
-// Closes the device (at exit; also lets tests switch drivers).
+// Stops everything and closes the device (at exit; also lets tests switch
+// drivers). Waits for an opening still under way.
 void ShutdownSound();
 
-// The music player: Play and Stop act only on an opened device; the game
-// never opens one.
+// Whether the data is a WAV file the effects can play; if not, why not. Needs
+// no device.
+bool IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reason);
+
+// The music player. There is one music track per program, so every player
+// object acts on the same track. Play and Stop do nothing until a track has
+// been opened and the device is open; without either they say nothing.
 class MediaPlayer {
 public:
-    bool IsOpen() const { return open_; }
+    // Names the track (WAV or OGG). It is loaded as soon as the device is
+    // open; a missing or unplayable file leaves the player closed.
+    void Open(const std::string& path);
+    // True once the track is loaded on an open device.
+    bool IsOpen() const;
+    // Starts the track looping, or resumes it where Stop left it. Asked
+    // before the device is open, the track starts when it opens.
     void Play();
+    // Pauses the track where it is.
     void Stop();
-
-private:
-    bool open_ = false;
 };
 
 }  // namespace kelmaro::platform

@@ -4,6 +4,11 @@
 
 namespace kelmaro {
 
+// The three block scales the game draws, in pixels per cell.
+constexpr std::int32_t SmallBlockScale = 15;
+constexpr std::int32_t MediumBlockScale = 20;
+constexpr std::int32_t LargeBlockScale = 27;
+
 // Every user setting. Texts are single-byte (Windows-1252) strings.
 struct TOptionsRec {
     std::uint8_t BlockRotation = 1;  // 1 counter-clockwise, 2 (and any other) clockwise
@@ -11,7 +16,7 @@ struct TOptionsRec {
     bool AutoPause = true;
     bool Countdown = true;
     bool Smooth = true;
-    std::int32_t BlockScale = 15;    // 15, 20 or 27 pixels per cell
+    std::int32_t BlockScale = SmallBlockScale;  // 15, 20 or 27 pixels per cell
     bool SoundEnabled = true;
     bool SoundRotate = true;
     bool SoundPlace = true;

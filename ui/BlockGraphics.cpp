@@ -5,16 +5,7 @@
 #include <algorithm>
 
 #include "game/BlockShapes.h"
-
-// The tile art is compiled into kelmaro_app, a static library: naming its
-// resource here makes sure the linker keeps it.
-static void RegisterTileArt() {
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(assets);
-        return true;
-    }();
-    (void)registered;
-}
+#include "settings/Options.h"
 
 namespace kelmaro {
 namespace {
@@ -25,7 +16,11 @@ bool LoadTileStrip(platform::ImageList& set, const QString& path) {
     set.Clear();
     const QImage strip(path);
     const int edge = set.Width();
-    if (strip.isNull() || strip.width() != edge * ShapeCount || strip.height() != edge) return false;
+    if (strip.isNull() || strip.width() != edge * ShapeCount || strip.height() != edge) {
+        qWarning("Kelmaro: the tile set %s could not be loaded (%s); its blocks stay blank", qPrintable(path),
+                 strip.isNull() ? "missing or unreadable" : "wrong size");
+        return false;
+    }
     for (int tile = 0; tile < ShapeCount; ++tile) set.AddMasked(strip.copy(tile * edge, 0, edge, edge));
     return true;
 }
@@ -35,7 +30,6 @@ bool IsShape(int shape) { return shape >= 1 && shape <= ShapeCount; }
 }  // namespace
 
 bool TileSets::Load() {
-    RegisterTileArt();
     const bool small = LoadTileStrip(SmallBlocks, QStringLiteral(":/tiles/tiles15.png"));
     const bool medium = LoadTileStrip(MediumBlocks, QStringLiteral(":/tiles/tiles20.png"));
     const bool large = LoadTileStrip(LargeBlocks, QStringLiteral(":/tiles/tiles27.png"));
@@ -44,9 +38,9 @@ bool TileSets::Load() {
 
 const platform::ImageList* TileSets::ForScale(int scale) const {
     switch (scale) {
-        case 15: return &SmallBlocks;
-        case 20: return &MediumBlocks;
-        case 27: return &LargeBlocks;
+        case SmallBlockScale: return &SmallBlocks;
+        case MediumBlockScale: return &MediumBlocks;
+        case LargeBlockScale: return &LargeBlocks;
         default: return nullptr;
     }
 }

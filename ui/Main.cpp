@@ -1,10 +1,15 @@
 // The program's entry: the application with its title, the main window, and
 // the event loop until the window is closed.
+#include <QCoreApplication>
+#include <QDir>
 #include <memory>
 
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "platform/Sound.h"
+#include "ui/EmbeddedResources.h"
+#include "ui/GameFiles.h"
 #include "ui/MainForm.h"
 
 namespace platform = kelmaro::platform;
@@ -12,14 +17,17 @@ namespace platform = kelmaro::platform;
 int main(int argc, char** argv) {
     platform::Application app(argc, argv);
     platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
-    platform::LoadEmbeddedFonts();
+    kelmaro::LoadEmbeddedResources();
     // Message boxes and prompts use the embedded font too, whatever fonts the machine has.
     QApplication::setFont(platform::DialogFont(11));
 
-    auto form = std::make_unique<kelmaro::TMainForm>();
+    const std::string appDir =
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
+    auto form = std::make_unique<kelmaro::TMainForm>(kelmaro::FilesInFolder(appDir));
     platform::RunHandler([&] { form->FormCreate(); });
     form->show();
     const int result = app.exec();
     form.reset();  // runs the window's destruction handler before the program ends
+    platform::ShutdownSound();
     return result;
 }

@@ -3,8 +3,6 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +20,9 @@
 #include "platform/Keys.h"
 #include "platform/Random.h"
 #include "settings/Options.h"
+#include "settings/SettingsFile.h"
+#include "sound/SoundMenu.h"
+#include "sound/Sounds.h"
 #include "ui/Bevel.h"
 #include "ui/GroupBox.h"
 #include "ui/MainLayout.h"
@@ -32,7 +33,7 @@ std::string AppDir;
 
 namespace {
 
-constexpr int DesignScale = 15;
+constexpr int DesignScale = SmallBlockScale;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                   Qt::Alignment align) {
@@ -55,7 +56,7 @@ void ConnectClick(QAction* item, std::function<void()> handler) {
 
 }  // namespace
 
-TMainForm::TMainForm() {
+TMainForm::TMainForm(GameFiles files) : files_(std::move(files)) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral(KELMARO_TITLE));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -223,24 +224,55 @@ void TMainForm::BuildMenu() {
     ConnectClick(MainMenuOptionsBlockScaleSmall, [this] { MainMenuOptionsBlockScaleSmallClick(); });
     ConnectClick(MainMenuOptionsBlockScaleMedium, [this] { MainMenuOptionsBlockScaleMediumClick(); });
     ConnectClick(MainMenuOptionsBlockScaleLarge, [this] { MainMenuOptionsBlockScaleLargeClick(); });
+    ConnectClick(MainMenuOptionsSoundEffects, [this] { MainMenuOptionsSoundEffectsClick(); });
+    ConnectClick(MainMenuOptionsMusic, [this] { MainMenuOptionsMusicClick(); });
 }
 
 void TMainForm::FormCreate() {
-    AppDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
+    AppDir = files_.AppDir;
     Game.Playing = false;
     Game.GameOver = false;
     Game.QuitGame = false;
+    FreeSounds();  // the six buffers start empty
+
+    // A first start centres the window for its designed size.
+    const QSize screen = platform::PrimaryScreenSize();
+    const QSize designed = sizeHint();
+    const WindowPosition position = ReadStartupSettings(
+        files_.SettingsFile, {screen.width(), screen.height(), designed.width(), designed.height()});
+    move(position.Left, position.Top);
+
+    if (Options.AutoPause) AttachTaskSwitchHandlers(true);
+    MainMenuOptionsSoundEffects->setChecked(Options.SoundEnabled);
+    MainMenuOptionsMusic->setChecked(Options.MusicEnabled);
+    StartSoundAndMusic(MediaPlayer1, AppDir);
+    LoadSounds(AppDir, Options.SoundScheme);
     switch (Options.BlockScale) {
-    case 15: MainMenuOptionsBlockScaleSmallClick(); break;
-    case 20: MainMenuOptionsBlockScaleMediumClick(); break;
-    case 27: MainMenuOptionsBlockScaleLargeClick(); break;
+    case SmallBlockScale: MainMenuOptionsBlockScaleSmallClick(); break;
+    case MediumBlockScale: MainMenuOptionsBlockScaleMediumClick(); break;
+    case LargeBlockScale: MainMenuOptionsBlockScaleLargeClick(); break;
     default: break;
     }
     GenerateGraphics();
     RedrawGraphics();
 }
 
-void TMainForm::FormDestroy() {}
+void TMainForm::FormDestroy() {
+    AttachTaskSwitchHandlers(false);  // nothing may call into a window that is going
+    FreeSounds();
+    WriteShutdownSettings(files_.SettingsFile, {x(), y()});
+}
+
+void TMainForm::AttachTaskSwitchHandlers(bool attach) {
+    if (attach) platform::SetActivationHandlers([this] { AppActivate(); }, [this] { AppDeactivate(); });
+    else platform::SetActivationHandlers({}, {});
+}
+
+void TMainForm::AppActivate() { kelmaro::AppActivate(); }
+void TMainForm::AppDeactivate() { kelmaro::AppDeactivate(); }
+
+void TMainForm::MainMenuOptionsSoundEffectsClick() { MainMenuOptionsSoundEffects->setChecked(ToggleSoundEffects()); }
+void TMainForm::MainMenuOptionsMusicClick() { MainMenuOptionsMusic->setChecked(ToggleMusic(MediaPlayer1)); }
 
 void TMainForm::GenerateGraphics() { kelmaro::GenerateGraphics(BlockGfx, Tiles, Options.BlockScale); }
 
@@ -276,9 +308,9 @@ void TMainForm::SetBlockScale(QAction* item, int scale) {
     RedrawGraphics();
 }
 
-void TMainForm::MainMenuOptionsBlockScaleSmallClick() { SetBlockScale(MainMenuOptionsBlockScaleSmall, 15); }
-void TMainForm::MainMenuOptionsBlockScaleMediumClick() { SetBlockScale(MainMenuOptionsBlockScaleMedium, 20); }
-void TMainForm::MainMenuOptionsBlockScaleLargeClick() { SetBlockScale(MainMenuOptionsBlockScaleLarge, 27); }
+void TMainForm::MainMenuOptionsBlockScaleSmallClick() { SetBlockScale(MainMenuOptionsBlockScaleSmall, SmallBlockScale); }
+void TMainForm::MainMenuOptionsBlockScaleMediumClick() { SetBlockScale(MainMenuOptionsBlockScaleMedium, MediumBlockScale); }
+void TMainForm::MainMenuOptionsBlockScaleLargeClick() { SetBlockScale(MainMenuOptionsBlockScaleLarge, LargeBlockScale); }
 
 void TMainForm::DrawBlock(const TBlockRec& block) {
     kelmaro::DrawBlock(ImgPlayfield->GetCanvas(), BlockGfx, block, Options.BlockScale);
@@ -288,7 +320,7 @@ void TMainForm::EraseBlock(const TBlockRec& block) {
     kelmaro::EraseBlock(ImgPlayfield->GetCanvas(), block, Options.BlockScale);
 }
 
-void TMainForm::PlaySoundEvent(std::string_view) {}
+void TMainForm::PlaySoundEvent(std::string_view name) { kelmaro::PlaySoundEvent(name); }
 
 int TMainForm::RandomInt(int n) { return platform::RandomInt(n); }
 

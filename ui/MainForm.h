@@ -10,6 +10,7 @@
 #include "platform/ImageList.h"
 #include "platform/Sound.h"
 #include "ui/BlockGraphics.h"
+#include "ui/GameFiles.h"
 
 class QAction;
 class QActionGroup;
@@ -33,7 +34,8 @@ extern std::string AppDir;
 class TMainForm : public QMainWindow, public GameWindow {
     Q_OBJECT
 public:
-    TMainForm();
+    // files names where the program folder, the settings and the highscores are.
+    explicit TMainForm(GameFiles files);
     ~TMainForm() override;
 
     // Components, named as in the window's design.
@@ -82,6 +84,14 @@ public:
     void MainMenuOptionsBlockScaleSmallClick();
     void MainMenuOptionsBlockScaleMediumClick();
     void MainMenuOptionsBlockScaleLargeClick();
+    void MainMenuOptionsSoundEffectsClick();
+    void MainMenuOptionsMusicClick();
+
+    // Task switching: the game pauses while another program is active.
+    void AppActivate();
+    void AppDeactivate();
+    // Attaches or detaches AppActivate and AppDeactivate.
+    void AttachTaskSwitchHandlers(bool attach);
 
     // Block graphics for the current scale.
     void GenerateGraphics();
@@ -128,6 +138,7 @@ private:
     void PlaceComponents(const MainLayout& layout);
     void SetBlockScale(QAction* item, int scale);
 
+    GameFiles files_;
     unsigned repaintCount_ = 0;  // counts full repaints of the field
 };
 

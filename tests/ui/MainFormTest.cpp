@@ -16,6 +16,8 @@
 #include "settings/Options.h"
 #include "tests/support/SimulatedTime.h"
 #include "ui/Bevel.h"
+#include "tests/support/ScratchGameFolder.h"
+#include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
 
 namespace kelmaro {
@@ -23,6 +25,7 @@ namespace {
 
 using testing_support::ScriptedDialogs;
 using testing_support::SimulatedTime;
+using testing_support::ScratchGameFolder;
 
 bool AllBlack(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
@@ -36,8 +39,8 @@ protected:
     void SetUp() override {
         Options = TOptionsRec();
         ResetGameState();
-        platform::LoadEmbeddedFonts();
-        form = std::make_unique<TMainForm>();
+        LoadEmbeddedResources();
+        form = std::make_unique<TMainForm>(FilesInFolder(folder.AppDir()));
         form->FormCreate();
         form->show();
     }
@@ -52,6 +55,8 @@ protected:
         return form->ImgPlayfield->Picture();
     }
 
+    ScratchGameFolder folder{KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"};
+    ScriptedDialogs dialogs;
     std::unique_ptr<TMainForm> form;
 };
 

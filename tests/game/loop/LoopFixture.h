@@ -22,6 +22,8 @@
 #include "game/Playfield.h"
 #include "settings/Options.h"
 #include "tests/support/SimulatedTime.h"
+#include "tests/support/ScratchGameFolder.h"
+#include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
 
 // Readable failure messages for captions and for the cases of a table.
@@ -37,6 +39,7 @@ auto operator<<(std::ostream& out, const Case& c) -> decltype(c.name, out) {
 
 using testing_support::ScriptedDialogs;
 using testing_support::SimulatedTime;
+using testing_support::ScratchGameFolder;
 
 // One drawing of the falling block: when, where and how it was turned.
 struct Drawn {
@@ -51,7 +54,7 @@ inline std::ostream& operator<<(std::ostream& out, const Drawn& d) {
 
 class ScriptedForm : public TMainForm {
 public:
-    explicit ScriptedForm(SimulatedTime& time) : time_(time) {}
+    ScriptedForm(SimulatedTime& time, GameFiles files) : TMainForm(std::move(files)), time_(time) {}
 
     std::deque<int> shapes;  // shapes (1..7) dealt in order, then defaultShape
     int defaultShape = 1;
@@ -133,10 +136,9 @@ class LoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetGameState();
-        Options = TOptionsRec{};
-        Options.AutoPause = false;  // the offscreen platform must not pause the game by itself
         QApplication::setQuitOnLastWindowClosed(false);
-        form = std::make_unique<ScriptedForm>(time);
+        LoadEmbeddedResources();
+        form = std::make_unique<ScriptedForm>(time, FilesInFolder(folder.AppDir()));
         form->FormCreate();
         form->soundSink = [this](std::string_view name) { sounds.emplace_back(time.Elapsed(), name); };
         form->scoreQualifies = [this] {
@@ -166,6 +168,8 @@ protected:
         return names;
     }
 
+    // The offscreen platform must not pause the game by itself.
+    ScratchGameFolder folder{KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"};
     SimulatedTime time;
     ScriptedDialogs dialogs;
     std::unique_ptr<ScriptedForm> form;

@@ -1,0 +1,123 @@
+// Sound effects in real time: how long after PlaySoundEvent the first sound
+// of the effect is mixed, and how long LoadSounds takes for a scheme.
+//
+//   bench_sound [events] [--device]
+//
+// By default the mixed output goes to SDL's disk driver writing to /dev/null,
+// which runs at the pace of a real device; --device uses the system's own.
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "bench/BenchEnvironment.h"
+#include "bench/Figures.h"
+#include "platform/Sound.h"
+#include "settings/Options.h"
+#include "sound/SoundNames.h"
+#include "sound/Sounds.h"
+
+namespace platform = kelmaro::platform;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double P99LatencyTargetMs = 25.0;
+constexpr int LoadRepeats = 50;
+
+std::atomic<bool> armed{false};
+std::atomic<Clock::rep> heardAt{0};
+
+// Runs on the audio thread after every buffer is mixed.
+void NoteFirstSound(void*, Uint8* stream, int length) {
+    if (!armed.load(std::memory_order_acquire)) return;
+    for (int i = 0; i < length; ++i)
+        if (stream[i] != 0) {
+            heardAt.store(Clock::now().time_since_epoch().count(), std::memory_order_release);
+            armed.store(false, std::memory_order_release);
+            return;
+        }
+}
+
+double MsSince(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+void Wait(double ms) { std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms)); }
+
+void PrintSummary(const char* what, const bench::Summary& s) {
+    std::printf("  %-34s mean %7.3f ms  p99 %7.3f ms  min/max %.3f / %.3f ms (n=%zu)\n", what, s.mean, s.p99, s.min,
+                s.max, s.count);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!bench::HasFlag(argc, argv, "--device")) {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    }
+    const int events = static_cast<int>(bench::NumberFromArguments(argc, argv, 200));
+    const std::string appDir = KELMARO_GAME_FOLDER;
+
+    // Loading a scheme.
+    std::printf("bench_sound: game folder %s\n", appDir.c_str());
+    for (const char* scheme : {"Default", "Chiptune"}) {
+        std::vector<double> loadMs;
+        for (int i = 0; i < LoadRepeats; ++i) {
+            const auto before = Clock::now();
+            kelmaro::LoadSounds(appDir, scheme);
+            loadMs.push_back(MsSince(before, Clock::now()));
+        }
+        std::size_t bytes = 0;
+        for (const auto& buffer : kelmaro::Sounds) bytes += buffer.size();
+        std::printf("  LoadSounds(\"%s\"): %zu bytes, first load %.3f ms\n", scheme, bytes, loadMs.front());
+        PrintSummary("  the loads after the first", bench::Summarize({loadMs.begin() + 1, loadMs.end()}));
+    }
+
+    if (!platform::SoundAvailable()) {
+        std::printf("  no audio device (%s): no latency figures\n", SDL_GetError());
+        return 1;
+    }
+    std::printf("  audio driver %s\n", SDL_GetCurrentAudioDriver());
+    Mix_SetPostMix(NoteFirstSound, nullptr);
+
+    std::vector<double> latencyMs, callMs;
+    int unheard = 0;
+    for (int i = 0; i < events; ++i) {
+        // Silence first, then start at a varying point of the device's period.
+        platform::PlayWavFromMemory(nullptr, 0);
+        Wait(30 + (i * 7) % 12);
+        heardAt.store(0);
+        armed.store(true, std::memory_order_release);
+        const auto before = Clock::now();
+        kelmaro::PlaySoundEvent(kelmaro::SoundNames[static_cast<std::size_t>(i) % kelmaro::SoundNames.size()]);
+        callMs.push_back(MsSince(before, Clock::now()));
+        const auto giveUp = before + std::chrono::seconds(1);
+        while (heardAt.load(std::memory_order_acquire) == 0 && Clock::now() < giveUp) Wait(0.2);
+        const auto heard = heardAt.load();
+        if (heard == 0) {
+            ++unheard;
+            armed.store(false);
+            continue;
+        }
+        latencyMs.push_back(MsSince(before, Clock::time_point(Clock::duration(heard))));
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+    kelmaro::FreeSounds();
+    platform::ShutdownSound();
+
+    const bench::Summary latency = bench::Summarize(latencyMs);
+    PrintSummary("PlaySoundEvent call returns after", bench::Summarize(callMs));
+    PrintSummary("first non-silent sample mixed after", latency);
+    std::printf("  latency p99 target < %.0f ms: %s%s\n", P99LatencyTargetMs,
+                bench::Verdict(unheard == 0 && latency.p99 < P99LatencyTargetMs),
+                unheard ? " (some events never sounded)" : "");
+    if (unheard) std::printf("  events never heard: %d\n", unheard);
+    return 0;
+}

@@ -1,0 +1,74 @@
+#include "sound/SoundFiles.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/Files.h"
+#include "platform/Sound.h"
+
+namespace kelmaro {
+
+namespace {
+
+#ifdef _WIN32
+constexpr char NativeSeparator = '\\';
+#else
+constexpr char NativeSeparator = '/';
+#endif
+
+std::string SystemReason(int error) { return error != 0 ? std::strerror(error) : "unknown error"; }
+
+}  // namespace
+
+std::string SoundFilePath(const std::string& appDir, const std::string& scheme, std::string_view eventName) {
+    std::string path = appDir;
+    path += "Sound";
+    path += NativeSeparator;
+    path += scheme;
+    path += NativeSeparator;
+    path += eventName;
+    path += ".wav";
+    return path;
+}
+
+bool NamesSchemeFolder(const std::string& scheme) {
+    if (scheme == "." || scheme == "..") return false;
+    return scheme.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+}
+
+SoundFileContent ReadSoundFile(const std::string& path) {
+    SoundFileContent content;
+    if (!platform::FileExists(path)) {
+        content.problem = "File doesn't exist";
+        return content;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        content.problem = "Cannot open the file: " + SystemReason(errno);
+        return content;
+    }
+    // Read at most one byte past the limit: enough to know the file is too
+    // large, whatever size it claims or grows to while we read.
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[64 * 1024];
+    std::size_t got = 0;
+    while (bytes.size() <= MaxSoundFileSize && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
+    std::fclose(file);
+
+    if (failed) {
+        content.problem = "Cannot read the file: " + SystemReason(error);
+    } else if (bytes.size() > MaxSoundFileSize) {
+        content.problem = "File is larger than " + std::to_string(MaxSoundFileSize / (1024 * 1024)) + " MB";
+    } else if (std::string reason; !platform::IsPlayableWav(bytes.data(), bytes.size(), reason)) {
+        content.problem = reason;
+    } else {
+        content.bytes = std::move(bytes);
+    }
+    return content;
+}
+
+}  // namespace kelmaro

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where a scheme's sound files lie and how one is read. Plain C++.
+namespace kelmaro {
+
+// A sound file above this size is refused, so that reading a scheme never
+// exhausts memory.
+inline constexpr std::size_t MaxSoundFileSize = 16 * 1024 * 1024;
+
+// appDir (ending with the separator), "Sound", the scheme, the event name and
+// ".wav", joined with the native separator. An empty scheme gives two
+// separators in a row.
+std::string SoundFilePath(const std::string& appDir, const std::string& scheme, std::string_view eventName);
+
+// True when the scheme names a folder directly inside "Sound": not "." or
+// "..", and no path separator (of either platform) or NUL in it. The empty
+// name counts as one: its files lie in "Sound" itself.
+bool NamesSchemeFolder(const std::string& scheme);
+
+// A whole sound file, or why it could not be had.
+struct SoundFileContent {
+    std::vector<std::uint8_t> bytes;
+    std::string problem;  // empty when bytes hold the file
+};
+
+// Reads the file from its first to its last byte, opened for reading only.
+// Problems: "File doesn't exist" (also for a folder or anything else that is
+// not a plain file), a file that cannot be opened or read, one larger than
+// MaxSoundFileSize, and one that holds no playable WAV data.
+SoundFileContent ReadSoundFile(const std::string& path);
+
+}  // namespace kelmaro

@@ -1,0 +1,137 @@
+#include "sound/Sounds.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "settings/Options.h"
+#include "sound/SoundMenu.h"
+#include "sound/SoundNames.h"
+#include "tests/sound/SoundFixtures.h"
+
+namespace kelmaro {
+namespace {
+
+using soundtest::Wait;
+
+// Every event's sound is a long sine of its own level, so the recording tells
+// which buffer sounded: level n (1 to 6, in the order of SoundNames) peaks
+// at n * LevelStep. Two sounds mixed together would peak above 6 steps.
+constexpr int LevelStep = 3000;
+
+int LevelOf(int peak) { return static_cast<int>(std::lround(static_cast<double>(peak) / LevelStep)); }
+
+class PlaySoundEventTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Options = TOptionsRec{};
+        for (std::size_t i = 0; i < Sounds.size(); ++i)
+            Sounds[i] = soundtest::SineWav(LevelStep * static_cast<int>(i + 1), 1500);
+        ASSERT_TRUE(recorder_.Open());
+    }
+    void TearDown() override {
+        FreeSounds();
+        Options = TOptionsRec{};
+    }
+
+    soundtest::GameFolder folder_;
+    soundtest::DiskRecorder recorder_{folder_.Path()};
+};
+
+struct EventCase {
+    const char* label;
+    const char* event;
+    void (*arrange)(TOptionsRec&);
+    int level;  // 0 for silence
+};
+
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.label; }
+
+void AllOn(TOptionsRec&) {}
+
+const EventCase EventCases[] = {
+    {"RotateOn", "Rotate", AllOn, 1},
+    {"PlaceOn", "Place", AllOn, 2},
+    {"DropOn", "Drop", AllOn, 3},
+    {"ZapOn", "Zap", AllOn, 4},
+    {"LevelOn", "Level", AllOn, 5},
+    {"ClearOn", "Clear", AllOn, 6},
+    {"RotateOff", "Rotate", [](TOptionsRec& o) { o.SoundRotate = false; }, 0},
+    {"PlaceOff", "Place", [](TOptionsRec& o) { o.SoundPlace = false; }, 0},
+    {"DropOff", "Drop", [](TOptionsRec& o) { o.SoundDrop = false; }, 0},
+    {"ZapOff", "Zap", [](TOptionsRec& o) { o.SoundZap = false; }, 0},
+    {"LevelOff", "Level", [](TOptionsRec& o) { o.SoundLevel = false; }, 0},
+    {"ClearOff", "Clear", [](TOptionsRec& o) { o.SoundClear = false; }, 0},
+    // Only the event's own switch matters.
+    {"ZapOnOthersOff",
+     "Zap",
+     [](TOptionsRec& o) { o.SoundRotate = o.SoundPlace = o.SoundDrop = o.SoundLevel = o.SoundClear = false; },
+     4},
+    {"LowerCaseName", "rotate", AllOn, 0},
+    {"UpperCaseName", "ZAP", AllOn, 0},
+    {"TrailingSpace", "Clear ", AllOn, 0},
+    {"EmptyName", "", AllOn, 0},
+};
+
+class EventSwitchTest : public PlaySoundEventTest, public ::testing::WithParamInterface<EventCase> {};
+
+TEST_P(EventSwitchTest, OnlyAKnownEventSwitchedOnReachesTheOutput) {
+    GetParam().arrange(Options);
+    PlaySoundEvent(GetParam().event);
+    Wait(150);
+    EXPECT_EQ(LevelOf(soundtest::Peak(recorder_.Finish())), GetParam().level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, EventSwitchTest, ::testing::ValuesIn(EventCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PlaySoundEventTest, MasterSwitchOffSilencesAllSixUntilSwitchedOnAgain) {
+    Options.SoundEnabled = false;
+    for (auto name : SoundNames) {
+        PlaySoundEvent(name);
+        Wait(30);
+    }
+    Wait(50);
+    EXPECT_TRUE(ToggleSoundEffects());
+    PlaySoundEvent("Drop");
+    Wait(150);
+    const auto output = recorder_.Finish();
+    EXPECT_EQ(LevelOf(soundtest::Peak(output)), 3) << "nothing but Drop, after switching on";
+}
+
+TEST_F(PlaySoundEventTest, NewEffectCutsOffTheOneStillPlaying) {
+    PlaySoundEvent("Zap");
+    Wait(120);
+    PlaySoundEvent("Clear");
+    Wait(150);
+    const auto output = recorder_.Finish();
+    EXPECT_EQ(LevelOf(soundtest::Peak(output)), 6) << "Zap and Clear must never sound together";
+    EXPECT_EQ(LevelOf(soundtest::PeakOfTail(output, 60)), 6) << "Clear sounds at the end";
+}
+
+TEST_F(PlaySoundEventTest, EmptyBufferOnlyStopsTheEffectStillPlaying) {
+    Sounds[3].clear();  // a scheme without "Zap"
+    PlaySoundEvent("Rotate");
+    Wait(120);
+    PlaySoundEvent("Zap");
+    Wait(150);
+    const auto output = recorder_.Finish();
+    EXPECT_EQ(LevelOf(soundtest::Peak(output)), 1) << "Rotate should have sounded";
+    EXPECT_EQ(soundtest::PeakOfTail(output, 60), 0) << "Rotate should have been cut off";
+}
+
+TEST_F(PlaySoundEventTest, BuffersMayBeReplacedOrFreedWhileTheyPlay) {
+    PlaySoundEvent("Clear");
+    Wait(60);
+    Sounds[5] = soundtest::SineWav(LevelStep, 10);  // what a new scheme's LoadSounds does
+    Wait(60);
+    FreeSounds();  // what shutdown does; it also stops the effect
+    Wait(100);
+    const auto output = recorder_.Finish();
+    EXPECT_EQ(LevelOf(soundtest::Peak(output)), 6);
+    EXPECT_EQ(soundtest::PeakOfTail(output, 40), 0);
+}
+
+}  // namespace
+}  // namespace kelmaro

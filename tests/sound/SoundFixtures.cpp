@@ -1,0 +1,117 @@
+#include "tests/sound/SoundFixtures.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <thread>
+
+#include "platform/Sound.h"
+
+namespace platform = kelmaro::platform;
+
+namespace soundtest {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> SineWav(int amplitude, int milliseconds) {
+    constexpr std::uint32_t rate = 44100;
+    const std::uint32_t samples = rate * static_cast<std::uint32_t>(milliseconds) / 1000;
+    std::vector<std::uint8_t> wav;
+    auto text = [&](const char* s) { wav.insert(wav.end(), s, s + 4); };
+    auto u16 = [&](std::uint32_t v) {
+        wav.push_back(static_cast<std::uint8_t>(v & 0xFF));
+        wav.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
+    };
+    auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
+    text("RIFF");
+    u32(36 + samples * 2);
+    text("WAVE");
+    text("fmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    text("data");
+    u32(samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        const double s = amplitude * std::sin(2 * 3.14159265358979 * 441 * i / rate);
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(s))));
+    }
+    return wav;
+}
+
+void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+GameFolder::GameFolder() {
+    std::random_device random;
+    path_ = fs::temp_directory_path() / ("kelmaro-sound-" + std::to_string(random()) + std::to_string(random()));
+    fs::create_directories(path_);
+}
+
+GameFolder::~GameFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+}
+
+ScopedEnv::~ScopedEnv() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+}
+
+DiskRecorder::DiskRecorder(const fs::path& folder)
+    : file_((folder / "mixed.raw").string()), driver_("SDL_AUDIODRIVER", "disk"), output_("SDL_DISKAUDIOFILE", file_) {}
+
+bool DiskRecorder::Open() {
+    platform::ShutdownSound();
+    return platform::SoundAvailable();
+}
+
+std::vector<std::int16_t> DiskRecorder::Finish() {
+    platform::ShutdownSound();
+    std::ifstream in(file_, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[2 * i]) |
+                                               (static_cast<std::uint8_t>(bytes[2 * i + 1]) << 8));
+    return samples;
+}
+
+int PeakBetween(const std::vector<std::int16_t>& samples, double fromMsBeforeEnd, double toMsBeforeEnd) {
+    // 44.1 kHz, two channels.
+    auto before = [&](double ms) { return std::min(samples.size(), static_cast<std::size_t>(ms * 88.2)); };
+    int peak = 0;
+    for (std::size_t i = samples.size() - before(fromMsBeforeEnd); i < samples.size() - before(toMsBeforeEnd); ++i)
+        peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+    return peak;
+}
+
+int PeakOfTail(const std::vector<std::int16_t>& samples, double milliseconds) {
+    return PeakBetween(samples, milliseconds, 0);
+}
+
+int Peak(const std::vector<std::int16_t>& samples) {
+    int peak = 0;
+    for (std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    return peak;
+}
+
+void Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+}  // namespace soundtest

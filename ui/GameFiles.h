@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+// Where the program's files are: the program folder, with the sound schemes
+// and the music, and the settings and highscore files.
+namespace kelmaro {
+
+struct GameFiles {
+    std::string AppDir;         // ends with the native separator
+    std::string SettingsFile;   // "Kelmaro.ini"
+    std::string HighscoreFile;  // "Highscores.dat"
+};
+
+// Both files beside the program, as the game keeps them.
+GameFiles FilesInFolder(const std::string& appDir);
+
+}  // namespace kelmaro

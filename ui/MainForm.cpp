@@ -23,9 +23,11 @@
 #include "settings/SettingsFile.h"
 #include "sound/SoundMenu.h"
 #include "sound/Sounds.h"
+#include "ui/AboutForm.h"
 #include "ui/Bevel.h"
 #include "ui/GroupBox.h"
 #include "ui/MainLayout.h"
+#include "ui/OptionsForm.h"
 
 namespace kelmaro {
 
@@ -224,6 +226,8 @@ void TMainForm::BuildMenu() {
     ConnectClick(MainMenuOptionsBlockScaleSmall, [this] { MainMenuOptionsBlockScaleSmallClick(); });
     ConnectClick(MainMenuOptionsBlockScaleMedium, [this] { MainMenuOptionsBlockScaleMediumClick(); });
     ConnectClick(MainMenuOptionsBlockScaleLarge, [this] { MainMenuOptionsBlockScaleLargeClick(); });
+    ConnectClick(MainMenuOptionsSettings, [this] { MainMenuOptionsSettingsClick(); });
+    ConnectClick(MainMenuHelpAbout, [this] { MainMenuHelpAboutClick(); });
     ConnectClick(MainMenuOptionsSoundEffects, [this] { MainMenuOptionsSoundEffectsClick(); });
     ConnectClick(MainMenuOptionsMusic, [this] { MainMenuOptionsMusicClick(); });
 }
@@ -246,13 +250,8 @@ void TMainForm::FormCreate() {
     MainMenuOptionsSoundEffects->setChecked(Options.SoundEnabled);
     MainMenuOptionsMusic->setChecked(Options.MusicEnabled);
     StartSoundAndMusic(MediaPlayer1, AppDir);
-    LoadSounds(AppDir, Options.SoundScheme);
-    switch (Options.BlockScale) {
-    case SmallBlockScale: MainMenuOptionsBlockScaleSmallClick(); break;
-    case MediumBlockScale: MainMenuOptionsBlockScaleMediumClick(); break;
-    case LargeBlockScale: MainMenuOptionsBlockScaleLargeClick(); break;
-    default: break;
-    }
+    LoadSounds(Options.SoundScheme);
+    ApplyBlockScale(Options.BlockScale);
     GenerateGraphics();
     RedrawGraphics();
 }
@@ -270,6 +269,38 @@ void TMainForm::AttachTaskSwitchHandlers(bool attach) {
 
 void TMainForm::AppActivate() { kelmaro::AppActivate(); }
 void TMainForm::AppDeactivate() { kelmaro::AppDeactivate(); }
+
+void TMainForm::MainMenuOptionsSettingsClick() {
+    TOptionsForm form(*this, files_, this);
+    form.ShowModal();
+}
+
+void TMainForm::MainMenuHelpAboutClick() {
+    TAboutForm form(this);
+    form.ShowModal();
+}
+
+void TMainForm::SetSoundMenuChecks(bool soundEffects, bool music) {
+    MainMenuOptionsSoundEffects->setChecked(soundEffects);
+    MainMenuOptionsMusic->setChecked(music);
+}
+
+void TMainForm::ApplyBlockScale(int scale) {
+    switch (scale) {
+    case SmallBlockScale: MainMenuOptionsBlockScaleSmallClick(); break;
+    case MediumBlockScale: MainMenuOptionsBlockScaleMediumClick(); break;
+    case LargeBlockScale: MainMenuOptionsBlockScaleLargeClick(); break;
+    default: break;
+    }
+}
+
+void TMainForm::LoadSounds(const std::string& scheme) { kelmaro::LoadSounds(AppDir, scheme); }
+
+void TMainForm::ShowNextBlock(bool show) {
+    if (show) DrawNextBlock(Game.Block);
+    else ClearNextBlock(*ImgNext);
+    ImgNext->update();
+}
 
 void TMainForm::MainMenuOptionsSoundEffectsClick() { MainMenuOptionsSoundEffects->setChecked(ToggleSoundEffects()); }
 void TMainForm::MainMenuOptionsMusicClick() { MainMenuOptionsMusic->setChecked(ToggleMusic(MediaPlayer1)); }

@@ -11,6 +11,7 @@
 #include "platform/Sound.h"
 #include "ui/BlockGraphics.h"
 #include "ui/GameFiles.h"
+#include "ui/OptionsFormHost.h"
 
 class QAction;
 class QActionGroup;
@@ -31,7 +32,7 @@ extern std::string AppDir;
 // A game runs inside the New command's handler (PlayGame) and keeps the
 // window alive by dispatching events while it waits; the game sees the
 // window only as its GameWindow.
-class TMainForm : public QMainWindow, public GameWindow {
+class TMainForm : public QMainWindow, public GameWindow, public OptionsFormHost {
     Q_OBJECT
 public:
     // files names where the program folder, the settings and the highscores are.
@@ -84,14 +85,21 @@ public:
     void MainMenuOptionsBlockScaleSmallClick();
     void MainMenuOptionsBlockScaleMediumClick();
     void MainMenuOptionsBlockScaleLargeClick();
+    void MainMenuOptionsSettingsClick();
+    void MainMenuHelpAboutClick();
     void MainMenuOptionsSoundEffectsClick();
     void MainMenuOptionsMusicClick();
 
     // Task switching: the game pauses while another program is active.
     void AppActivate();
     void AppDeactivate();
+    // OptionsFormHost: what the settings dialog's OK changes in the window.
+    void SetSoundMenuChecks(bool soundEffects, bool music) override;
+    void ApplyBlockScale(int scale) override;
+    void LoadSounds(const std::string& scheme) override;
+    void ShowNextBlock(bool show) override;
     // Attaches or detaches AppActivate and AppDeactivate.
-    void AttachTaskSwitchHandlers(bool attach);
+    void AttachTaskSwitchHandlers(bool attach) override;
 
     // Block graphics for the current scale.
     void GenerateGraphics();

@@ -1,0 +1,78 @@
+#pragma once
+#include <string>
+
+#include "ui/DesignDialog.h"
+#include "ui/GameFiles.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+
+namespace kelmaro {
+
+class GroupBox;
+class KeyDisplay;
+class OptionsFormHost;
+
+// Options > Settings: every setting on three tab pages. It reads Options when
+// it is created; OK applies the changes to the running program through the
+// host, copies them into Options and writes the settings file.
+class TOptionsForm : public DesignDialog {
+    Q_OBJECT
+public:
+    // files name the program folder, whose "Sound" folder holds the schemes,
+    // and the settings file that OK writes.
+    TOptionsForm(OptionsFormHost& host, const GameFiles& files, QWidget* owner);
+
+    // Components, named as in the dialog's design.
+    QTabWidget* PageControl1 = nullptr;
+    QWidget *TabSheetControls = nullptr, *TabSheetGeneral = nullptr, *TabSheetSound = nullptr;
+    QPushButton *BtnOK = nullptr, *BtnCancel = nullptr;
+
+    GroupBox* GroupBox1 = nullptr;
+    QLabel* Label[6] = {};        // Label1 .. Label6
+    KeyDisplay* HotKey[6] = {};   // HotKey1 .. HotKey6
+    GroupBox* GrBoxBlockRotation = nullptr;
+    QRadioButton *RaBtnBlockRotation1 = nullptr, *RaBtnBlockRotation2 = nullptr;
+
+    QCheckBox *ChBoxNextBlock = nullptr, *ChBoxAutoPause = nullptr, *ChBoxCountdown = nullptr,
+              *ChBoxSmooth = nullptr;
+    GroupBox* GrBoxBlockScale = nullptr;
+    QRadioButton *RaBtnBlockScaleSmall = nullptr, *RaBtnBlockScaleMedium = nullptr,
+                 *RaBtnBlockScaleLarge = nullptr;
+
+    GroupBox* GrBoxSound = nullptr;
+    QCheckBox* ChBoxSoundEnabled = nullptr;
+    QCheckBox *ChBoxSoundRotate = nullptr, *ChBoxSoundPlace = nullptr, *ChBoxSoundDrop = nullptr,
+              *ChBoxSoundZap = nullptr, *ChBoxSoundLevel = nullptr, *ChBoxSoundClear = nullptr;
+    QLabel* LabelSoundScheme = nullptr;
+    QComboBox* CoBoxSoundScheme = nullptr;
+    GroupBox* GrBoxMusic = nullptr;
+    QCheckBox *ChBoxMusicEnabled = nullptr, *ChBoxMusicMute = nullptr;
+
+    // Handlers. A check box's click handler runs whenever its state changes,
+    // by the player or by FormCreate.
+    void FormCreate();
+    void ChBoxSoundEnabledClick();
+    void ChBoxMusicEnabledClick();
+    void BtnOKClick();
+    void BtnCancelClick();
+
+private:
+    void BuildComponents();
+    void BuildControlsPage();
+    void BuildGeneralPage();
+    void BuildSoundPage();
+    void ListSoundSchemes();
+    std::string ChosenScheme() const;
+
+    OptionsFormHost& host_;
+    std::string appDir_;
+    std::string settingsFile_;
+};
+
+}  // namespace kelmaro

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+namespace kelmaro {
+
+// What the settings dialog's OK asks of the main window, in the order it
+// asks. The dialog calls a method only where the player changed something,
+// except SetSoundMenuChecks, which runs on every OK.
+class OptionsFormHost {
+public:
+    virtual ~OptionsFormHost() = default;
+
+    // The check marks of Options > Sound Effects and Options > Music.
+    virtual void SetSoundMenuChecks(bool soundEffects, bool music) = 0;
+    // Runs the block-scale menu command for scale (15, 20 or 27), which sets
+    // Options.BlockScale and rebuilds and redraws the graphics.
+    virtual void ApplyBlockScale(int scale) = 0;
+    // Loads the scheme's six sounds (a Windows-1252 name, possibly empty),
+    // reporting each missing file before it returns.
+    virtual void LoadSounds(const std::string& scheme) = 0;
+    // Shows the shape after the falling block in the preview (true) or
+    // blackens the preview (false), whether or not a game is running.
+    virtual void ShowNextBlock(bool show) = 0;
+    // Attaches the automatic pause to the program's activation events (true)
+    // or detaches it (false).
+    virtual void AttachTaskSwitchHandlers(bool attach) = 0;
+};
+
+}  // namespace kelmaro

@@ -6,15 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "settings/SettingsWriteError.h"
 
 namespace kelmaro {
 namespace {
-
-std::function<bool(const std::string&)>& WriteRefusal() {
-    static std::function<bool(const std::string&)> refuse;
-    return refuse;
-}
 
 std::string FullPath(const std::string& path) {
     std::error_code ec;
@@ -60,7 +54,7 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// A settings file reached through a link is replaced where it really lives,
+// A file reached through a link is replaced where it really lives,
 // so that the link survives.
 std::string ResolveLink(const std::string& path) {
     std::error_code ec;
@@ -69,19 +63,15 @@ std::string ResolveLink(const std::string& path) {
     return ec ? path : target.string();
 }
 
+}  // namespace
+
 // Opening for writing (without truncating) is the test the platform itself
 // would apply to an in-place write.
-bool ExistingFileIsWritable(const std::string& path) {
+bool FileIsWritable(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT;
     ::close(fd);
     return true;
-}
-
-}  // namespace
-
-void SetWriteRefusalForTesting(std::function<bool(const std::string&)> refuse) {
-    WriteRefusal() = std::move(refuse);
 }
 
 std::optional<std::string> ReadFileIfPresent(const std::string& path) {
@@ -92,16 +82,16 @@ std::optional<std::string> ReadFileIfPresent(const std::string& path) {
 std::optional<std::string> ReadFileForUpdate(const std::string& path) {
     bool existed = false;
     auto bytes = ReadAll(path, existed);
-    if (!bytes && existed) throw SettingsWriteError(FullPath(path));
+    if (!bytes && existed) throw FileWriteError(FullPath(path));
     return bytes;
 }
 
-void ReplaceFileContent(const std::string& path, const std::string& bytes) {
+void ReplaceFileContent(const std::string& path, const std::string& bytes, const WritabilityCheck& mayWrite) {
     const std::string fullPath = FullPath(path);
-    if (WriteRefusal() && WriteRefusal()(path)) throw SettingsWriteError(fullPath);
+    const bool allowed = mayWrite ? mayWrite(path) : FileIsWritable(path);
+    if (!allowed) throw FileWriteError(fullPath);
 
     const std::string target = ResolveLink(path);
-    if (!ExistingFileIsWritable(target)) throw SettingsWriteError(fullPath);
 
     struct stat existing {};
     const bool hadFile = ::stat(target.c_str(), &existing) == 0;
@@ -114,7 +104,7 @@ void ReplaceFileContent(const std::string& path, const std::string& bytes) {
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) throw SettingsWriteError(fullPath);
+    if (fd < 0) throw FileWriteError(fullPath);
 
     bool ok = WriteAll(fd, bytes);
     if (ok && hadFile) ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
@@ -123,7 +113,7 @@ void ReplaceFileContent(const std::string& path, const std::string& bytes) {
     if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
-        throw SettingsWriteError(fullPath);
+        throw FileWriteError(fullPath);
     }
 }
 

@@ -3,11 +3,25 @@
 #include <optional>
 #include <string>
 
+#include "settings/FileWriteError.h"
+
 namespace kelmaro {
 
-// Whole-file access for the settings file.
+// Whole-file access for the files the game keeps beside the program: read a
+// file, replace its content as one step. Every failure to write throws
+// FileWriteError naming the file's full path.
 
-// The file's bytes; nothing when it does not exist. Throws SettingsWriteError
+// Asked before a file is replaced; false refuses the write as a read-only
+// file would. Tests pass their own answer; the game uses FileIsWritable,
+// which an empty check also stands for.
+using WritabilityCheck = std::function<bool(const std::string& path)>;
+
+// The platform's answer: a file that does not exist yet may be written
+// (whether its folder takes it shows when it is created); an existing file
+// only when it opens for writing, links followed.
+bool FileIsWritable(const std::string& path);
+
+// The file's bytes; nothing when it does not exist. Throws FileWriteError
 // when it exists but cannot be read, because a write built on a failed read
 // would throw away the rest of the file.
 std::optional<std::string> ReadFileForUpdate(const std::string& path);
@@ -17,14 +31,11 @@ std::optional<std::string> ReadFileIfPresent(const std::string& path);
 
 // Replaces the file's content as one step: the bytes go to a temporary file in
 // the same folder, which is then renamed over the old file, so a failure never
-// leaves a half-written file. A file that cannot be written (read-only file,
-// read-only folder) is refused before anything is replaced, since a rename
-// would otherwise succeed over a read-only file. Throws SettingsWriteError.
-void ReplaceFileContent(const std::string& path, const std::string& bytes);
-
-// Test seam: when set, it is asked before every replacement and a true answer
-// refuses the write as a read-only file would. Tests run as root, where file
-// permissions alone do not stop writes.
-void SetWriteRefusalForTesting(std::function<bool(const std::string& path)> refuse);
+// leaves a half-written file. A file that mayWrite refuses is not touched;
+// the check comes first because a rename would succeed even over a read-only
+// file. A file reached through a link is replaced where it really lives, and
+// an existing file keeps its permissions. Throws FileWriteError.
+void ReplaceFileContent(const std::string& path, const std::string& bytes,
+                        const WritabilityCheck& mayWrite = FileIsWritable);
 
 }  // namespace kelmaro

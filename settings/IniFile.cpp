@@ -5,7 +5,8 @@
 
 namespace kelmaro {
 
-IniFile::IniFile(std::string path) : path_(std::move(path)) {
+IniFile::IniFile(std::string path, WritabilityCheck mayWrite)
+    : path_(std::move(path)), mayWrite_(std::move(mayWrite)) {
     if (auto bytes = ReadFileIfPresent(path_)) snapshot_ = IniDocument(std::move(*bytes));
 }
 
@@ -36,7 +37,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     auto bytes = ReadFileForUpdate(path_);
     IniDocument document(bytes ? std::move(*bytes) : std::string());
     document.Set(section, key, oneLine);
-    ReplaceFileContent(path_, document.Bytes());
+    ReplaceFileContent(path_, document.Bytes(), mayWrite_);
     snapshot_ = std::move(document);
 }
 

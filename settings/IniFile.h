@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/FileReplace.h"
 #include "settings/IniDocument.h"
 #include "settings/SettingsWriteError.h"
 
@@ -13,13 +14,14 @@ namespace kelmaro {
 // Opening takes one snapshot of the file for the reads; a missing or
 // unreadable file reads as empty, so every read gives its default. Each write
 // is an update of its own: the file is read again, one key is changed and the
-// whole file is replaced. A refused write throws SettingsWriteError.
+// whole file is replaced, after mayWrite has allowed it. A refused write
+// throws SettingsWriteError.
 class IniFile {
 public:
     // Longest text a read returns, as the settings have always been read.
     static constexpr std::size_t kMaxTextLength = 2047;
 
-    explicit IniFile(std::string path);
+    explicit IniFile(std::string path, WritabilityCheck mayWrite = FileIsWritable);
 
     // A key present with an empty value gives the empty text, not the default.
     std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
@@ -35,6 +37,7 @@ public:
 
 private:
     std::string path_;
+    WritabilityCheck mayWrite_;
     IniDocument snapshot_;
 };
 

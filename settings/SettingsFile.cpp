@@ -65,8 +65,8 @@ WindowPosition ReadStartupSettings(const std::string& path, const CentringSizes&
     return position;
 }
 
-void WriteDialogSettings(const std::string& path, const TOptionsRec& options) {
-    IniFile ini(path);
+void WriteDialogSettings(const std::string& path, const TOptionsRec& options, const WritabilityCheck& mayWrite) {
+    IniFile ini(path, mayWrite);
     ini.WriteInteger(kControls, "BlockRotation", options.BlockRotation);
     ini.WriteBool(kGeneral, "NextBlock", options.NextBlock);
     ini.WriteBool(kGeneral, "AutoPause", options.AutoPause);
@@ -85,8 +85,9 @@ void WriteDialogSettings(const std::string& path, const TOptionsRec& options) {
     ini.WriteBool(kSound, "MusicMute", options.MusicMute);
 }
 
-void WriteShutdownSettings(const std::string& path, WindowPosition position, const TOptionsRec& options) {
-    IniFile ini(path);
+void WriteShutdownSettings(const std::string& path, WindowPosition position, const TOptionsRec& options,
+                           const WritabilityCheck& mayWrite) {
+    IniFile ini(path, mayWrite);
     ini.WriteInteger(kMainForm, "Left", position.Left);
     ini.WriteInteger(kMainForm, "Top", position.Top);
     ini.WriteInteger(kGeneral, "BlockScale", options.BlockScale);

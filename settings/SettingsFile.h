@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "settings/FileReplace.h"
 #include "settings/Options.h"
 #include "settings/SettingsWriteError.h"
 
@@ -32,13 +33,16 @@ WindowPosition ReadStartupSettings(const std::string& path, const CentringSizes&
 
 // Settings dialog OK: writes every setting but the window position.
 // Throws SettingsWriteError at the first key that cannot be written; the keys
-// before it stay written.
-void WriteDialogSettings(const std::string& path, const TOptionsRec& options = Options);
+// before it stay written. mayWrite is asked before each key's write (the
+// game leaves it to the file system; tests refuse chosen writes).
+void WriteDialogSettings(const std::string& path, const TOptionsRec& options = Options,
+                         const WritabilityCheck& mayWrite = FileIsWritable);
 
 // Exit: writes the window position, the block scale and the two sound
 // switches. Throws SettingsWriteError like WriteDialogSettings.
 void WriteShutdownSettings(const std::string& path, WindowPosition position,
-                           const TOptionsRec& options = Options);
+                           const TOptionsRec& options = Options,
+                           const WritabilityCheck& mayWrite = FileIsWritable);
 
 // The block scale the game can draw (15, 20 or 27) nearest to a value read
 // from the file; ties go to the smaller one.

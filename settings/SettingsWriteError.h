@@ -1,15 +1,11 @@
 #pragma once
-#include <stdexcept>
-#include <string>
+#include "settings/FileWriteError.h"
 
 namespace kelmaro {
 
-// A write to the settings file that could not be made. what() is
-// "Unable to write to <full path>"; the error box adds the full stop.
-class SettingsWriteError : public std::runtime_error {
-public:
-    explicit SettingsWriteError(const std::string& fullPath)
-        : std::runtime_error("Unable to write to " + fullPath) {}
-};
+// A write to the settings file that could not be made. The settings file is
+// replaced like every other file the game writes, so its failure is the
+// general one; the name stays for the settings code and its callers.
+using SettingsWriteError = FileWriteError;
 
 }  // namespace kelmaro

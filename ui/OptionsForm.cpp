@@ -90,11 +90,12 @@ void WidenToShowCaption(QLabel* label) {
 
 }  // namespace
 
-TOptionsForm::TOptionsForm(OptionsFormHost& host, const GameFiles& files, QWidget* owner)
+TOptionsForm::TOptionsForm(OptionsFormHost& host, const GameFiles& files, QWidget* owner, WritabilityCheck mayWrite)
     : DesignDialog(owner, QStringLiteral("Settings"), ClientSize),
       host_(host),
       appDir_(files.AppDir),
-      settingsFile_(files.SettingsFile) {
+      settingsFile_(files.SettingsFile),
+      mayWrite_(std::move(mayWrite)) {
     setObjectName(QStringLiteral("OptionsForm"));
     BuildComponents();
     move(DesignPosition);  // the design's place on the screen, not centred
@@ -304,7 +305,7 @@ void TOptionsForm::BtnOKClick() {
     o.MusicMute = ChBoxMusicMute->isChecked();
 
     // Throws at a key that cannot be written: the dialog then stays open.
-    WriteDialogSettings(settingsFile_, o);
+    WriteDialogSettings(settingsFile_, o, mayWrite_);
     accept();
 }
 

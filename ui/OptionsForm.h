@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "settings/FileReplace.h"
 #include "ui/DesignDialog.h"
 #include "ui/GameFiles.h"
 
@@ -26,7 +27,9 @@ class TOptionsForm : public DesignDialog {
 public:
     // files name the program folder, whose "Sound" folder holds the schemes,
     // and the settings file that OK writes.
-    TOptionsForm(OptionsFormHost& host, const GameFiles& files, QWidget* owner);
+    // mayWrite decides whether the settings file may be written (tests refuse).
+    TOptionsForm(OptionsFormHost& host, const GameFiles& files, QWidget* owner,
+                 WritabilityCheck mayWrite = FileIsWritable);
 
     // Components, named as in the dialog's design.
     QTabWidget* PageControl1 = nullptr;
@@ -73,6 +76,7 @@ private:
     OptionsFormHost& host_;
     std::string appDir_;
     std::string settingsFile_;
+    WritabilityCheck mayWrite_;
 };
 
 }  // namespace kelmaro

@@ -2,44 +2,88 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "settings/IniDocument.h"
+#include "tests/settings/LineEndings.h"
 
 namespace {
 
 using kelmaro::IniDocument;
+using kelmaro::testing::Ending;
+using kelmaro::testing::kEndings;
+using kelmaro::testing::WithEnding;
 using namespace std::string_literals;
 
-TEST(IniDocumentLookup, FollowsTheProfileRules) {
-    const IniDocument doc(
-        "; comment=ignored\r\n"
-        "Orphan=before any section\r\n"
-        "[ general ]\r\n"
-        "blockscale = 20 \r\n"
-        "BlockScale=27\r\n"
-        "  Quoted = \"  padded \" \r\n"
-        "Single='x'\r\n"
-        "Mismatched=\"x'\r\n"
-        "Lonely=\"\r\n"
-        "Empty=\r\n"
-        "Equals=a=b\r\n"
-        "no equals sign here\r\n"
-        "[Sound] trailing junk\r\n"
-        "SoundScheme=Kr\xE4he\r\n");
+struct ReadCase {
+    const char* name;
+    std::string file;
+    const char* section;
+    const char* key;
+    std::optional<std::string> expected;
+};
 
-    EXPECT_EQ(doc.Find("General", "BlockScale"), "20");  // the first matching key counts
-    EXPECT_EQ(doc.Find("GENERAL", "BLOCKSCALE"), "20");
-    EXPECT_EQ(doc.Find("General", "Quoted"), "  padded ");
-    EXPECT_EQ(doc.Find("General", "Single"), "x");
-    EXPECT_EQ(doc.Find("General", "Mismatched"), "\"x'");
-    EXPECT_EQ(doc.Find("General", "Lonely"), "\"");
-    EXPECT_EQ(doc.Find("General", "Empty"), "");
-    EXPECT_EQ(doc.Find("General", "Equals"), "a=b");
-    EXPECT_EQ(doc.Find("Sound", "SoundScheme"), "Kr\xE4he");  // Windows-1252 bytes pass through
-    EXPECT_EQ(doc.Find("General", "Orphan"), std::nullopt);
-    EXPECT_EQ(doc.Find("General", "no equals sign here"), std::nullopt);
-    EXPECT_EQ(doc.Find("General", "SoundScheme"), std::nullopt);
-    EXPECT_EQ(doc.Find("Controls", "BlockRotation"), std::nullopt);
+class IniDocumentLookup : public ::testing::TestWithParam<std::tuple<ReadCase, Ending>> {};
+
+TEST_P(IniDocumentLookup, FollowsTheProfileRulesInEveryLineEnding) {
+    const auto& [c, ending] = GetParam();
+    const IniDocument doc(WithEnding(c.file, ending));
+    EXPECT_EQ(doc.Find(c.section, c.key), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniDocumentLookup,
+    ::testing::Combine(
+        ::testing::Values(
+            ReadCase{"FirstMatchingKeyCounts", "[General]\nblockscale = 20 \nBlockScale=27\n", "General",
+                     "BlockScale", "20"},
+            ReadCase{"NamesIgnoreLetterCase", "[general]\nblockscale=20\n", "GENERAL", "BLOCKSCALE", "20"},
+            ReadCase{"LastLineNeedsNoEnding", "[General]\nBlockScale=20", "General", "BlockScale", "20"},
+            ReadCase{"EmptyLinesInBetween", "\n[General]\n\n\nBlockScale=20\n\n", "General", "BlockScale", "20"},
+            ReadCase{"BlanksAroundNamesAndValue", "[General]\n \t BlockScale \v= \t20 \v\n", "General",
+                     "BlockScale", "20"},
+            ReadCase{"BlanksBeforeAndInsideTheBrackets", " \t[ \vGeneral\t ]\nBlockScale=20\n", "General",
+                     "BlockScale", "20"},
+            ReadCase{"TextAfterTheBracketIsIgnored", "[General] ; was [Old]\nBlockScale=20\n", "General",
+                     "BlockScale", "20"},
+            ReadCase{"FirstClosingBracketEndsTheName", "[Gen]eral]\nBlockScale=20\n", "Gen", "BlockScale", "20"},
+            ReadCase{"NameIsNotTakenUpToTheLastBracket", "[Gen]eral]\nBlockScale=20\n", "Gen]eral", "BlockScale",
+                     std::nullopt},
+            ReadCase{"HeaderWithoutClosingBracket", "[General\nBlockScale=20\n", "General", "BlockScale", "20"},
+            ReadCase{"DoubleQuotesKeepTheBlanksInside", "[Sound]\nSoundScheme = \"  Retro Kit \" \n", "Sound",
+                     "SoundScheme", "  Retro Kit "},
+            ReadCase{"SingleQuotes", "[Sound]\nSoundScheme='x'\n", "Sound", "SoundScheme", "x"},
+            ReadCase{"OnlyTheOutermostQuotes", "[Sound]\nSoundScheme=\"\"x\"\"\n", "Sound", "SoundScheme",
+                     "\"x\""},
+            ReadCase{"MismatchedQuotesStay", "[Sound]\nSoundScheme=\"x'\n", "Sound", "SoundScheme", "\"x'"},
+            ReadCase{"ALoneQuoteStays", "[Sound]\nSoundScheme=\"\n", "Sound", "SoundScheme", "\""},
+            ReadCase{"EmptyValueIsPresent", "[Sound]\nSoundScheme=\n", "Sound", "SoundScheme", ""},
+            ReadCase{"FirstEqualsSplits", "[Sound]\nSoundScheme=a=b\n", "Sound", "SoundScheme", "a=b"},
+            ReadCase{"Windows1252BytesPassThrough", "[Sound]\nSoundScheme=Kr\xE4he\n", "Sound", "SoundScheme",
+                     "Kr\xE4he"},
+            ReadCase{"LineWithoutEqualsIsNoKey", "[General]\nBlockScale\n", "General", "BlockScale",
+                     std::nullopt},
+            ReadCase{"CommentIsNoKey", "[General]\n ;BlockScale=20\n", "General", ";BlockScale", std::nullopt},
+            ReadCase{"KeyBeforeAnySectionIsNotRead", "BlockScale=20\n[General]\n", "General", "BlockScale",
+                     std::nullopt},
+            ReadCase{"SectionWithoutKeysEndsAtTheNextHeader", "[General]\n[Sound]\nBlockScale=20\n", "General",
+                     "BlockScale", std::nullopt},
+            ReadCase{"RepeatedSectionIsNotRead", "[General]\nSmooth=0\n[Sound]\n[general]\nBlockScale=20\n",
+                     "General", "BlockScale", std::nullopt}),
+        ::testing::ValuesIn(kEndings)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+TEST(IniDocumentLookup, EndingsMayBeMixedWithinOneFile) {
+    // "\r\r\n" is a lone CR and then a CR+LF: an empty line between two keys.
+    const IniDocument doc("[General]\rNextBlock=0\nSmooth=0\r\nCountdown=0\r\r\nAutoPause=0\n\rBlockScale=20");
+    EXPECT_EQ(doc.Find("General", "NextBlock"), "0");
+    EXPECT_EQ(doc.Find("General", "Smooth"), "0");
+    EXPECT_EQ(doc.Find("General", "Countdown"), "0");
+    EXPECT_EQ(doc.Find("General", "AutoPause"), "0");
+    EXPECT_EQ(doc.Find("General", "BlockScale"), "20");
 }
 
 TEST(IniDocumentLookup, HostileLinesAreSkippedWithoutStoppingTheRead) {
@@ -47,15 +91,12 @@ TEST(IniDocumentLookup, HostileLinesAreSkippedWithoutStoppingTheRead) {
     bytes += '\0';
     bytes += "=99\nSmooth=\x01\x02\n";
     bytes += std::string(IniDocument::kMaxParsedLineLength + 10, 'A') + "=1\n";
-    bytes += "[General\nNextBlock=0\n";  // "[" without "]" is no section header
-    bytes += "[Sound]\n[General]\nCountdown=0\n";  // a section seen twice
+    bytes += "NextBlock=0\n";
     const IniDocument doc(bytes);
 
     EXPECT_EQ(doc.Find("General", "BlockScale"), std::nullopt);
     EXPECT_EQ(doc.Find("General", "Smooth"), std::nullopt);
     EXPECT_EQ(doc.Find("General", "NextBlock"), "0");
-    EXPECT_EQ(doc.Find("General", "Countdown"), "0");
-    EXPECT_EQ(doc.Find("Sound", "Countdown"), std::nullopt);
 }
 
 struct EditCase {
@@ -66,35 +107,62 @@ struct EditCase {
     std::string after;
 };
 
-class IniDocumentEdit : public ::testing::TestWithParam<EditCase> {};
+void ExpectSetNine(const std::string& before, const char* section, const char* key, const std::string& after) {
+    IniDocument doc(before);
+    doc.Set(section, key, "9");
+    EXPECT_EQ(doc.Bytes(), after);
+    EXPECT_EQ(doc.Find(section, key), "9");
+}
 
-TEST_P(IniDocumentEdit, ChangesOnlyWhatItMust) {
-    IniDocument doc(GetParam().before);
-    doc.Set(GetParam().section, GetParam().key, "9");
-    EXPECT_EQ(doc.Bytes(), GetParam().after);
-    EXPECT_EQ(doc.Find(GetParam().section, GetParam().key), "9");
+class IniDocumentEdit : public ::testing::TestWithParam<std::tuple<EditCase, Ending>> {};
+
+TEST_P(IniDocumentEdit, ChangesOnlyWhatItMustInTheFilesOwnEnding) {
+    const auto& [c, ending] = GetParam();
+    ExpectSetNine(WithEnding(c.before, ending), c.section, c.key, WithEnding(c.after, ending));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IniDocumentEdit,
+    ::testing::Combine(
+        ::testing::Values(
+            EditCase{"ReplacesWhereTheKeyStands", "[a]\n  Key = 1 \nafter=2\n", "A", "KEY", "[a]\nKey=9\nafter=2\n"},
+            EditCase{"ReplacesOnlyTheFirstOfTwo", "[a]\nk=1\nk=2\n", "a", "k", "[a]\nk=9\nk=2\n"},
+            EditCase{"AddsAfterTheLastKeyLineNotAfterTrailingLines", "[a]\nx=1\n; note\n\n[b]\n", "a", "k",
+                     "[a]\nx=1\nk=9\n; note\n\n[b]\n"},
+            EditCase{"AddsRightBelowAHeaderWithoutKeys", "[a]\n; only a comment\n[b]\n", "a", "k",
+                     "[a]\nk=9\n; only a comment\n[b]\n"},
+            EditCase{"LeavesACommentedKeyAlone", "[a]\n;k=1\nx=1\n", "a", "k", "[a]\n;k=1\nx=1\nk=9\n"},
+            EditCase{"AddsToTheFirstOfTwoEqualSections", "[a]\nx=1\n[b]\n[A]\ny=2\n", "a", "k",
+                     "[a]\nx=1\nk=9\n[b]\n[A]\ny=2\n"},
+            EditCase{"LeavesTheKeyUnderARepeatedHeaderAlone", "[a]\nx=1\n[b]\n[A]\nk=2\n", "a", "k",
+                     "[a]\nx=1\nk=9\n[b]\n[A]\nk=2\n"},
+            EditCase{"AppendsANewSection", "[a]\nx=1\n", "b", "k", "[a]\nx=1\n[b]\nk=9\n"},
+            EditCase{"FinishesAnUnterminatedLastLine", "[a]\nx=1", "a", "k", "[a]\nx=1\nk=9\n"},
+            EditCase{"FinishesAnUnterminatedLastLineBeforeANewSection", "[a]\nx=1", "b", "k",
+                     "[a]\nx=1\n[b]\nk=9\n"},
+            EditCase{"KeepsBytesItDoesNotUnderstand", "\xFF\0junk\n[a]\nk=1\n"s, "a", "k",
+                     "\xFF\0junk\n[a]\nk=9\n"s}),
+        ::testing::ValuesIn(kEndings)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+class IniDocumentEditEndings : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(IniDocumentEditEndings, NewLinesEndLikeTheFile) {
+    ExpectSetNine(GetParam().before, GetParam().section, GetParam().key, GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniDocumentEditEndings,
     ::testing::Values(
-        EditCase{"ReplacesWhereTheKeyStands", "[a]\r\n  Key = 1 \r\nafter=2\r\n", "A", "KEY",
-                 "[a]\r\nKey=9\r\nafter=2\r\n"},
-        EditCase{"ReplacesOnlyTheFirstOfTwo", "[a]\nk=1\nk=2\n", "a", "k", "[a]\nk=9\nk=2\n"},
-        EditCase{"AddsAfterTheLastKeyLineNotAfterTrailingLines", "[a]\r\nx=1\r\n; note\r\n\r\n[b]\r\n", "a", "k",
-                 "[a]\r\nx=1\r\nk=9\r\n; note\r\n\r\n[b]\r\n"},
-        EditCase{"AddsRightBelowAHeaderWithoutKeys", "[a]\n; only a comment\n[b]\n", "a", "k",
-                 "[a]\nk=9\n; only a comment\n[b]\n"},
-        EditCase{"AddsToTheFirstOfTwoEqualSections", "[a]\nx=1\n[b]\n[A]\ny=2\n", "a", "k",
-                 "[a]\nx=1\nk=9\n[b]\n[A]\ny=2\n"},
-        EditCase{"ReplacesInTheSecondOfTwoEqualSections", "[a]\nx=1\n[b]\n[A]\nk=2\n", "a", "k",
-                 "[a]\nx=1\n[b]\n[A]\nk=9\n"},
-        EditCase{"AppendsANewSectionInTheFilesLineEnding", "[a]\nx=1\n", "b", "k", "[a]\nx=1\n[b]\nk=9\n"},
-        EditCase{"StartsAnEmptyFileWithWindowsEndings", "", "b", "k", "[b]\r\nk=9\r\n"},
-        EditCase{"FinishesAnUnterminatedLastLine", "[a]\r\nx=1", "a", "k", "[a]\r\nx=1\r\nk=9\r\n"},
-        EditCase{"FinishesALoneCarriageReturn", "[a]\r\nx=1\r", "b", "k", "[a]\r\nx=1\r\n[b]\r\nk=9\r\n"},
-        EditCase{"KeepsBytesItDoesNotUnderstand", "\xFF\0junk\n[a]\nk=1\n"s, "a", "k",
-                 "\xFF\0junk\n[a]\nk=9\n"s}),
+        EditCase{"AnEmptyFileGetsWindowsEndings", "", "b", "k", "[b]\r\nk=9\r\n"},
+        EditCase{"AFileWithoutAnyEndingGetsWindowsEndings", "[a]", "a", "k", "[a]\r\nk=9\r\n"},
+        EditCase{"MixedEndingsFollowTheFirstLine", "[a]\nx=1\r\n[b]\r\n", "a", "k", "[a]\nx=1\r\nk=9\n[b]\r\n"},
+        EditCase{"ALoneCrAtTheEndAlreadyEndsTheLine", "[a]\r\nx=1\r", "b", "k", "[a]\r\nx=1\r[b]\r\nk=9\r\n"},
+        // A lone CR in front of the empty LF line would merge with it.
+        EditCase{"ACrLineNeverSwallowsAnEmptyLfLine", "[a]\rx=1\n\n[b]\r", "a", "k",
+                 "[a]\rx=1\nk=9\r\n\n[b]\r"}),
     [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
 TEST(IniDocumentEdit, CopiesStayUsableAfterTheOriginalIsGone) {

@@ -5,12 +5,15 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
+#include "tests/settings/LineEndings.h"
 
 namespace {
 
@@ -30,7 +33,6 @@ protected:
     }
 
     void TearDown() override {
-        SetWriteRefusalForTesting(nullptr);
         for (const auto& p : immutable_) std::system(("chattr -i '" + p + "' 2>/dev/null").c_str());
         ::chmod(folder_.c_str(), 0755);
         std::error_code ec;
@@ -186,6 +188,75 @@ TEST_F(SettingsFileTest, SoundSchemeTellsAnEmptyValueFromAMissingKey) {
               std::string(2047, 'k'));
 }
 
+// Every setting away from its default, so that a lost line shows.
+constexpr std::string_view kEverySettingChanged =
+    "[MainForm]\nLeft=-40\nTop=30\n[Controls]\nBlockRotation=2\n"
+    "[General]\nNextBlock=0\nAutoPause=0\nCountdown=0\nSmooth=0\nBlockScale=27\n"
+    "[Sound]\nSoundEnabled=0\nSoundRotate=0\nSoundPlace=0\nSoundDrop=0\nSoundZap=0\nSoundLevel=0\n"
+    "SoundClear=0\nSoundScheme=Retro\nMusicEnabled=1\nMusicMute=0";
+
+std::string Describe(const WindowPosition& p, const TOptionsRec& o) {
+    std::ostringstream s;
+    s << "Left=" << p.Left << " Top=" << p.Top << " BlockRotation=" << int{o.BlockRotation}
+      << " NextBlock=" << o.NextBlock << " AutoPause=" << o.AutoPause << " Countdown=" << o.Countdown
+      << " Smooth=" << o.Smooth << " BlockScale=" << o.BlockScale << " SoundEnabled=" << o.SoundEnabled
+      << " SoundRotate=" << o.SoundRotate << " SoundPlace=" << o.SoundPlace << " SoundDrop=" << o.SoundDrop
+      << " SoundZap=" << o.SoundZap << " SoundLevel=" << o.SoundLevel << " SoundClear=" << o.SoundClear
+      << " SoundScheme=" << o.SoundScheme << " MusicEnabled=" << o.MusicEnabled << " MusicMute=" << o.MusicMute;
+    return s.str();
+}
+
+TEST_F(SettingsFileTest, EveryLineEndingReadsTheSameSettings) {
+    TOptionsRec changed;
+    changed.BlockRotation = 2;
+    changed.NextBlock = changed.AutoPause = changed.Countdown = changed.Smooth = false;
+    changed.BlockScale = 27;
+    changed.SoundEnabled = changed.SoundRotate = changed.SoundPlace = changed.SoundDrop = false;
+    changed.SoundZap = changed.SoundLevel = changed.SoundClear = changed.MusicMute = false;
+    changed.SoundScheme = "Retro";
+    changed.MusicEnabled = true;
+    const std::string expected = Describe({-40, 30}, changed);
+
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& ending : kelmaro::testing::kEndings) {
+        files.emplace_back(ending.name, kelmaro::testing::WithEnding(kEverySettingChanged, ending));
+    }
+    files.emplace_back("Mixed", kelmaro::testing::WithMixedEndings(kEverySettingChanged));
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        WriteFile(bytes);
+        TOptionsRec options;
+        const WindowPosition position = ReadStartupSettings(path_, kSizes, options);
+        EXPECT_EQ(Describe(position, options), expected);
+    }
+}
+
+class SettingsFileEndings : public SettingsFileTest,
+                            public ::testing::WithParamInterface<kelmaro::testing::Ending> {};
+
+// The exit's writes into a file kept in one ending by hand: replaced values
+// stay where they are, added lines end like the file, nothing else changes.
+TEST_P(SettingsFileEndings, AnExitKeepsTheFilesLineEnding) {
+    const auto& ending = GetParam();
+    WriteFile(kelmaro::testing::WithEnding("; mine\n[general]\nblockscale = 20\n[Extra]\nx=1", ending));
+    TOptionsRec options;
+    options.BlockScale = 27;
+    options.SoundEnabled = false;
+    options.MusicEnabled = true;
+    WriteShutdownSettings(path_, {5, -6}, options);
+
+    EXPECT_EQ(ReadFile(), kelmaro::testing::WithEnding("; mine\n[general]\nblockscale=27\n[Extra]\nx=1\n"
+                                                       "[MainForm]\nLeft=5\nTop=-6\n"
+                                                       "[Sound]\nSoundEnabled=0\nMusicEnabled=1\n",
+                                                       ending));
+    TOptionsRec reread;
+    const WindowPosition position = ReadStartupSettings(path_, kSizes, reread);
+    EXPECT_EQ(Describe(position, reread), Describe({5, -6}, options));
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, SettingsFileEndings, ::testing::ValuesIn(kelmaro::testing::kEndings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SettingsFileTest, AFirstExitCreatesExactlyTheThreeSectionsItWrites) {
     TOptionsRec options;
     options.BlockScale = 27;
@@ -275,16 +346,19 @@ struct RefusalCase {
 
 class SettingsRefusedWrite : public SettingsFileTest, public ::testing::WithParamInterface<RefusalCase> {};
 
-// The test seam refuses the chosen write as a read-only file would.
+// The check refuses the chosen write as a read-only file would.
 TEST_P(SettingsRefusedWrite, StopsTheSequenceAtThatKeyAndKeepsTheEarlierOnes) {
     int writes = 0;
-    SetWriteRefusalForTesting([&](const std::string&) { return ++writes == GetParam().refusedWrite; });
+    const WritabilityCheck refuseChosenWrite = [&](const std::string& path) {
+        EXPECT_EQ(path, path_);
+        return ++writes != GetParam().refusedWrite;
+    };
     TOptionsRec options;
     try {
         if (GetParam().shutdown) {
-            WriteShutdownSettings(path_, {7, 8}, options);
+            WriteShutdownSettings(path_, {7, 8}, options, refuseChosenWrite);
         } else {
-            WriteDialogSettings(path_, options);
+            WriteDialogSettings(path_, options, refuseChosenWrite);
         }
         FAIL() << "the refused write was reported as success";
     } catch (const SettingsWriteError& e) {

@@ -97,7 +97,6 @@ protected:
         AddSoundEntry("Other/");
     }
     void TearDown() override {
-        SetWriteRefusalForTesting(nullptr);
         fs::remove_all(appDir);
     }
 
@@ -116,8 +115,8 @@ protected:
         return read;
     }
 
-    std::unique_ptr<TOptionsForm> Open() {
-        auto form = std::make_unique<TOptionsForm>(host, FilesInFolder(appDir), nullptr);
+    std::unique_ptr<TOptionsForm> Open(WritabilityCheck mayWrite = FileIsWritable) {
+        auto form = std::make_unique<TOptionsForm>(host, FilesInFolder(appDir), nullptr, std::move(mayWrite));
         form->show();
         return form;
     }
@@ -509,9 +508,8 @@ TEST_F(OptionsFormTest, SettingsFileThatCannotBeWrittenLeavesTheDialogOpen) {
     WriteDialogSettings(IniPath(), Flipped());
     ScriptedDialogs dialogs;
     int writes = 0;
-    SetWriteRefusalForTesting([&](const std::string&) { return ++writes == 14; });  // SoundScheme
     Options = Flipped();
-    auto form = Open();
+    auto form = Open([&](const std::string&) { return ++writes != 14; });  // refuses SoundScheme
     form->RaBtnBlockScaleSmall->setChecked(true);
     form->CoBoxSoundScheme->setCurrentText("Default");
     form->ChBoxSoundEnabled->setChecked(true);
@@ -525,7 +523,6 @@ TEST_F(OptionsFormTest, SettingsFileThatCannotBeWrittenLeavesTheDialogOpen) {
     EXPECT_EQ(Options.BlockScale, 15);
     EXPECT_EQ(Options.SoundScheme, "Default");
     EXPECT_TRUE(Options.MusicMute);
-    SetWriteRefusalForTesting(nullptr);
     const TOptionsRec read = ReadBack();
     EXPECT_EQ(read.BlockScale, 15);       // written before the failing key
     EXPECT_TRUE(read.SoundEnabled);

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "settings/FileReplace.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using kelmaro::FileWriteError;
+using kelmaro::ReplaceFileContent;
+
+class FileReplaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/kelmaro-replace-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        path_ = folder_ + "/Highscores.dat";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    std::string Content() const {
+        std::ifstream in(path_, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::string folder_;
+    std::string path_;
+};
+
+// Record files are binary: every byte goes through as it is, and a shorter
+// content leaves nothing of the longer one behind.
+TEST_F(FileReplaceTest, WritesBinaryBytesExactly) {
+    const std::string longer = "\0\r\n\x1A\xFF"s + std::string(600, 'x');
+    ReplaceFileContent(path_, longer);
+    EXPECT_EQ(Content(), longer);
+
+    const std::string shorter = "\r\0\n"s;
+    ReplaceFileContent(path_, shorter);
+    EXPECT_EQ(Content(), shorter);
+    EXPECT_EQ(fs::file_size(path_), shorter.size());
+}
+
+TEST_F(FileReplaceTest, ARefusedWriteLeavesTheFileAndNamesItsFullPath) {
+    ReplaceFileContent(path_, "old");
+    std::string asked;
+    try {
+        ReplaceFileContent(path_, "new", [&](const std::string& path) {
+            asked = path;
+            return false;
+        });
+        FAIL() << "the refused write was reported as success";
+    } catch (const FileWriteError& e) {
+        EXPECT_STREQ(e.what(), ("Unable to write to " + path_).c_str());
+    }
+    EXPECT_EQ(asked, path_);
+    EXPECT_EQ(Content(), "old");
+}
+
+}  // namespace

@@ -1,8 +1,13 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace kelmaro {
+
+// Room for the texts in a highscore record; longer texts keep their start.
+constexpr std::size_t HighscoreNameCapacity = 20;
+constexpr std::size_t HighscoreTimeCapacity = 8;
 
 // One entry of the highscore table; also the running game's counters.
 // Texts are single-byte (Windows-1252) strings.

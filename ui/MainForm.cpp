@@ -24,7 +24,9 @@
 #include "sound/SoundMenu.h"
 #include "sound/Sounds.h"
 #include "ui/AboutForm.h"
+#include "highscores/HighscoreTable.h"
 #include "ui/Bevel.h"
+#include "ui/HighscoreEntry.h"
 #include "ui/GroupBox.h"
 #include "ui/MainLayout.h"
 #include "ui/OptionsForm.h"
@@ -226,6 +228,7 @@ void TMainForm::BuildMenu() {
     ConnectClick(MainMenuOptionsBlockScaleSmall, [this] { MainMenuOptionsBlockScaleSmallClick(); });
     ConnectClick(MainMenuOptionsBlockScaleMedium, [this] { MainMenuOptionsBlockScaleMediumClick(); });
     ConnectClick(MainMenuOptionsBlockScaleLarge, [this] { MainMenuOptionsBlockScaleLargeClick(); });
+    ConnectClick(MainMenuGameViewHighscores, [this] { MainMenuGameViewHighscoresClick(); });
     ConnectClick(MainMenuOptionsSettings, [this] { MainMenuOptionsSettingsClick(); });
     ConnectClick(MainMenuHelpAbout, [this] { MainMenuHelpAboutClick(); });
     ConnectClick(MainMenuOptionsSoundEffects, [this] { MainMenuOptionsSoundEffectsClick(); });
@@ -254,6 +257,7 @@ void TMainForm::FormCreate() {
     ApplyBlockScale(Options.BlockScale);
     GenerateGraphics();
     RedrawGraphics();
+    LoadHighscores(files_.HighscoreFile);
 }
 
 void TMainForm::FormDestroy() {
@@ -426,8 +430,10 @@ void TMainForm::Randomize() { platform::Randomize(); }
 void TMainForm::PlayMusic() { MediaPlayer1.Play(); }
 void TMainForm::StopMusic() { MediaPlayer1.Stop(); }
 
-bool TMainForm::ScoreQualifies(std::int32_t) { return false; }
-void TMainForm::EnterHighscore() {}
+bool TMainForm::ScoreQualifies(std::int32_t score) { return score >= Highscores[10].Score; }
+void TMainForm::EnterHighscore() { kelmaro::EnterHighscore(Game.CurrentGame, files_.HighscoreFile, this); }
+
+void TMainForm::MainMenuGameViewHighscoresClick() { ShowHighscoreDialog(this); }
 
 // Window events and menu commands hand over to the game.
 void TMainForm::FormKeyDown(std::uint16_t& Key, unsigned /*Shift*/) { GameKeyDown(Key); }

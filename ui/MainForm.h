@@ -85,6 +85,7 @@ public:
     void MainMenuOptionsBlockScaleSmallClick();
     void MainMenuOptionsBlockScaleMediumClick();
     void MainMenuOptionsBlockScaleLargeClick();
+    void MainMenuGameViewHighscoresClick();
     void MainMenuOptionsSettingsClick();
     void MainMenuHelpAboutClick();
     void MainMenuOptionsSoundEffectsClick();

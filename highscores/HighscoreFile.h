@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "highscores/HighscoreTable.h"
+
+namespace kelmaro {
+
+// "Highscores.dat" in the given folder (which ends with the separator).
+std::string HighscoreFilePath(const std::string& appDir);
+
+// What reading the highscore file found.
+struct HighscoreLoad {
+    enum class Outcome {
+        Loaded,      // ten entries read (bytes after the tenth record are ignored)
+        Missing,     // no file: the table is untouched and wants a reset
+        Damaged,     // shorter than ten records: see EntriesRead
+        Unreadable,  // something is there but cannot be read: see Reason
+    };
+    Outcome Result = Outcome::Loaded;
+    // Damaged: the complete records read into entries 1 to EntriesRead; the
+    // entries after them are empty (empty texts, numbers 0).
+    int EntriesRead = 0;
+    // Unreadable: the system's reason. The table is untouched.
+    std::string Reason;
+};
+
+// Reads the highscore file at path into table. Reads only; the file is never
+// changed. Anything but a regular file (a folder, a pipe) is Unreadable.
+HighscoreLoad ReadHighscoreFile(const std::string& path, THighscoreTable& table);
+
+// Writes the ten records to path as one step (temporary file and rename): a
+// failed save leaves the old file as it was. A longer file is cut to 480
+// bytes. A read-only file or folder is refused before anything changes.
+// Throws std::runtime_error whose what() is the text to show
+// ("Unable to write to <full path>").
+void SaveHighscores(const THighscoreTable& table, const std::string& path);
+
+// Fills the table with the default entries and saves it (may throw as
+// SaveHighscores; the table keeps the defaults).
+void ResetHighscores(THighscoreTable& table, const std::string& path);
+
+}  // namespace kelmaro

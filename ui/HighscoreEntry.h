@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "highscores/HighscoreRec.h"
+
+class QWidget;
+
+// The window side of the highscore table: start-up, the name entry after a
+// game and the dialog. They work on the one table, Highscores; path names
+// the file "Highscores.dat" (beside the program, or in the player's own
+// folder when the program's folder cannot be written).
+namespace kelmaro {
+
+// Start-up: reads the file into Highscores. Without a file
+// the table is reset and saved, and then the player is told so; a damaged or
+// unreadable file is reported in an error box and left as it is.
+void LoadHighscores(const std::string& path);
+
+// After a game over whose score qualifies (at least that of entry 10): asks
+// for the name, puts the game into the table, saves it and shows the table.
+// Cancel changes nothing and shows nothing. A failed save is reported in an
+// error box and the table is then not shown.
+void EnterHighscore(THighscoreRec& game, const std::string& path, QWidget* owner);
+
+// Shows the highscore dialog modally, owned by owner.
+void ShowHighscoreDialog(QWidget* owner);
+
+}  // namespace kelmaro

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test: the main
+# build's, then the unit and window tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build/sanitize, built by the main build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 cd build
 ctest --output-on-failure --timeout 600 -j "$(nproc)"
+ctest --test-dir sanitize --output-on-failure --timeout 600 -j "$(nproc)"

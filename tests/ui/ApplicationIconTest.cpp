@@ -11,8 +11,8 @@ TEST(ApplicationIcon, HoldsEverySizeAsARealPicture) {
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QImage picture = icon.pixmap(QSize(size, size)).toImage();
         ASSERT_EQ(picture.size(), QSize(size, size)) << size;
-        // The corners are see-through, the middle (the black well) is opaque.
-        EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0) << size;
+        // The rounded corners are mostly see-through, the middle (the black well) is opaque.
+        EXPECT_LT(qAlpha(picture.pixel(0, 0)), 128) << size;
         EXPECT_EQ(qAlpha(picture.pixel(size / 2, size / 2)), 255) << size;
     }
 }

@@ -1,13 +1,13 @@
 // The program's entry: the application with its title, the main window, and
 // the event loop until the window is closed.
-#include <QCoreApplication>
-#include <QDir>
 #include <memory>
 
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
+#include "ui/ApplicationIcon.h"
 #include "ui/EmbeddedResources.h"
 #include "ui/GameFiles.h"
 #include "ui/MainForm.h"
@@ -21,9 +21,15 @@ int main(int argc, char** argv) {
     // Message boxes and prompts use the embedded font too, whatever fonts the machine has.
     QApplication::setFont(platform::DialogFont(11));
 
-    const std::string appDir =
-        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
-    auto form = std::make_unique<kelmaro::TMainForm>(kelmaro::FilesInFolder(appDir));
+    app.setWindowIcon(kelmaro::ApplicationIcon());
+
+    // The files live beside the program; when its folder cannot be written
+    // (an installed game), in the player's own folders.
+    const std::string appDir = platform::ProgramFolder();
+    const platform::UserFilePlaces places = platform::FindUserFiles(appDir);
+    for (const std::string& folder : places.FoldersToCreate) platform::CreateFolderPath(folder);
+    auto form = std::make_unique<kelmaro::TMainForm>(
+        kelmaro::GameFiles{appDir, places.SettingsFile, places.HighscoreFile});
     platform::RunHandler([&] { form->FormCreate(); });
     form->show();
     const int result = app.exec();

@@ -26,15 +26,23 @@ GameSession::~GameSession() {
     }
 }
 
-void GameSession::Start() {
+void GameSession::StartProcess(const Launch& launch) {
+    pixelRatio_ = launch.pixelRatio;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    env.insert(launch.environment);
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(folder_.Path());
     process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.start(folder_.ProgramFile(), {});
+    const QString program = launch.program.isEmpty() ? folder_.ProgramFile() : launch.program;
+    if (launch.wrapper.isEmpty()) process_.start(program, {});
+    else process_.start(launch.wrapper.front(), launch.wrapper.mid(1) + QStringList{program});
     if (!process_.waitForStarted(10000)) throw std::runtime_error("the program did not start: " + Output());
+}
+
+void GameSession::Start(const Launch& launch) {
+    StartProcess(launch);
 
     window_ = FindMainWindow();
     windowPos_ = WindowGeometry().topLeft();
@@ -44,7 +52,7 @@ void GameSession::Start() {
     const bool painted = WaitUntil(
         [&] {
             const QImage shot = GrabWindow();
-            playfield = BlackAreaAround(shot, QPoint(InsidePlayfieldX, shot.height() / 2));
+            playfield = BlackAreaAround(shot, QPoint(InsidePlayfieldX * pixelRatio_, shot.height() / 2));
             return playfield.height() > 100;
         },
         StartTimeout);
@@ -54,7 +62,7 @@ void GameSession::Start() {
                                  std::to_string(frame.height()) +
                                  ") shows no black playfield; a message box at start-up? " + Output());
     }
-    menuBarHeight_ = playfield.top() - 8;
+    menuBarHeight_ = playfield.top() - 8 * pixelRatio_;
 }
 
 xdotool::WindowId GameSession::FindMainWindow() {
@@ -96,7 +104,8 @@ std::string GameSession::Output() { return process_.readAll().toStdString(); }
 QImage GameSession::GrabWindow() { return GrabScreen(WindowGeometry()); }
 
 QImage GameSession::GrabClient(const QRect& area) {
-    return GrabScreen(area.translated(windowPos_ + QPoint(0, menuBarHeight_)));
+    const QRect onScreen(area.topLeft() * pixelRatio_, area.size() * pixelRatio_);
+    return GrabScreen(onScreen.translated(windowPos_ + QPoint(0, menuBarHeight_)));
 }
 
 QImage GameSession::GrabScreen(const QRect& area) {

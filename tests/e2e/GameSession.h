@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QStringList>
 #include <chrono>
@@ -21,6 +22,14 @@ namespace e2e {
 
 inline const QString MainWindowCaption = QStringLiteral("Kelmaro 0.4b");
 
+// How to start the program when not from the temporary game folder.
+struct Launch {
+    QString program;                   // empty: the game folder's copy
+    QStringList wrapper;               // a command that runs the program, e.g. as another user
+    QProcessEnvironment environment;   // added to the test's own environment
+    int pixelRatio = 1;                // screen pixels per layout pixel (QT_SCALE_FACTOR)
+};
+
 class GameSession {
 public:
     GameSession() = default;
@@ -32,7 +41,9 @@ public:
 
     // Starts the program and waits until its main window shows the black
     // playfield; throws when that does not happen.
-    void Start();
+    void Start(const Launch& launch = {});
+    // Starts the program without waiting for its window.
+    void StartProcess(const Launch& launch = {});
 
     xdotool::WindowId Window() const { return window_; }
     QRect WindowGeometry() const { return xdotool::WindowGeometry(window_); }
@@ -55,6 +66,8 @@ public:
     std::string Output();
 
     QImage GrabWindow();
+    // A part of the client area in layout pixels; the picture has screen
+    // pixels, pixelRatio of them per layout pixel.
     QImage GrabClient(const QRect& area);
     QImage GrabPlayfield(int scale) { return GrabClient(QRect(8, 8, 11 * scale, 25 * scale)); }
     QImage GrabPreview(int scale) { return GrabClient(QRect(11 * scale + 19, 8, 4 * scale, 4 * scale)); }
@@ -67,7 +80,8 @@ private:
     QProcess process_;
     xdotool::WindowId window_ = 0;
     QPoint windowPos_;
-    int menuBarHeight_ = 0;
+    int menuBarHeight_ = 0;  // screen pixels
+    int pixelRatio_ = 1;
 };
 
 // Saves a screenshot in the build folder for a person to look at and prints

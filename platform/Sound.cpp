@@ -1,6 +1,7 @@
 #include "platform/Sound.h"
 
 #include <climits>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 
@@ -46,9 +47,14 @@ struct Opener {
 };
 Opener opener;
 
+// A device that cannot be opened leaves the game silent; the log says why.
 bool OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "Kelmaro: no sound: the audio system did not start (%s)\n", SDL_GetError());
+        return false;
+    }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kDeviceBufferFrames) != 0) {
+        std::fprintf(stderr, "Kelmaro: no sound: the audio device could not be opened (%s)\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

@@ -2,7 +2,6 @@
 // the event loop until the window is closed.
 #include <QCoreApplication>
 #include <QDir>
-#include <memory>
 
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
@@ -11,6 +10,7 @@
 #include "ui/EmbeddedResources.h"
 #include "ui/GameFiles.h"
 #include "ui/MainForm.h"
+#include "ui/Startup.h"
 
 namespace platform = kelmaro::platform;
 
@@ -23,11 +23,9 @@ int main(int argc, char** argv) {
 
     const std::string appDir =
         QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
-    auto form = std::make_unique<kelmaro::TMainForm>(kelmaro::FilesInFolder(appDir));
-    platform::RunHandler([&] { form->FormCreate(); });
-    form->show();
-    const int result = app.exec();
-    form.reset();  // runs the window's destruction handler before the program ends
+    auto form = kelmaro::StartUp(kelmaro::FilesInFolder(appDir));
+    const int result = kelmaro::RunUntilClosed(*form);
+    kelmaro::ShutDown(std::move(form));
     platform::ShutdownSound();
     return result;
 }

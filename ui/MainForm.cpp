@@ -242,7 +242,11 @@ void TMainForm::FormCreate() {
     Game.QuitGame = false;
     FreeSounds();  // the six buffers start empty
 
-    // A first start centres the window for its designed size.
+    // A first start centres the window for its designed outer size: the menu
+    // bar over the client area laid out for the design scale (the scale read
+    // below is applied only later). The window manager's frame is not known
+    // before the window is mapped, so it is not counted; the position itself
+    // is that of the frame's top-left corner (move() before the first show).
     const QSize screen = platform::PrimaryScreenSize();
     const QSize designed = sizeHint();
     const WindowPosition position = ReadStartupSettings(

@@ -27,15 +27,23 @@ GameSession::~GameSession() {
 }
 
 void GameSession::Start() {
+    Launch();
+    AttachMainWindow();
+}
+
+void GameSession::Launch() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    for (auto it = extraEnvironment_.cbegin(); it != extraEnvironment_.cend(); ++it) env.insert(it.key(), it.value());
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(folder_.Path());
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.start(folder_.ProgramFile(), {});
     if (!process_.waitForStarted(10000)) throw std::runtime_error("the program did not start: " + Output());
+}
 
+void GameSession::AttachMainWindow() {
     window_ = FindMainWindow();
     windowPos_ = WindowGeometry().topLeft();
 

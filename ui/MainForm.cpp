@@ -267,7 +267,8 @@ void TMainForm::FormCreate() {
 void TMainForm::FormDestroy() {
     AttachTaskSwitchHandlers(false);  // nothing may call into a window that is going
     FreeSounds();
-    WriteShutdownSettings(files_.SettingsFile, {x(), y()});
+    const QPoint corner = isVisible() ? pos() : closedAt_.value_or(pos());
+    WriteShutdownSettings(files_.SettingsFile, {corner.x(), corner.y()});
 }
 
 void TMainForm::AttachTaskSwitchHandlers(bool attach) {
@@ -460,8 +461,14 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 void TMainForm::closeEvent(QCloseEvent* event) {
     bool canClose = true;
     platform::RunHandler([&] { FormCloseQuery(canClose); });
-    if (canClose) event->accept();
-    else event->ignore();
+    if (canClose) {
+        // A game still running closes the window again once it has ended;
+        // only the close of the shown window tells where it stood.
+        if (isVisible()) closedAt_ = pos();
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 }  // namespace kelmaro

@@ -46,7 +46,7 @@ bool AnyWindowVisible() {
 }
 
 // What one run of the program left to look at.
-struct Run {
+struct ProgramRun {
     int exitCode = -1;
     QPoint position;  // the window's outer top-left corner when the loop ended
     bool gameOverShown = false;
@@ -67,12 +67,12 @@ protected:
     // Starts the program in the folder, runs `whileRunning` from inside its
     // event loop (it must end the program, e.g. by closing the window), and
     // shuts down.
-    Run RunProgram(const std::function<void(TMainForm&)>& whileRunning) {
+    ProgramRun RunProgram(const std::function<void(TMainForm&)>& whileRunning) {
         ResetGameState();
         std::unique_ptr<TMainForm> form = StartUp(FilesInFolder(folder.AppDir()));
         afterStartUp(*form);
         QTimer::singleShot(0, form.get(), [&] { whileRunning(*form); });
-        Run run;
+        ProgramRun run;
         run.exitCode = RunUntilClosed(*form);
         run.position = form->pos();
         run.gameOverShown = seenGameOver;
@@ -104,9 +104,9 @@ TEST_F(StartupTest, FirstStartCentresWithTheDefaultsAndExitWritesExactlyFiveKeys
     QSize screen, outer;
     int menuBar = 0;
     bool smallChecked = false, soundChecked = false, musicChecked = true, autoPause = false;
-    const Run run = RunProgram([&](TMainForm& form) {
+    const ProgramRun run = RunProgram([&](TMainForm& form) {
         screen = platform::PrimaryScreenSize();
-        outer = form.frameGeometry().size();
+        outer = form.size();  // the offscreen platform adds a frame around it
         menuBar = form.MainMenu->height();
         smallChecked = form.MainMenuOptionsBlockScaleSmall->isChecked();
         soundChecked = form.MainMenuOptionsSoundEffects->isChecked();
@@ -143,7 +143,7 @@ TEST_F(StartupTest, CentringUsesTheDesignedSizeWhateverTheSavedScale) {
     WriteSettings("[General]\r\nBlockScale=27\r\n");
     int menuBar = 0;
     QSize screen, client;
-    const Run run = RunProgram([&](TMainForm& form) {
+    const ProgramRun run = RunProgram([&](TMainForm& form) {
         menuBar = form.MainMenu->height();
         screen = platform::PrimaryScreenSize();
         client = form.Client->size();
@@ -224,7 +224,7 @@ TEST_P(StartupSettingTest, ActsInTheGame) {
     });
     time.At(400, [&] { paused = Game.Playing && Window().PauseChecked(); });
     time.At(500, [] { platform::NotifyApplicationActive(true); });
-    const Run run = RunProgram([&](TMainForm& form) {
+    const ProgramRun run = RunProgram([&](TMainForm& form) {
         time.At(5000, [&form] { form.close(); });
         form.MainMenuGameNewClassicMode->trigger();
     });
@@ -258,7 +258,7 @@ TEST_P(CloseDuringGameTest, EndsTheProgramWithoutGameOverOrHighscore) {
         for (int i = 1; i <= HighscoreCount; ++i) Highscores[i].Score = -1;
     };
     bool wasPaused = false;
-    const Run run = RunProgram([&](TMainForm& form) {
+    const ProgramRun run = RunProgram([&](TMainForm& form) {
         if (c.pausedFirst) time.At(300, [&form] { form.MainMenuGamePause->trigger(); });
         time.At(2000, [&] {
             wasPaused = form.MainMenuGamePause->isChecked();
@@ -291,7 +291,7 @@ TEST_F(StartupTest, ASettingsFileThatCannotBeWrittenAtExitIsReportedAndTheProgra
     std::filesystem::create_directory(folder.Path() / "Kelmaro.ini");
     bool windowGone = false;
     dialogs.OnMessage([&](const QString&) { windowGone = !AnyWindowVisible(); });
-    const Run run = RunProgram(Close);
+    const ProgramRun run = RunProgram(Close);
 
     const QString fullPath = QString::fromStdString((folder.Path() / "Kelmaro.ini").string());
     ASSERT_EQ(dialogs.messages.size(), 2);  // the highscore reset at start, then the write

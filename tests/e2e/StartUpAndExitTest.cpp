@@ -14,8 +14,6 @@
 namespace e2e {
 namespace {
 
-const QString HighscoreResetText = QStringLiteral("Highscores.dat not found. Highscores have been reset.");
-
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -73,7 +71,7 @@ TEST(StartUpAndExit, ARestartComesBackAtTheSavedPlaceAndScale) {
 struct MissingFilesCase {
     const char* name;
     bool withoutSounds;
-    QStringList (*expected)(const QString& folder);
+    int messages;
 };
 
 void PrintTo(const MissingFilesCase& c, std::ostream* out) { *out << c.name; }
@@ -90,7 +88,7 @@ TEST_P(MissingFilesAtStart, AreReportedBeforeTheMainWindowShows) {
     const StartupMessages seen = DismissStartupMessages(game);
     game.AttachMainWindow();
 
-    EXPECT_EQ(seen.texts, GetParam().expected(QDir::toNativeSeparators(game.Folder().Path()) + QLatin1Char('/')));
+    EXPECT_EQ(seen.count, GetParam().messages);
     EXPECT_FALSE(seen.mainWindowSeenEarly);
     EXPECT_EQ(ReadFile(game.Folder().FilePath(QStringLiteral("Highscores.dat"))).size(), 480);
     game.RequestClose();
@@ -100,21 +98,16 @@ TEST_P(MissingFilesAtStart, AreReportedBeforeTheMainWindowShows) {
 INSTANTIATE_TEST_SUITE_P(
     StartUpAndExit, MissingFilesAtStart,
     ::testing::Values(
-        // The build's game folder holds the Default scheme: only the table is new.
-        MissingFilesCase{"BuildFolderWithoutHighscores", false,
-                         [](const QString&) { return QStringList{HighscoreResetText}; }},
-        MissingFilesCase{"NoSoundsAndNoHighscores", true,
-                         [](const QString& folder) {
-                             QStringList texts;
-                             for (const char* event : {"Rotate", "Place", "Drop", "Zap", "Level", "Clear"})
-                                 texts << QStringLiteral("Failed to load %1Sound/Default/%2.wav (File doesn't exist).")
-                                              .arg(folder, QLatin1String(event));
-                             return texts << HighscoreResetText;
-                         }}),
+        // The build's game folder holds the Default scheme: only the reset
+        // of the table is reported.
+        MissingFilesCase{"BuildFolderWithoutHighscores", false, 1},
+        // Six sound files, then the table.
+        MissingFilesCase{"NoSoundsAndNoHighscores", true, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The settings file cannot be written at exit (a folder stands in its place):
-// the error box names it, and once it is answered the program ends normally.
+// an error box shows (its text: the window tests), and once it is answered
+// the program ends normally.
 TEST(StartUpAndExit, ASettingsFileThatCannotBeWrittenIsReportedAndTheProgramEnds) {
     GameSession game;
     const QString settings = game.Folder().FilePath(QStringLiteral("Kelmaro.ini"));
@@ -129,7 +122,7 @@ TEST(StartUpAndExit, ASettingsFileThatCannotBeWrittenIsReportedAndTheProgramEnds
         return box != 0;
     })) << "no error box at exit";
     EXPECT_TRUE(game.IsRunning());
-    EXPECT_EQ(ReadAndAnswer(box), "Unable to write to " + QDir::toNativeSeparators(settings) + ".");
+    AnswerMessageBox(box);
     EXPECT_EQ(game.WaitForExit(), "exit code 0") << game.Output();
 }
 

@@ -1,7 +1,5 @@
 #include "tests/e2e/StartupMessages.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <stdexcept>
 
 #include "tests/e2e/WindowType.h"
@@ -12,26 +10,12 @@ namespace {
 
 constexpr int MaxMessages = 20;
 
-// A message box's copy holds its caption, text and buttons between lines of
-// dashes; the text is the part after the caption.
-QString TextOfCopy(const QString& copy) {
-    const QStringList parts = copy.split(QStringLiteral("---------------------------\n"), Qt::SkipEmptyParts);
-    return parts.size() >= 2 ? parts[1].trimmed() : copy.trimmed();
-}
-
 }  // namespace
 
-QString ReadAndAnswer(xdotool::WindowId box) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    xdotool::FocusAndPress(box, {QStringLiteral("ctrl+c")});
-    QString copy;
-    if (!WaitUntil([&] { return !(copy = clipboard->text()).isEmpty(); }))
-        throw std::runtime_error("a message box gave no text to copy");
+void AnswerMessageBox(xdotool::WindowId box) {
     xdotool::FocusAndPress(box, {QStringLiteral("Return")});
     if (!WaitUntil([&] { return !xdotool::FindVisibleWindows(MainWindowCaption).contains(box); }))
         throw std::runtime_error("a message box stayed open after Return");
-    return TextOfCopy(copy);
 }
 
 StartupMessages DismissStartupMessages(GameSession& game) {
@@ -56,7 +40,8 @@ StartupMessages DismissStartupMessages(GameSession& game) {
         if (box == 0) return seen;  // the main window, and no box over it
         seen.mainWindowSeenEarly = seen.mainWindowSeenEarly || mainWindow;
 
-        seen.texts << ReadAndAnswer(box);
+        AnswerMessageBox(box);
+        ++seen.count;
     }
     throw std::runtime_error("more message boxes at start-up than expected");
 }

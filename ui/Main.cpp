@@ -11,6 +11,7 @@
 #include "ui/EmbeddedResources.h"
 #include "ui/GameFiles.h"
 #include "ui/MainForm.h"
+#include "ui/Startup.h"
 
 namespace platform = kelmaro::platform;
 
@@ -28,12 +29,9 @@ int main(int argc, char** argv) {
     const std::string appDir = platform::ProgramFolder();
     const platform::UserFilePlaces places = platform::FindUserFiles(appDir);
     for (const std::string& folder : places.FoldersToCreate) platform::CreateFolderPath(folder);
-    auto form = std::make_unique<kelmaro::TMainForm>(
-        kelmaro::GameFiles{appDir, places.SettingsFile, places.HighscoreFile});
-    platform::RunHandler([&] { form->FormCreate(); });
-    form->show();
-    const int result = app.exec();
-    form.reset();  // runs the window's destruction handler before the program ends
+    auto form = kelmaro::StartUp(kelmaro::GameFiles{appDir, places.SettingsFile, places.HighscoreFile});
+    const int result = kelmaro::RunUntilClosed(*form);
+    kelmaro::ShutDown(std::move(form));
     platform::ShutdownSound();
     return result;
 }

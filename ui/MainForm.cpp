@@ -242,7 +242,11 @@ void TMainForm::FormCreate() {
     Game.QuitGame = false;
     FreeSounds();  // the six buffers start empty
 
-    // A first start centres the window for its designed size.
+    // A first start centres the window for its designed outer size: the menu
+    // bar over the client area laid out for the design scale (the scale read
+    // below is applied only later). The window manager's frame is not known
+    // before the window is mapped, so it is not counted; the position itself
+    // is that of the frame's top-left corner (move() before the first show).
     const QSize screen = platform::PrimaryScreenSize();
     const QSize designed = sizeHint();
     const WindowPosition position = ReadStartupSettings(
@@ -263,7 +267,8 @@ void TMainForm::FormCreate() {
 void TMainForm::FormDestroy() {
     AttachTaskSwitchHandlers(false);  // nothing may call into a window that is going
     FreeSounds();
-    WriteShutdownSettings(files_.SettingsFile, {x(), y()});
+    const QPoint corner = isVisible() ? pos() : closedAt_.value_or(pos());
+    WriteShutdownSettings(files_.SettingsFile, {corner.x(), corner.y()});
 }
 
 void TMainForm::AttachTaskSwitchHandlers(bool attach) {
@@ -456,8 +461,14 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 void TMainForm::closeEvent(QCloseEvent* event) {
     bool canClose = true;
     platform::RunHandler([&] { FormCloseQuery(canClose); });
-    if (canClose) event->accept();
-    else event->ignore();
+    if (canClose) {
+        // A game still running closes the window again once it has ended;
+        // only the close of the shown window tells where it stood.
+        if (isVisible()) closedAt_ = pos();
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 }  // namespace kelmaro

@@ -32,6 +32,7 @@ void GameSession::StartProcess(const Launch& launch) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
     env.insert(launch.environment);
+    for (auto it = extraEnvironment_.cbegin(); it != extraEnvironment_.cend(); ++it) env.insert(it.key(), it.value());
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(folder_.Path());
     process_.setProcessChannelMode(QProcess::MergedChannels);
@@ -43,7 +44,10 @@ void GameSession::StartProcess(const Launch& launch) {
 
 void GameSession::Start(const Launch& launch) {
     StartProcess(launch);
+    AttachMainWindow();
+}
 
+void GameSession::AttachMainWindow() {
     window_ = FindMainWindow();
     windowPos_ = WindowGeometry().topLeft();
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -40,10 +41,16 @@ public:
     const GameFolder& Folder() const { return folder_; }
 
     // Starts the program and waits until its main window shows the black
-    // playfield; throws when that does not happen.
+    // playfield; throws when that does not happen. After the program has
+    // ended, Start runs it again in the same folder.
     void Start(const Launch& launch = {});
-    // Starts the program without waiting for its window.
+    // The two halves of Start, for scenarios that look at what shows before
+    // the main window: start the process without waiting for its window; find
+    // the main window and wait for its playfield.
     void StartProcess(const Launch& launch = {});
+    void AttachMainWindow();
+    // An environment variable for the program's next starts.
+    void SetEnvironment(const QString& name, const QString& value) { extraEnvironment_[name] = value; }
 
     xdotool::WindowId Window() const { return window_; }
     QRect WindowGeometry() const { return xdotool::WindowGeometry(window_); }
@@ -77,6 +84,7 @@ private:
     QImage GrabScreen(const QRect& area);
 
     GameFolder folder_;
+    QMap<QString, QString> extraEnvironment_;
     QProcess process_;
     xdotool::WindowId window_ = 0;
     QPoint windowPos_;

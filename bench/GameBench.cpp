@@ -30,6 +30,7 @@ namespace platform = kelmaro::platform;
 
 namespace {
 
+// Targets at level 1 with no input.
 constexpr double CpuTargetPercent = 0.2;
 constexpr double WakeUpTargetPerSecondAtLevelOne = 2.0;
 constexpr double StepMs = 20.0;
@@ -69,25 +70,35 @@ void MeasureLevel(kelmaro::TMainForm& form, bench::CountingClock& clock, int lev
     setLevel.setSingleShot(true);
     QObject::connect(&setLevel, &QTimer::timeout, [level] { kelmaro::Game.CurrentGame.Level = level; });
     setLevel.start(0);
+    // The figures are taken when the run ends, before the game over and the
+    // highscore prompt that follow End.
+    struct Taken {
+        double cpuPercent = 0, threadPercent = 0, wall = 0;
+        long sleeps = 0, switches = 0;
+    } taken;
+    clock.sleeps = 0;
+    const long switchesBefore = VoluntarySwitchesOfThisThread();
+    bench::CpuMeter cpu;
     QTimer end;
     end.setSingleShot(true);
     end.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&end, &QTimer::timeout, [&form, &rows] {
+    QObject::connect(&end, &QTimer::timeout, [&] {
+        taken = {cpu.PercentOfOneCore(), cpu.ThreadPercentOfOneCore(), cpu.WallSeconds(), clock.sleeps,
+                 VoluntarySwitchesOfThisThread() - switchesBefore};
         rows.Stop();  // End cuts the current wait short
         form.MainMenuGameEndClick();
     });
     end.start(static_cast<int>(seconds * 1000));
-
-    clock.sleeps = 0;
-    const long switchesBefore = VoluntarySwitchesOfThisThread();
-    bench::CpuMeter cpu;
     platform::RunHandler([&] { form.MainMenuGameNewClassicModeClick(); });
-    const double cpuPercent = cpu.PercentOfOneCore();
-    const double threadPercent = cpu.ThreadPercentOfOneCore();
-    const double wall = cpu.WallSeconds();
-    const long switches = VoluntarySwitchesOfThisThread() - switchesBefore;
     end.stop();
     kelmaro::SetBlockEngineHooks(&form);
+    if (taken.wall == 0) {
+        std::printf("level %d: the game ended by itself before %.1f s; run shorter\n", level, seconds);
+        return;
+    }
+    const double cpuPercent = taken.cpuPercent, threadPercent = taken.threadPercent, wall = taken.wall;
+    const long switches = taken.switches;
+    clock.sleeps = taken.sleeps;
 
     const bench::Summary s = bench::Summarize(rows.RowPeriodsMs());
     const int steps = kelmaro::LevelDelays[level];
@@ -104,9 +115,13 @@ void MeasureLevel(kelmaro::TMainForm& form, bench::CountingClock& clock, int lev
                     bench::Verdict(wakeUps <= WakeUpTargetPerSecondAtLevelOne));
     std::printf("\n  rows per second:      %.2f; sleeps per 20-ms step %.3f\n", 1000.0 / tableMs,
                 clock.sleeps / (wall * 1000.0 / StepMs));
-    std::printf("  cpu per wall second:  %.3f%% of one core for the loop's thread (target < %.1f%%: %s), "
-                "%.3f%% for the process\n",
-                threadPercent, CpuTargetPercent, bench::Verdict(threadPercent < CpuTargetPercent), cpuPercent);
+    std::printf("  cpu per wall second:  %.3f%% of one core for the loop's thread, %.3f%% for the process "
+                "(with the sound library's mixing thread)",
+                threadPercent, cpuPercent);
+    if (level == 1)
+        std::printf("   (target < %.1f%% for the loop: %s)", CpuTargetPercent,
+                    bench::Verdict(threadPercent < CpuTargetPercent));
+    std::printf("\n");
     std::printf("  row period mean:      %.2f ms (min %.2f, max %.2f); table %d steps x %.0f ms = %.0f ms, "
                 "off by %+.3f%% (target within %.0f%%: %s)\n",
                 s.mean, s.min, s.max, steps, StepMs, tableMs, s.count ? 100.0 * (s.mean - tableMs) / tableMs : 0.0,

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "game/BlockRecord.h"
 #include "game/Playfield.h"
@@ -25,6 +26,10 @@ struct GameState {
     std::uint8_t Tick = 0;           // current 20-ms step of the gravity wait, from 1
     std::uint8_t StartLevel = 0;     // level a new game starts at
     std::uint16_t PendingKey = 0;    // virtual-key code not yet acted on; 0 = none
+    // When a pause or a question to the player began to hold the game during
+    // the loop's current wait (the loop clears it before each wait): the step
+    // in which a hold began ends only once the hold is over.
+    std::optional<std::uint32_t> HeldSince;
     // Counts the games started: a new game started inside a wait takes over,
     // and the loop of the old one then ends quietly.
     unsigned Serial = 0;

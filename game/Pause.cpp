@@ -22,6 +22,7 @@ void Pause() {
     const unsigned serial = Game.Serial;
     window.SetPauseChecked(!window.PauseChecked());
     if (window.PauseChecked()) {
+        HoldGame();
         if (MusicFollowsPause()) window.StopMusic();
         window.ShowInfo("Paused");
         for (;;) {

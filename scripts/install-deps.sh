@@ -9,7 +9,7 @@ packages=(
   libsdl2-mixer-dev
   libgtest-dev libgmock-dev
   clang libclang-rt-dev
-  xvfb xauth xdotool libxcb1-dev
+  xvfb xauth xdotool libxcb1-dev libxcb-damage0-dev
 )
 
 missing=()

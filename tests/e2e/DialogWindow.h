@@ -20,6 +20,7 @@ public:
 
     // Focuses the dialog and presses the keys one after the other.
     void Press(const QStringList& keys) const { xdotool::FocusAndPress(window_, keys); }
+    void Press(const QString& key) const { Press(QStringList{key}); }
     // Clicks at a point of the client area.
     void ClickAt(QPoint point) const { xdotool::ClickAt(window_, point); }
     // Asks the dialog to close the way a close box does.

@@ -50,6 +50,20 @@ CellSet TurnWithUp(GameSession& game, int scale, const CellSet& settled, const C
         [&](const CellSet& cells) { return cells.size() == 4 && Form(cells) != Form(block); }, "the block turned");
 }
 
+// Moves the block against the left or right wall, one press at a time, so
+// that blocks dropped there leave the middle free; returns it where it
+// stands then.
+CellSet PushAgainstWall(GameSession& game, const CellSet& settled, CellSet block, bool left) {
+    const int step = left ? -1 : +1;
+    while (left ? block.begin()->col > 1 : block.rbegin()->col < 11) {
+        game.Press(QString::fromLatin1(left ? "Left" : "Right"));
+        block = WaitForBlock(
+            game, SmallScale, settled, [&](const CellSet& cells) { return IsMovedBy(cells, block, step); },
+            std::string("the block one column further ") + (left ? "left" : "right") + ", from:\n" + Draw(block));
+    }
+    return block;
+}
+
 // "Section/Key" -> value, for every key of an ini file.
 using IniKeys = std::map<std::string, std::string>;
 
@@ -79,6 +93,7 @@ TEST(SettingsDialog, ChangesDuringAGameTakeEffectAtOnceAndAreWritten) {
     CellSet settled;
     CellSet block = WaitForBlock(game, SmallScale, settled, IsNewBlock, "a new block at the top");
     for (int tries = 0; tries < 12 && !TurnShowsDirection(block); ++tries) {
+        block = PushAgainstWall(game, settled, block, tries % 2 == 0);
         settled = DropAndWaitForNext(game, SmallScale, block, settled);
         block = WaitForBlock(game, SmallScale, settled, IsNewBlock, "a new block at the top");
     }

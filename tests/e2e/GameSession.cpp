@@ -112,7 +112,9 @@ QImage GameSession::GrabClient(const QRect& area) {
     return GrabScreen(onScreen.translated(windowPos_ + QPoint(0, menuBarHeight_)));
 }
 
-QImage GameSession::GrabScreen(const QRect& area) {
+QImage GameSession::GrabScreen(const QRect& area) { return GrabScreenArea(area); }
+
+QImage GrabScreenArea(const QRect& area) {
     // Off the screen there is nothing to read: a grab would fill it with black,
     // which looks like an empty playfield.
     QScreen* screen = QGuiApplication::primaryScreen();

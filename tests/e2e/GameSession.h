@@ -96,4 +96,8 @@ private:
 // its path.
 void SaveShot(const QImage& image, const QString& name);
 
+// A part of the screen, e.g. a dialog of the program; throws when it reaches
+// off the screen.
+QImage GrabScreenArea(const QRect& area);
+
 }  // namespace e2e

@@ -69,4 +69,9 @@ void FocusAndPress(WindowId window, const QStringList& keys) {
     Run(args);
 }
 
+void ClickAt(WindowId window, QPoint point) {
+    Run({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window), QStringLiteral("--sync"),
+         QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
 }  // namespace e2e::xdotool

@@ -27,4 +27,8 @@ QRect WindowGeometry(WindowId window);
 // and releases each key in turn ("F1", "Left", "alt+g", "space" ...).
 void FocusAndPress(WindowId window, const QStringList& keys);
 
+// Moves the mouse to the point, in pixels from the window's top-left corner,
+// and clicks the left button there.
+void ClickAt(WindowId window, QPoint point);
+
 }  // namespace e2e::xdotool

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev
   clang libclang-rt-dev
   xvfb xauth xdotool libxcb1-dev
+  openbox x11-utils
 )
 
 missing=()

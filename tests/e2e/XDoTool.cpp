@@ -69,4 +69,10 @@ void FocusAndPress(WindowId window, const QStringList& keys) {
     Run(args);
 }
 
+void Press(const QStringList& keys) { Run(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keys); }
+
+void Activate(WindowId window) {
+    Run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+}
+
 }  // namespace e2e::xdotool

@@ -4,6 +4,7 @@
 // keep the focus inside the program, never pause it.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include "tests/e2e/GameSession.h"
@@ -28,15 +29,12 @@ constexpr int LabelRow = 6;
 
 enum class Label { Hidden, Word, Digit };
 
-int WhiteIn(GameSession& game, const QRect& area) {
-    const QImage image = game.GrabClient(area);
-    return CountWhitePixels(image, image.rect());
-}
-
-// Read while the falling block is still above the label's rows.
+// Read while the falling block is still above the label's rows. One grab,
+// so that a short caption is not missed on a busy machine.
 Label ReadLabel(GameSession& game) {
-    if (WhiteIn(game, LabelLeft) > 20) return Label::Word;
-    return WhiteIn(game, LabelBand) > 20 ? Label::Digit : Label::Hidden;
+    const QImage band = game.GrabClient(LabelBand);
+    if (CountWhitePixels(band, LabelLeft.translated(-LabelBand.topLeft())) > 20) return Label::Word;
+    return CountWhitePixels(band, band.rect()) > 20 ? Label::Digit : Label::Hidden;
 }
 
 // The filled cells above the label: a new block for its first three rows of fall.
@@ -48,21 +46,22 @@ CellSet CellsAboveLabel(GameSession& game) {
 }
 
 // Drops the falling block to the floor, far below the label, and waits for
-// the next one at the top: a fresh block takes over three seconds to reach
+// the next one at the top: a fresh block takes over two seconds to reach
 // the label.
 void StartFreshBlock(GameSession& game) {
     const CellSet before = CellsAboveLabel(game);
     game.Press(QStringLiteral("space"));
     ASSERT_TRUE(WaitUntil([&] {
         const CellSet now = CellsAboveLabel(game);
-        return now != before && IsNewBlock(now);
+        return now != before && !now.empty() && TopRow(now) <= 1;
     })) << "no new block after a drop";
 }
 
 void StartGame(GameSession& game) {
     game.Start();
     game.Press(QStringLiteral("F1"));
-    ASSERT_TRUE(WaitUntil([&] { return IsNewBlock(CellsAboveLabel(game)); })) << "no block appeared after F1";
+    // Any cells will do: on a busy machine the first look may come after the block's first row.
+    ASSERT_TRUE(WaitUntil([&] { return !CellsAboveLabel(game).empty(); })) << "no block appeared after F1";
 }
 
 // The block falls on without the label showing: no pause, no countdown.
@@ -93,10 +92,21 @@ TEST(AutoPause, AnotherProgramPausesTheGameAndComingBackCountsDown) {
     EXPECT_FALSE(WaitUntil([&] { return CellsAboveLabel(game) != held; }, 1500ms, 100ms))
         << "the block moved during the pause";
 
+    QElapsedTimer sinceBack;
+    sinceBack.start();
     xdotool::Activate(game.Window());
-    EXPECT_TRUE(WaitUntil([&] { return ReadLabel(game) == Label::Digit; }, 3s, 10ms))
-        << "no countdown digit after coming back";
-    EXPECT_TRUE(WaitUntil([&] { return ReadLabel(game) == Label::Hidden; })) << "the countdown did not end";
+    bool digitSeen = false;
+    const bool ended = WaitUntil(
+        [&] {
+            const Label label = ReadLabel(game);
+            digitSeen = digitSeen || label == Label::Digit;
+            return label == Label::Hidden;
+        },
+        DefaultTimeout, 10ms);
+    EXPECT_TRUE(ended) << "the label stayed after coming back";
+    EXPECT_TRUE(digitSeen) << "no countdown digit after coming back";
+    // Three digits of half a second each: the label cannot go sooner.
+    EXPECT_GE(sinceBack.elapsed(), 1500) << "the label went before a countdown could have ended";
     EXPECT_TRUE(WaitUntil([&] { return CellsAboveLabel(game) != held; })) << "the block did not go on falling";
 }
 

@@ -43,7 +43,14 @@ bool WindowManagerRuns() {
                                xcb_get_property(connection.get(), 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1),
                                nullptr),
         &std::free);
-    return property && xcb_get_property_value_length(property.get()) > 0;
+    if (!property || xcb_get_property_value_length(property.get()) < 4) return false;
+    // A window manager that has gone leaves the property behind; its check
+    // window goes with it.
+    const xcb_window_t check = *static_cast<const xcb_window_t*>(xcb_get_property_value(property.get()));
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+        xcb_get_window_attributes_reply(connection.get(), xcb_get_window_attributes(connection.get(), check), nullptr),
+        &std::free);
+    return attributes != nullptr;
 }
 
 WindowManager::WindowManager() {

@@ -16,6 +16,7 @@ test_packages=(
   xvfb xauth xdotool libxcb1-dev libxcb-damage0-dev
   desktop-file-utils appstream man-db mandoc
   dpkg-dev file lintian
+  openbox x11-utils
 )
 
 packages=("${play_packages[@]}")

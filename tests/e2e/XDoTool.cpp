@@ -74,4 +74,10 @@ void ClickAt(WindowId window, QPoint point) {
          QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+void Press(const QStringList& keys) { Run(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keys); }
+
+void Activate(WindowId window) {
+    Run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+}
+
 }  // namespace e2e::xdotool

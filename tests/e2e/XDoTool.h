@@ -31,4 +31,11 @@ void FocusAndPress(WindowId window, const QStringList& keys);
 // and clicks the left button there.
 void ClickAt(WindowId window, QPoint point);
 
+// Presses the keys in whatever window has the focus (an open menu, a dialog).
+void Press(const QStringList& keys);
+
+// Asks the window manager to make the window the active one and waits until
+// it has the focus. Needs a window manager (see WindowManager.h).
+void Activate(WindowId window);
+
 }  // namespace e2e::xdotool

@@ -60,7 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"KeyWhilePausedNeverActs", {{30, Qt::Key_P}, {100, Qt::Key_Left}, {200, Qt::Key_P}},
                 {2860, 5, 2, 1}, {4060, 5, 3, 1}, {}},
         KeyCase{"KeyDuringCountdownActsAfterIt", {{30, Qt::Key_P}, {200, Qt::Key_P}, {300, Qt::Key_Left}},
-                {1700, 4, 1, 1}, {2860, 4, 2, 1}, {}}),
+                {1700, 4, 1, 1}, {2860, 4, 2, 1}, {}},
+        KeyCase{"SpaceWhilePausedNeverDrops", {{30, Qt::Key_P}, {100, Qt::Key_Space}, {200, Qt::Key_P}},
+                {2860, 5, 2, 1}, {4060, 5, 3, 1}, {}},
+        // Keys in the pause are dropped; of those in the countdown only the last is kept.
+        KeyCase{"LastKeyOfTheCountdownActsAfterIt",
+                {{30, Qt::Key_P}, {100, Qt::Key_Right}, {200, Qt::Key_P}, {300, Qt::Key_Left},
+                 {800, Qt::Key_Space}, {1300, Qt::Key_Up}},
+                {1700, 5, 1, 2}, {2860, 5, 2, 2}, {"Rotate"}}),
     CaseName{});
 
 class LevelWaitTest : public LoopTest, public ::testing::WithParamInterface<int> {};

@@ -83,6 +83,17 @@ public:
     bool ScoreQualifies(std::int32_t) override { return scoreQualifies && scoreQualifies(); }
     void EnterHighscore() override {}
 
+    // The music player's stops and plays, and every caption the info label
+    // was given, in order.
+    std::vector<std::pair<std::uint32_t, std::string>> music;
+    std::vector<std::string> captions;
+    void PlayMusic() override { music.emplace_back(time_.Elapsed(), "Play"); }
+    void StopMusic() override { music.emplace_back(time_.Elapsed(), "Stop"); }
+    void ShowInfo(std::string_view text) override {
+        captions.emplace_back(text);
+        TMainForm::ShowInfo(text);
+    }
+
 private:
     SimulatedTime& time_;
 };
@@ -132,8 +143,17 @@ inline std::map<int, std::string> FieldRows() {
     return rows;
 }
 
+// Windows start with the automatic pause off, so that the offscreen platform
+// cannot pause a game by itself; task-switch tests turn it on and drive the
+// switches themselves.
+inline const std::string NoAutoPauseSettings = "[General]\r\nAutoPause=0\r\n";
+inline const std::string AutoPauseSettings = "[General]\r\nAutoPause=1\r\n";
+
 class LoopTest : public ::testing::Test {
 protected:
+    // settings: the text of the window's Kelmaro.ini.
+    explicit LoopTest(const std::string& settings = NoAutoPauseSettings) : folder{KELMARO_GAME_FOLDER, settings} {}
+
     void SetUp() override {
         ResetGameState();
         QApplication::setQuitOnLastWindowClosed(false);
@@ -168,8 +188,7 @@ protected:
         return names;
     }
 
-    // The offscreen platform must not pause the game by itself.
-    ScratchGameFolder folder{KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"};
+    ScratchGameFolder folder;
     SimulatedTime time;
     ScriptedDialogs dialogs;
     std::unique_ptr<ScriptedForm> form;

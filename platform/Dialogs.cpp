@@ -1,11 +1,13 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "platform/Application.h"
@@ -37,6 +39,10 @@ ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons butto
                     buttons == MsgDlgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     DialogOwner());
     box.setTextFormat(Qt::PlainText);
+    // Ctrl+C copies the message, as the system's message boxes let a player
+    // paste an error into a report.
+    QObject::connect(new QShortcut(QKeySequence::Copy, &box), &QShortcut::activated, &box,
+                     [&box] { QApplication::clipboard()->setText(box.text()); });
     switch (box.exec()) {
     case QMessageBox::Yes: return ModalResult::Yes;
     case QMessageBox::No: return ModalResult::No;

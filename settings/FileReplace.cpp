@@ -1,8 +1,11 @@
 #include "settings/FileReplace.h"
 
 #include <cerrno>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,6 +66,53 @@ std::string ResolveLink(const std::string& path) {
     return ec ? path : target.string();
 }
 
+// Temporary files are named "<file>.tmp<process id>-<count>".
+std::string TempPrefix(const std::string& target) { return target + ".tmp"; }
+
+// The process id in a temporary file's name after its prefix; 0 if the name
+// is not one of ours.
+pid_t WriterOf(std::string_view rest) {
+    pid_t pid = 0;
+    std::size_t i = 0;
+    for (; i < rest.size() && rest[i] >= '0' && rest[i] <= '9' && pid < 100000000; ++i) pid = pid * 10 + (rest[i] - '0');
+    if (i == 0 || i + 1 >= rest.size() || rest[i] != '-') return 0;
+    for (std::size_t j = i + 1; j < rest.size(); ++j)
+        if (rest[j] < '0' || rest[j] > '9') return 0;
+    return pid;
+}
+
+// A write that was cut off (the program killed, the machine down) leaves its
+// temporary file behind. The next write of the same file removes those
+// whose writer no longer runs; a running one (another copy of the game) may
+// still be about to rename its own.
+void RemoveStaleTemps(const std::string& target) {
+    const std::filesystem::path path(target);
+    const std::string folder = path.has_parent_path() ? path.parent_path().string() : ".";
+    const std::string prefix = path.filename().string() + ".tmp";
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+        const pid_t writer = WriterOf(name.substr(prefix.size()));
+        if (writer <= 0 || writer == ::getpid()) continue;
+        if (::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// Makes the rename itself durable: without it a crash soon after a save can
+// bring back the old directory entry (or none at all).
+void SyncFolderOf(const std::string& target) {
+    const std::filesystem::path path(target);
+    const std::string folder = path.has_parent_path() ? path.parent_path().string() : ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);  // some file systems refuse this for folders; the data is safe then anyway
+    ::close(fd);
+}
+
 }  // namespace
 
 // Opening for writing (without truncating) is the test the platform itself
@@ -96,11 +146,13 @@ void ReplaceFileContent(const std::string& path, const std::string& bytes, const
     struct stat existing {};
     const bool hadFile = ::stat(target.c_str(), &existing) == 0;
 
+    RemoveStaleTemps(target);
+
     static unsigned counter = 0;
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+        temp = TempPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(++counter);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -115,6 +167,7 @@ void ReplaceFileContent(const std::string& path, const std::string& bytes, const
         ::unlink(temp.c_str());
         throw FileWriteError(fullPath);
     }
+    SyncFolderOf(target);
 }
 
 }  // namespace kelmaro

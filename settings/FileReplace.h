@@ -34,7 +34,10 @@ std::optional<std::string> ReadFileIfPresent(const std::string& path);
 // leaves a half-written file. A file that mayWrite refuses is not touched;
 // the check comes first because a rename would succeed even over a read-only
 // file. A file reached through a link is replaced where it really lives, and
-// an existing file keeps its permissions. Throws FileWriteError.
+// an existing file keeps its permissions. The file's data is flushed before
+// the rename and the folder after it. Temporary files of this file left by a
+// writer that no longer runs (a killed game) are removed first. Throws
+// FileWriteError.
 void ReplaceFileContent(const std::string& path, const std::string& bytes,
                         const WritabilityCheck& mayWrite = FileIsWritable);
 

@@ -1,5 +1,6 @@
 #include "tests/e2e/GameSession.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -67,6 +68,61 @@ void GameSession::AttachMainWindow() {
                                  ") shows no black playfield; a message box at start-up? " + Output());
     }
     menuBarHeight_ = playfield.top() - 8 * pixelRatio_;
+}
+
+bool GameSession::ShowsPlayfield(xdotool::WindowId window) {
+    const QRect frame = xdotool::WindowGeometry(window);
+    const QImage shot = GrabScreen(frame);
+    return BlackAreaAround(shot, QPoint(InsidePlayfieldX, shot.height() / 2)).height() > 100;
+}
+
+QString GameSession::AnswerMessageBox(xdotool::WindowId box) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    QString text;
+    xdotool::FocusAndPress(box, {QStringLiteral("ctrl+c")});
+    WaitUntil([&] { return !(text = clipboard->text()).isEmpty(); }, 3s);
+    xdotool::FocusAndPress(box, {QStringLiteral("Return")});
+    WaitUntil([&] { return !xdotool::FindVisibleWindows(MainWindowCaption).contains(box); }, 5s);
+    return text.isEmpty() ? QStringLiteral("(a message box whose text could not be copied)") : text;
+}
+
+QStringList GameSession::StartThroughMessages() {
+    StartProcess();
+    QStringList texts;
+    const bool started = WaitUntil(
+        [&] {
+            if (!IsRunning()) return true;
+            for (const xdotool::WindowId w : xdotool::FindVisibleWindows(MainWindowCaption)) {
+                if (ShowsPlayfield(w)) {
+                    window_ = w;
+                    return true;
+                }
+                texts << AnswerMessageBox(w);
+            }
+            return false;
+        },
+        StartTimeout * 2, 200ms);
+    if (!IsRunning()) throw std::runtime_error("the program ended during start-up: " + Output());
+    if (!started) throw std::runtime_error("the main window never showed its playfield: " + Output());
+    windowPos_ = WindowGeometry().topLeft();
+    const QImage shot = GrabWindow();
+    menuBarHeight_ = BlackAreaAround(shot, QPoint(InsidePlayfieldX, shot.height() / 2)).top() - 8;
+    return texts;
+}
+
+QStringList GameSession::CloseThroughMessages() {
+    RequestClose();
+    QStringList texts;
+    WaitUntil(
+        [&] {
+            if (!IsRunning()) return true;
+            for (const xdotool::WindowId w : xdotool::FindVisibleWindows(MainWindowCaption))
+                if (w != window_) texts << AnswerMessageBox(w);
+            return false;
+        },
+        StartTimeout, 200ms);
+    return texts;
 }
 
 xdotool::WindowId GameSession::FindMainWindow() {

@@ -52,6 +52,14 @@ public:
     // An environment variable for the program's next starts.
     void SetEnvironment(const QString& name, const QString& value) { extraEnvironment_[name] = value; }
 
+    // Starts the program like Start, but answers every message box that shows
+    // before the main window (Return, the default button) and returns the
+    // boxes' texts, read with Ctrl+C as the box offers it.
+    QStringList StartThroughMessages();
+    // Asks the program to close, answers the message boxes it shows on the
+    // way out and returns their texts; see WaitForExit for how it ended.
+    QStringList CloseThroughMessages();
+
     xdotool::WindowId Window() const { return window_; }
     QRect WindowGeometry() const { return xdotool::WindowGeometry(window_); }
     // Measured once at start: the playfield's black top edge lies 8 pixels
@@ -80,6 +88,9 @@ public:
     QImage GrabPreview(int scale) { return GrabClient(QRect(11 * scale + 19, 8, 4 * scale, 4 * scale)); }
 
 private:
+    void Launch();
+    bool ShowsPlayfield(xdotool::WindowId window);
+    QString AnswerMessageBox(xdotool::WindowId box);
     xdotool::WindowId FindMainWindow();
     QImage GrabScreen(const QRect& area);
 

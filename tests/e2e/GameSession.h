@@ -88,7 +88,6 @@ public:
     QImage GrabPreview(int scale) { return GrabClient(QRect(11 * scale + 19, 8, 4 * scale, 4 * scale)); }
 
 private:
-    void Launch();
     bool ShowsPlayfield(xdotool::WindowId window);
     QString AnswerMessageBox(xdotool::WindowId box);
     xdotool::WindowId FindMainWindow();

@@ -82,7 +82,9 @@ class MissingFilesAtStart : public ::testing::TestWithParam<MissingFilesCase> {}
 TEST_P(MissingFilesAtStart, AreReportedBeforeTheMainWindowShows) {
     GameSession game;
     ASSERT_TRUE(QFile::remove(game.Folder().FilePath(QStringLiteral("Highscores.dat"))));
-    if (GetParam().withoutSounds) ASSERT_TRUE(QDir(game.Folder().FilePath(QStringLiteral("Sound"))).removeRecursively());
+    if (GetParam().withoutSounds) {
+        ASSERT_TRUE(QDir(game.Folder().FilePath(QStringLiteral("Sound"))).removeRecursively());
+    }
 
     game.StartProcess();
     const StartupMessages seen = DismissStartupMessages(game);

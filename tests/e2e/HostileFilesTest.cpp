@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <functional>
 #include <random>
 
@@ -120,13 +121,16 @@ std::vector<HostileCase> Rows() {
          {},
          {unable},
          Unchanged("Kelmaro.ini", &iniBefore)},
+        // A game folder that cannot be written keeps the player's files in
+        // the player's own folders: the table there starts afresh, and the
+        // settings in the game folder stay as they were.
         {"FolderIsReadOnly",
          [](Folder& f, auto& immutable) {
              Write(f.File("Kelmaro.ini"), iniBefore = PlayerSettings);
              immutable.push_back(f.path);
          },
+         {QStringLiteral("Highscores.dat not found")},
          {},
-         {unable},
          Unchanged("Kelmaro.ini", &iniBefore)},
         {"HighscoresIsAFolder",
          [](Folder& f, auto&) {
@@ -259,6 +263,11 @@ protected:
 TEST_P(HostileFiles, StartsPlaysAndEndsWithoutLosingAnything) {
     const HostileCase& row = GetParam();
     GameSession game;
+    // The player's own folders, used when the game folder cannot be written.
+    QTemporaryDir player;
+    ASSERT_TRUE(player.isValid());
+    game.SetEnvironment(QStringLiteral("XDG_CONFIG_HOME"), player.filePath(QStringLiteral("config")));
+    game.SetEnvironment(QStringLiteral("XDG_DATA_HOME"), player.filePath(QStringLiteral("data")));
     Restore restore;
     Folder folder{game.Folder().Path()};
     std::vector<QString> immutable;

@@ -178,10 +178,10 @@ bool IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reaso
         return false;
     }
     SDL_RWops* source = SDL_RWFromConstMem(wav, static_cast<int>(size));
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &samples, &length)) {
+    if (!source || !SDL_LoadWAV_RW(source, 1, &format, &samples, &length)) {
         reason = std::string("No playable WAV data: ") + SDL_GetError();
         return false;
     }

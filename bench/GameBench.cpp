@@ -18,12 +18,11 @@
 #include "bench/CpuMeter.h"
 #include "bench/Figures.h"
 #include "bench/ModalBoxDismisser.h"
+#include "bench/ScratchWindow.h"
 #include "bench/RowTimer.h"
 #include "game/BlockEngine.h"
 #include "game/GameState.h"
 #include "platform/Application.h"
-#include "tests/support/ScratchGameFolder.h"
-#include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
 
 namespace platform = kelmaro::platform;
@@ -144,16 +143,8 @@ int main(int argc, char** argv) {
     bench::CountingClock clock(platform::CurrentClock());
     platform::SetClock(&clock);
 
-    // A game folder of its own, so that the benchmark leaves no settings behind.
-    kelmaro::testing_support::ScratchGameFolder folder(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n");
-    kelmaro::LoadEmbeddedResources();
-    kelmaro::TMainForm form(kelmaro::FilesInFolder(folder.AppDir()));
-    platform::RunHandler([&] { form.FormCreate(); });
-    // With no player there is no other program to switch to: a game that
-    // paused itself on a lost activation would measure nothing.
-    platform::SetActivationHandlers({}, {});
-    form.show();
-    QCoreApplication::processEvents();
+    bench::ScratchWindow window;
+    kelmaro::TMainForm& form = window.Form();
     const double stepWorkMs = RefreshMs(form);
 
     std::printf("bench_game: no input, event dispatcher %s, game's clock\n", bench::EventDispatcherName());

@@ -12,11 +12,10 @@
 #include "bench/CpuMeter.h"
 #include "bench/Figures.h"
 #include "bench/ModalBoxDismisser.h"
+#include "bench/ScratchWindow.h"
 #include "game/GameState.h"
 #include "platform/Application.h"
 #include "settings/Options.h"
-#include "tests/support/ScratchGameFolder.h"
-#include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
 
 namespace platform = kelmaro::platform;
@@ -48,15 +47,8 @@ int main(int argc, char** argv) {
     bench::CountingClock clock(platform::CurrentClock());
     platform::SetClock(&clock);
 
-    // A game folder of its own, so that the benchmark leaves no settings behind.
-    kelmaro::testing_support::ScratchGameFolder folder(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n");
-    kelmaro::LoadEmbeddedResources();
-    kelmaro::TMainForm form(kelmaro::FilesInFolder(folder.AppDir()));
-    platform::RunHandler([&] { form.FormCreate(); });
-    // Nobody comes back to the window: only the End command below may end the pause.
-    platform::SetActivationHandlers({}, {});
-    form.show();
-    QCoreApplication::processEvents();
+    bench::ScratchWindow window;
+    kelmaro::TMainForm& form = window.Form();
 
     bench::CpuMeter cpu;
     long sleepsAtPause = 0;

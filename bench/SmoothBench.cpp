@@ -17,14 +17,13 @@
 #include "bench/Figures.h"
 #include "bench/MachineLoad.h"
 #include "bench/ModalBoxDismisser.h"
+#include "bench/ScratchWindow.h"
 #include "bench/PaintCounter.h"
 #include "game/GameLoop.h"
 #include "game/GameState.h"
 #include "game/Playfield.h"
 #include "platform/Application.h"
 #include "settings/Options.h"
-#include "tests/support/ScratchGameFolder.h"
-#include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
 
 namespace platform = kelmaro::platform;
@@ -55,13 +54,8 @@ int main(int argc, char** argv) {
     platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
     bench::ModalBoxDismisser dismisser;
 
-    // A game folder of its own, so that the benchmark leaves no settings behind.
-    kelmaro::testing_support::ScratchGameFolder folder(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n");
-    bench::WriteUnreachableHighscores(folder.AppDir());
-    kelmaro::LoadEmbeddedResources();
-    kelmaro::TMainForm form(kelmaro::FilesInFolder(folder.AppDir()));
-    platform::RunHandler([&] { form.FormCreate(); });
-    form.show();
+    bench::ScratchWindow window;
+    kelmaro::TMainForm& form = window.Form();
     form.MainMenuOptionsBlockScaleLargeClick();
     kelmaro::Options.Smooth = true;
     QCoreApplication::processEvents();

@@ -10,8 +10,7 @@
 namespace bench {
 
 void PrepareEnvironment(int argc, char** argv) {
-    if (qgetenv("DISPLAY").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("DISPLAY").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "dummy");
     if (HasFlag(argc, argv, "--unix-dispatcher")) qputenv("QT_NO_GLIB", "1");
     const double scale = ScaleFactor(argc, argv);

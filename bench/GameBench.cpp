@@ -12,16 +12,16 @@
 
 #include <sys/resource.h>
 
-#include "kelmaro/Version.h"
 #include "bench/BenchEnvironment.h"
 #include "bench/CountingClock.h"
 #include "bench/CpuMeter.h"
 #include "bench/Figures.h"
 #include "bench/ModalBoxDismisser.h"
-#include "bench/ScratchWindow.h"
 #include "bench/RowTimer.h"
+#include "bench/ScratchWindow.h"
 #include "game/BlockEngine.h"
 #include "game/GameState.h"
+#include "kelmaro/Version.h"
 #include "platform/Application.h"
 #include "ui/MainForm.h"
 
@@ -40,8 +40,7 @@ constexpr int RefreshSamples = 200;
 double RefreshMs(kelmaro::TMainForm& form) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < RefreshSamples; ++i) form.ImgPlayfield->Refresh();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-           RefreshSamples;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / RefreshSamples;
 }
 
 // Times this thread gave up the processor of its own accord: each is one
@@ -59,8 +58,7 @@ int LevelFromArguments(int argc, char** argv) {
 }
 
 // Plays one game at level for the given time with no input and prints its figures.
-void MeasureLevel(kelmaro::TMainForm& form, bench::CountingClock& clock, int level, double seconds,
-                  double stepWorkMs) {
+void MeasureLevel(kelmaro::TMainForm& form, bench::CountingClock& clock, int level, double seconds, double stepWorkMs) {
     bench::RowTimer rows(form);
     kelmaro::SetBlockEngineHooks(&rows);
 
@@ -114,17 +112,19 @@ void MeasureLevel(kelmaro::TMainForm& form, bench::CountingClock& clock, int lev
                     bench::Verdict(wakeUps <= WakeUpTargetPerSecondAtLevelOne));
     std::printf("\n  rows per second:      %.2f; sleeps per 20-ms step %.3f\n", 1000.0 / tableMs,
                 clock.sleeps / (wall * 1000.0 / StepMs));
-    std::printf("  cpu per wall second:  %.3f%% of one core for the loop's thread, %.3f%% for the process "
-                "(with the sound library's mixing thread)",
-                threadPercent, cpuPercent);
+    std::printf(
+        "  cpu per wall second:  %.3f%% of one core for the loop's thread, %.3f%% for the process "
+        "(with the sound library's mixing thread)",
+        threadPercent, cpuPercent);
     if (level == 1)
         std::printf("   (target < %.1f%% for the loop: %s)", CpuTargetPercent,
                     bench::Verdict(threadPercent < CpuTargetPercent));
     std::printf("\n");
-    std::printf("  row period mean:      %.2f ms (min %.2f, max %.2f); table %d steps x %.0f ms = %.0f ms, "
-                "off by %+.3f%% (target within %.0f%%: %s)\n",
-                s.mean, s.min, s.max, steps, StepMs, tableMs, s.count ? 100.0 * (s.mean - tableMs) / tableMs : 0.0,
-                100 * RowTolerance, bench::Verdict(rowOnTime));
+    std::printf(
+        "  row period mean:      %.2f ms (min %.2f, max %.2f); table %d steps x %.0f ms = %.0f ms, "
+        "off by %+.3f%% (target within %.0f%%: %s)\n",
+        s.mean, s.min, s.max, steps, StepMs, tableMs, s.count ? 100.0 * (s.mean - tableMs) / tableMs : 0.0,
+        100 * RowTolerance, bench::Verdict(rowOnTime));
     std::printf("  step work (playfield repaint) %.3f ms\n", stepWorkMs);
 }
 
@@ -149,7 +149,8 @@ int main(int argc, char** argv) {
 
     std::printf("bench_game: no input, event dispatcher %s, game's clock\n", bench::EventDispatcherName());
     for (int level : levels) MeasureLevel(form, clock, level, seconds, stepWorkMs);
-    if (dismisser.Dismissed() > 0) std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
+    if (dismisser.Dismissed() > 0)
+        std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
 
     form.close();
     platform::SetClock(nullptr);

@@ -27,11 +27,13 @@ MachineLoad::MachineLoad() { ReadJiffies(busy_, total_); }
 std::string MachineLoad::Describe() const {
     unsigned long long busy = 0, total = 0;
     ReadJiffies(busy, total);
-    const double share = total > total_ ? 100.0 * static_cast<double>(busy - busy_) / static_cast<double>(total - total_) : 0;
+    const double share =
+        total > total_ ? 100.0 * static_cast<double>(busy - busy_) / static_cast<double>(total - total_) : 0;
     std::string one, five, fifteen;
     std::ifstream("/proc/loadavg") >> one >> five >> fifteen;
     char text[200];
-    std::snprintf(text, sizeof text, "machine: %u cores, %.0f%% busy during the run (this benchmark included), load average %s",
+    std::snprintf(text, sizeof text,
+                  "machine: %u cores, %.0f%% busy during the run (this benchmark included), load average %s",
                   std::thread::hardware_concurrency(), share, (one + " " + five + " " + fifteen).c_str());
     return text;
 }

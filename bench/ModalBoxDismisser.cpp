@@ -30,8 +30,10 @@ void ModalBoxDismisser::CloseOpenBox() {
     if (!box) return;
     ++dismissed_;
     std::printf("note: closed a modal box titled \"%s\"\n", qPrintable(box->windowTitle()));
-    if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
-    else box->close();
+    if (auto* dialog = qobject_cast<QDialog*>(box))
+        dialog->reject();
+    else
+        box->close();
 }
 
 }  // namespace bench

@@ -2,11 +2,10 @@
 // time: how much processor the pause costs and how often its loop wakes.
 //
 //   bench_pause [seconds] [--unix-dispatcher]
+#include <sys/resource.h>
 #include <QTimer>
 #include <cstdio>
-#include <sys/resource.h>
 
-#include "kelmaro/Version.h"
 #include "bench/BenchEnvironment.h"
 #include "bench/CountingClock.h"
 #include "bench/CpuMeter.h"
@@ -14,6 +13,7 @@
 #include "bench/ModalBoxDismisser.h"
 #include "bench/ScratchWindow.h"
 #include "game/GameState.h"
+#include "kelmaro/Version.h"
 #include "platform/Application.h"
 #include "settings/Options.h"
 #include "ui/MainForm.h"
@@ -75,18 +75,21 @@ int main(int argc, char** argv) {
     });
     platform::RunHandler([&] { form.MainMenuGameNewClassicModeClick(); });
 
-    std::printf("bench_pause: a game held in a pause for %.2f s, event dispatcher %s, game's clock, music %s\n",
-                wall, bench::EventDispatcherName(),
-                kelmaro::Options.MusicEnabled ? (kelmaro::Options.MusicMute ? "on, stopped in the pause" : "on, playing")
-                                              : "off");
+    std::printf("bench_pause: a game held in a pause for %.2f s, event dispatcher %s, game's clock, music %s\n", wall,
+                bench::EventDispatcherName(),
+                kelmaro::Options.MusicEnabled
+                    ? (kelmaro::Options.MusicMute ? "on, stopped in the pause" : "on, playing")
+                    : "off");
     std::printf("  cpu per wall second while paused: %.3f%% of one core   (target < %.1f%%: %s)\n", cpuPercent,
                 CpuTargetPercent, bench::Verdict(paused && cpuPercent < CpuTargetPercent));
-    std::printf("  of which the game's thread (the pause loop): %.3f%%; the rest is the other thread, the sound mixer\n",
-                wall > 0 ? 100.0 * gameThreadCpu / wall : 0.0);
+    std::printf(
+        "  of which the game's thread (the pause loop): %.3f%%; the rest is the other thread, the sound mixer\n",
+        wall > 0 ? 100.0 * gameThreadCpu / wall : 0.0);
     std::printf("  pause loop sleeps per second: %.2f (the benchmark's own box check wakes it twice a second)\n",
                 wall > 0 ? sleeps / wall : 0.0);
     if (!paused) std::printf("  note: the game was not paused when the measurement ended\n");
-    if (dismisser.Dismissed() > 0) std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
+    if (dismisser.Dismissed() > 0)
+        std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
 
     form.close();
     platform::SetClock(nullptr);

@@ -11,17 +11,17 @@
 #include <cstdio>
 #include <vector>
 
-#include "kelmaro/Version.h"
 #include "bench/BenchEnvironment.h"
 #include "bench/CpuMeter.h"
 #include "bench/Figures.h"
 #include "bench/MachineLoad.h"
 #include "bench/ModalBoxDismisser.h"
-#include "bench/ScratchWindow.h"
 #include "bench/PaintCounter.h"
+#include "bench/ScratchWindow.h"
 #include "game/GameLoop.h"
 #include "game/GameState.h"
 #include "game/Playfield.h"
+#include "kelmaro/Version.h"
 #include "platform/Application.h"
 #include "settings/Options.h"
 #include "ui/MainForm.h"
@@ -83,15 +83,17 @@ int main(int argc, char** argv) {
 
     const bench::Summary s = bench::Summarize(takesMs);
     const double floorMs = FullRows * LargeScale * PixelStepMs + AfterBlockMs;
-    std::printf("bench_smooth: %d smooth removals of %d rows at scale %d, screen scale factor %.3g, platform %s, "
-                "event dispatcher %s, game's clock\n",
-                repeats, FullRows, kelmaro::Options.BlockScale, form.devicePixelRatioF(),
-                qPrintable(QGuiApplication::platformName()), bench::EventDispatcherName());
+    std::printf(
+        "bench_smooth: %d smooth removals of %d rows at scale %d, screen scale factor %.3g, platform %s, "
+        "event dispatcher %s, game's clock\n",
+        repeats, FullRows, kelmaro::Options.BlockScale, form.devicePixelRatioF(),
+        qPrintable(QGuiApplication::platformName()), bench::EventDispatcherName());
     std::printf("  %s\n", load.Describe().c_str());
     std::printf("  time per removal: mean %.1f ms (min %.1f, max %.1f)\n", s.mean, s.min, s.max);
-    std::printf("  floor: %d x %d x %.0f ms + %.0f ms = %.0f ms; over the floor by %.1f ms (%.1f%%), %.3f ms per wait\n",
-                FullRows, LargeScale, PixelStepMs, AfterBlockMs, floorMs, s.mean - floorMs,
-                100.0 * (s.mean - floorMs) / floorMs, (s.mean - floorMs) / (FullRows * LargeScale + 1));
+    std::printf(
+        "  floor: %d x %d x %.0f ms + %.0f ms = %.0f ms; over the floor by %.1f ms (%.1f%%), %.3f ms per wait\n",
+        FullRows, LargeScale, PixelStepMs, AfterBlockMs, floorMs, s.mean - floorMs,
+        100.0 * (s.mean - floorMs) / floorMs, (s.mean - floorMs) / (FullRows * LargeScale + 1));
     // Each of the 4 x 27 pixel moves is a frame the player should see.
     std::printf("  playfield paints on screen per removal: %.1f (frames of the move: %d)\n",
                 repeats ? static_cast<double>(paintsDuringRemovals) / repeats : 0.0, FullRows * LargeScale);
@@ -105,7 +107,8 @@ int main(int argc, char** argv) {
                 static_cast<double>(form.ImgPlayfield->width()) * form.ImgPlayfield->height() *
                     form.devicePixelRatioF() * form.devicePixelRatioF());
     if (!allRemoved) std::printf("  note: a run did not count all %d rows as removed\n", FullRows);
-    if (dismisser.Dismissed() > 0) std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
+    if (dismisser.Dismissed() > 0)
+        std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
 
     form.close();
     return 0;

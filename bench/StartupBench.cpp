@@ -173,8 +173,10 @@ int main(int argc, char** argv) {
     PrintLine("VmRSS 1 s after the map", "kB", gameRuns.rss, bareRuns.rss, MemoryTargetRatio);
     PrintLine("Pss 1 s after the map", "kB", gameRuns.pss, bareRuns.pss, MemoryTargetRatio);
     if (failures) std::printf("  note: %d pair(s) left out: a program showed no window\n", failures);
-    if (foreignWindows) std::printf("  note: %d pair(s) left out: the game mapped another window first\n", foreignWindows);
-    if (kills) std::printf("  note: %d program(s) did not end within %lld s of the close request and were killed\n",
-                           kills, static_cast<long long>(ExitPatience.count()));
+    if (foreignWindows)
+        std::printf("  note: %d pair(s) left out: the game mapped another window first\n", foreignWindows);
+    if (kills)
+        std::printf("  note: %d program(s) did not end within %lld s of the close request and were killed\n", kills,
+                    static_cast<long long>(ExitPatience.count()));
     return 0;
 }

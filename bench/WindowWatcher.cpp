@@ -79,7 +79,7 @@ void WindowWatcher::WatchDrawing(xcb_window_t window) {
 }
 
 std::optional<WindowWatcher::Shown> WindowWatcher::WaitForShownWindow(Clock::time_point deadline,
-                                                                     std::chrono::milliseconds frameWait) {
+                                                                      std::chrono::milliseconds frameWait) {
     std::optional<Shown> shown;
     auto frameDeadline = deadline;
     while (xcb_generic_event_t* raw = NextEvent(frameDeadline)) {

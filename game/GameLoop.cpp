@@ -47,8 +47,9 @@ struct LoopInputs {
     unsigned serial;
 
     static LoopInputs Now() {
-        return {Game.PendingKey, Game.Tick,     CurrentLevelDelay(), Game.GameOver,
-                Game.QuitGame,   Game.HeldSince.has_value(), Game.Serial};
+        return {Game.PendingKey, Game.Tick,     CurrentLevelDelay(),
+                Game.GameOver,   Game.QuitGame, Game.HeldSince.has_value(),
+                Game.Serial};
     }
     bool operator==(const LoopInputs&) const = default;
 };
@@ -105,8 +106,10 @@ void WaitForStepsToPass(GameWindow& window) {
     const std::uint32_t stepEnds = std::min(EndOfStepWith(start, changedAt), lastStepEnds);
     DelayFrom(start, stepEnds);
     // A handler that set Tick ended the wait: the step counts on from there.
-    if (Game.Tick != firstTick) ++Game.Tick;
-    else Game.Tick = static_cast<std::uint8_t>(firstTick + stepEnds / StepMs);
+    if (Game.Tick != firstTick)
+        ++Game.Tick;
+    else
+        Game.Tick = static_cast<std::uint8_t>(firstTick + stepEnds / StepMs);
 }
 
 }  // namespace
@@ -169,8 +172,10 @@ void PlayGame() {
 }
 
 void GameKeyDown(std::uint16_t key) {
-    if (Game.Playing && key == platform::VK_P) Pause();
-    else if (!Window().PauseChecked()) Game.PendingKey = key;
+    if (Game.Playing && key == platform::VK_P)
+        Pause();
+    else if (!Window().PauseChecked())
+        Game.PendingKey = key;
 }
 
 void HoldGame() {

@@ -44,8 +44,14 @@ void Canvas::LineTo(int x, int y) {
     while (x0 != x || y0 != y) {
         if (bitmap_.rect().contains(x0, y0)) bitmap_.setPixel(x0, y0, colour);
         const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x0 += sx; }
-        if (e2 <= dx) { err += dx; y0 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
     }
     penPos_ = QPoint(x, y);
     Changed(touched);

@@ -37,8 +37,10 @@ TEST_P(AboutDialogClosing, ClosesAndGivesTheKeysBackToTheMainWindow) {
     OpenAbout(game);
     const DialogWindow about(Caption);
 
-    if (GetParam().byCloseBox) about.RequestClose();
-    else about.ClickAt(QPoint(176 + 73 / 2, 240 + 25 / 2));  // the middle of OK
+    if (GetParam().byCloseBox)
+        about.RequestClose();
+    else
+        about.ClickAt(QPoint(176 + 73 / 2, 240 + 25 / 2));  // the middle of OK
     ASSERT_TRUE(about.WaitUntilClosed());
 
     // With the dialog's modal loop over, Game > Exit ends the program.

@@ -54,8 +54,8 @@ TEST(FallingBlock, ArrowsMoveAndTurnTheBlockAndSpaceDropsIt) {
 
     game.Press(QStringLiteral("Up"));
     const CellSet turned = WaitForBlock(
-        game, Scale, settled,
-        [&](const CellSet& cells) { return cells.size() == 4 && Form(cells) != Form(block); }, "the block turned");
+        game, Scale, settled, [&](const CellSet& cells) { return cells.size() == 4 && Form(cells) != Form(block); },
+        "the block turned");
     EXPECT_TRUE(WithinColumns(turned, 5, 8)) << "a block in the middle turns inside its box:\n" << Draw(turned);
 
     // Space drops it onto the floor (or onto dropped squares) and the next

@@ -38,8 +38,10 @@ void GameSession::StartProcess(const Launch& launch) {
     process_.setWorkingDirectory(folder_.Path());
     process_.setProcessChannelMode(QProcess::MergedChannels);
     const QString program = launch.program.isEmpty() ? folder_.ProgramFile() : launch.program;
-    if (launch.wrapper.isEmpty()) process_.start(program, {});
-    else process_.start(launch.wrapper.front(), launch.wrapper.mid(1) + QStringList{program});
+    if (launch.wrapper.isEmpty())
+        process_.start(program, {});
+    else
+        process_.start(launch.wrapper.front(), launch.wrapper.mid(1) + QStringList{program});
     if (!process_.waitForStarted(10000)) throw std::runtime_error("the program did not start: " + Output());
 }
 
@@ -185,8 +187,10 @@ void SaveShot(const QImage& image, const QString& name) {
     const QString folder = QStringLiteral(KELMARO_SHOTS_DIR);
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + name;
-    if (image.save(path)) std::cout << "screenshot: " << path.toStdString() << std::endl;
-    else std::cout << "could not save the screenshot " << path.toStdString() << std::endl;
+    if (image.save(path))
+        std::cout << "screenshot: " << path.toStdString() << std::endl;
+    else
+        std::cout << "could not save the screenshot " << path.toStdString() << std::endl;
 }
 
 }  // namespace e2e

@@ -25,10 +25,10 @@ inline const QString MainWindowCaption = QStringLiteral("Kelmaro 0.4b");
 
 // How to start the program when not from the temporary game folder.
 struct Launch {
-    QString program;                   // empty: the game folder's copy
-    QStringList wrapper;               // a command that runs the program, e.g. as another user
-    QProcessEnvironment environment;   // added to the test's own environment
-    int pixelRatio = 1;                // screen pixels per layout pixel (QT_SCALE_FACTOR)
+    QString program;                  // empty: the game folder's copy
+    QStringList wrapper;              // a command that runs the program, e.g. as another user
+    QProcessEnvironment environment;  // added to the test's own environment
+    int pixelRatio = 1;               // screen pixels per layout pixel (QT_SCALE_FACTOR)
 };
 
 class GameSession {

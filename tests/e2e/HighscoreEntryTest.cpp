@@ -72,8 +72,10 @@ TEST(HighscoreEntry, AQualifyingGameAsksForTheNameAndTheTableAndFileShowIt) {
     ASSERT_TRUE(WaitUntil(
         [&] {
             const auto found = xdotool::FindVisibleWindows(PromptCaption);
-            if (!found.isEmpty()) prompt = found.front();
-            else game.Press(QStringLiteral("space"));
+            if (!found.isEmpty())
+                prompt = found.front();
+            else
+                game.Press(QStringLiteral("space"));
             return prompt != 0;
         },
         60s, 50ms))

@@ -37,12 +37,11 @@ QByteArray RandomBytes(int size, unsigned seed) {
     return bytes;
 }
 
-bool RunTool(const QString& program, const QStringList& args) {
-    return QProcess::execute(program, args) == 0;
-}
+bool RunTool(const QString& program, const QStringList& args) { return QProcess::execute(program, args) == 0; }
 
-const QByteArray PlayerSettings = "[MainForm]\r\nLeft=40\r\nTop=30\r\n[General]\r\nBlockScale=15\r\n"
-                                  "[Sound]\r\nSoundScheme=Default\r\nSoundEnabled=1\r\n; the player's own note\r\n";
+const QByteArray PlayerSettings =
+    "[MainForm]\r\nLeft=40\r\nTop=30\r\n[General]\r\nBlockScale=15\r\n"
+    "[Sound]\r\nSoundScheme=Default\r\nSoundEnabled=1\r\n; the player's own note\r\n";
 
 // What a row does to the folder before the start, and what it checks after the end.
 struct Folder {
@@ -72,7 +71,8 @@ QStringList Times(int n, const QString& text) {
 
 // The file must be byte for byte what it was before the start.
 std::function<void(const Folder&)> Unchanged(const QString& name, QByteArray* before) {
-    return [name, before](const Folder& f) { EXPECT_EQ(Read(f.File(name)), *before) << name.toStdString() << " changed"; };
+    return
+        [name, before](const Folder& f) { EXPECT_EQ(Read(f.File(name)), *before) << name.toStdString() << " changed"; };
 }
 
 QByteArray iniBefore, highscoresBefore;
@@ -103,7 +103,8 @@ std::vector<HostileCase> Rows() {
         {"IniHasTenMegabytesOfLines",
          [](Folder& f, auto&) {
              QByteArray lines = PlayerSettings + "[Extra]\r\n";
-             for (int i = 0; lines.size() < 10 * 1024 * 1024; ++i) lines += "Key" + QByteArray::number(i) + "=some value\r\n";
+             for (int i = 0; lines.size() < 10 * 1024 * 1024; ++i)
+                 lines += "Key" + QByteArray::number(i) + "=some value\r\n";
              Write(f.File("Kelmaro.ini"), iniBefore = lines);
          },
          {},
@@ -187,11 +188,7 @@ std::vector<HostileCase> Rows() {
          Times(6, "Failed to load"),
          {},
          {}},
-        {"EmptyWav",
-         [](Folder& f, auto&) { Write(f.Wav("Zap"), ""); },
-         {"Zap.wav"},
-         {},
-         {}},
+        {"EmptyWav", [](Folder& f, auto&) { Write(f.Wav("Zap"), ""); }, {"Zap.wav"}, {}, {}},
         {"WavLargerThanSixteenMegabytes",
          [](Folder& f, auto&) {
              QFile file(f.Wav("Drop"));
@@ -230,7 +227,6 @@ struct Restore {
 
 class HostileFiles : public ::testing::TestWithParam<HostileCase> {
 protected:
-
     // Moves the game folder onto a small file system of its own and fills it
     // up; false when this machine does not allow mounting one.
     bool FillTheDisk(const QString& folder, QString& mountPoint_) {
@@ -254,8 +250,7 @@ protected:
         QFile filler(mountPoint_ + "/filler");
         filler.open(QIODevice::WriteOnly);
         const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
+        while (filler.write(block) == block.size() && filler.flush()) {}
         return true;
     }
 };

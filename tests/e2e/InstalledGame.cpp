@@ -65,7 +65,8 @@ QProcessEnvironment PlayerFolders::Environment() const {
 QStringList PlayerFolders::Listing() const {
     QStringList names;
     for (const QString& folder : {Home(), ConfigHome(), DataHome()})
-        for (const QString& name : ListTree(folder)) names.append(QDir(dir_.path()).relativeFilePath(folder + '/' + name));
+        for (const QString& name : ListTree(folder))
+            names.append(QDir(dir_.path()).relativeFilePath(folder + '/' + name));
     return names;
 }
 
@@ -73,9 +74,8 @@ InstalledGame::InstalledGame() : dir_(QDir::tempPath() + QStringLiteral("/kelmar
     if (!dir_.isValid()) Fail("cannot create a temporary prefix: " + dir_.errorString());
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
-    install.start(QStringLiteral(KELMARO_CMAKE),
-                  {QStringLiteral("--install"), QStringLiteral(KELMARO_BUILD_DIR), QStringLiteral("--prefix"),
-                   dir_.path()});
+    install.start(QStringLiteral(KELMARO_CMAKE), {QStringLiteral("--install"), QStringLiteral(KELMARO_BUILD_DIR),
+                                                  QStringLiteral("--prefix"), dir_.path()});
     if (!install.waitForFinished(120000) || install.exitStatus() != QProcess::NormalExit || install.exitCode() != 0)
         Fail("cmake --install failed: " + QString::fromLocal8Bit(install.readAll()));
     // The prefix is private to its owner; another user must reach the program.
@@ -91,8 +91,8 @@ QStringList InstalledGame::ProgramFolderListing() const { return ListTree(Progra
 Launch InstalledGame::ThroughLink(const PlayerFolders& player) const {
     Launch launch{Link(), {}, player.Environment()};
     if (RunningAsRoot()) {
-        launch.wrapper = {QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                          QStringLiteral("--clear-groups"), QStringLiteral("--")};
+        launch.wrapper = {QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
+                          QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"), QStringLiteral("--")};
         // nobody needs the X server's cookie, which xvfb-run keeps private.
         const QString cookie = qEnvironmentVariable("XAUTHORITY");
         if (!cookie.isEmpty()) {

@@ -46,8 +46,8 @@ bool TurnShowsDirection(const CellSet& block) {
 CellSet TurnWithUp(GameSession& game, int scale, const CellSet& settled, const CellSet& block) {
     game.Press(QStringLiteral("Up"));
     return WaitForBlock(
-        game, scale, settled,
-        [&](const CellSet& cells) { return cells.size() == 4 && Form(cells) != Form(block); }, "the block turned");
+        game, scale, settled, [&](const CellSet& cells) { return cells.size() == 4 && Form(cells) != Form(block); },
+        "the block turned");
 }
 
 // Moves the block against the left or right wall, one press at a time, so
@@ -74,7 +74,8 @@ IniKeys ReadIniKeys(const QString& path) {
     std::string section;
     for (QByteArray line : file.readAll().split('\n')) {
         line = line.trimmed();
-        if (line.startsWith('[') && line.endsWith(']')) section = line.mid(1, line.size() - 2).toStdString();
+        if (line.startsWith('[') && line.endsWith(']'))
+            section = line.mid(1, line.size() - 2).toStdString();
         else if (const qsizetype eq = line.indexOf('='); eq > 0)
             keys[section + '/' + line.left(eq).toStdString()] = line.mid(eq + 1).toStdString();
     }
@@ -101,8 +102,9 @@ TEST(SettingsDialog, ChangesDuringAGameTakeEffectAtOnceAndAreWritten) {
 
     // As first started, Up turns counter-clockwise.
     const CellSet firstTurn = TurnWithUp(game, SmallScale, settled, block);
-    ASSERT_EQ(Form(firstTurn), TurnedCounterClockwise(Form(block)))
-        << "before:\n" << Draw(block) << "after Up:\n" << Draw(firstTurn);
+    ASSERT_EQ(Form(firstTurn), TurnedCounterClockwise(Form(block))) << "before:\n"
+                                                                    << Draw(block) << "after Up:\n"
+                                                                    << Draw(firstTurn);
     block = firstTurn;
 
     // The dialog opens on the Controls page with the focus on the page tabs.
@@ -120,8 +122,8 @@ TEST(SettingsDialog, ChangesDuringAGameTakeEffectAtOnceAndAreWritten) {
     // it was (the game waited while the dialog was open; a row may have
     // passed before it opened).
     EXPECT_TRUE(WaitUntil([&] { return game.WindowGeometry().size() == LargeClient + QSize(0, menuBar); }))
-        << "window " << game.WindowGeometry().width() << " x " << game.WindowGeometry().height()
-        << ", menu bar " << menuBar;
+        << "window " << game.WindowGeometry().width() << " x " << game.WindowGeometry().height() << ", menu bar "
+        << menuBar;
     SaveShot(game.GrabWindow(), QStringLiteral("settings-applied-large.png"));
     block = WaitForBlock(
         game, LargeScale, settled, [&](const CellSet& cells) { return IsMovedBy(cells, block, 0); },
@@ -129,18 +131,19 @@ TEST(SettingsDialog, ChangesDuringAGameTakeEffectAtOnceAndAreWritten) {
 
     // Up now turns the other way.
     const CellSet secondTurn = TurnWithUp(game, LargeScale, settled, block);
-    EXPECT_EQ(Form(secondTurn), TurnedClockwise(Form(block)))
-        << "before:\n" << Draw(block) << "after Up:\n" << Draw(secondTurn);
+    EXPECT_EQ(Form(secondTurn), TurnedClockwise(Form(block))) << "before:\n"
+                                                              << Draw(block) << "after Up:\n"
+                                                              << Draw(secondTurn);
 
     // OK wrote the sixteen keys of the dialog, and not the window position,
     // which is written when the program ends.
     const IniKeys expected{
-        {"Controls/BlockRotation", "2"}, {"General/NextBlock", "1"},  {"General/AutoPause", "1"},
-        {"General/Countdown", "1"},      {"General/Smooth", "1"},     {"General/BlockScale", "27"},
-        {"Sound/SoundEnabled", "1"},     {"Sound/SoundRotate", "1"},  {"Sound/SoundPlace", "1"},
-        {"Sound/SoundDrop", "1"},        {"Sound/SoundZap", "1"},     {"Sound/SoundLevel", "1"},
-        {"Sound/SoundClear", "1"},       {"Sound/SoundScheme", "Default"},
-        {"Sound/MusicEnabled", "0"},     {"Sound/MusicMute", "1"},
+        {"Controls/BlockRotation", "2"}, {"General/NextBlock", "1"},       {"General/AutoPause", "1"},
+        {"General/Countdown", "1"},      {"General/Smooth", "1"},          {"General/BlockScale", "27"},
+        {"Sound/SoundEnabled", "1"},     {"Sound/SoundRotate", "1"},       {"Sound/SoundPlace", "1"},
+        {"Sound/SoundDrop", "1"},        {"Sound/SoundZap", "1"},          {"Sound/SoundLevel", "1"},
+        {"Sound/SoundClear", "1"},       {"Sound/SoundScheme", "Default"}, {"Sound/MusicEnabled", "0"},
+        {"Sound/MusicMute", "1"},
     };
     EXPECT_EQ(ReadIniKeys(game.Folder().FilePath(QStringLiteral("Kelmaro.ini"))), expected);
 }

@@ -20,8 +20,9 @@ QByteArray ReadFile(const QString& path) {
 }
 
 QByteArray ShutdownKeys(QPoint position, int scale) {
-    return QStringLiteral("[MainForm]\r\nLeft=%1\r\nTop=%2\r\n[General]\r\nBlockScale=%3\r\n"
-                          "[Sound]\r\nSoundEnabled=1\r\nMusicEnabled=0\r\n")
+    return QStringLiteral(
+               "[MainForm]\r\nLeft=%1\r\nTop=%2\r\n[General]\r\nBlockScale=%3\r\n"
+               "[Sound]\r\nSoundEnabled=1\r\nMusicEnabled=0\r\n")
         .arg(position.x())
         .arg(position.y())
         .arg(scale)
@@ -97,15 +98,14 @@ TEST_P(MissingFilesAtStart, AreReportedBeforeTheMainWindowShows) {
     EXPECT_EQ(game.WaitForExit(), "exit code 0") << game.Output();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StartUpAndExit, MissingFilesAtStart,
-    ::testing::Values(
-        // The build's game folder holds the Default scheme: only the reset
-        // of the table is reported.
-        MissingFilesCase{"BuildFolderWithoutHighscores", false, 1},
-        // Six sound files, then the table.
-        MissingFilesCase{"NoSoundsAndNoHighscores", true, 7}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StartUpAndExit, MissingFilesAtStart,
+                         ::testing::Values(
+                             // The build's game folder holds the Default scheme: only the reset
+                             // of the table is reported.
+                             MissingFilesCase{"BuildFolderWithoutHighscores", false, 1},
+                             // Six sound files, then the table.
+                             MissingFilesCase{"NoSoundsAndNoHighscores", true, 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The settings file cannot be written at exit (a folder stands in its place):
 // an error box shows (its text: the window tests), and once it is answered

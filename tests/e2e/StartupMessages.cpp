@@ -30,8 +30,10 @@ StartupMessages DismissStartupMessages(GameSession& game) {
             box = 0;
             mainWindow = false;
             for (xdotool::WindowId w : windows) {
-                if (IsDialogWindow(w)) box = w;
-                else mainWindow = true;
+                if (IsDialogWindow(w))
+                    box = w;
+                else
+                    mainWindow = true;
             }
             return box != 0 || mainWindow;
         });

@@ -28,7 +28,7 @@ void EndProcess(QProcess& process) {
 
 bool WindowManagerRuns() {
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, nullptr),
-                                                                           &xcb_disconnect);
+                                                                            &xcb_disconnect);
     if (xcb_connection_has_error(connection.get())) throw std::runtime_error("cannot connect to the X display");
     const char* name = "_NET_SUPPORTING_WM_CHECK";
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
@@ -40,8 +40,7 @@ bool WindowManagerRuns() {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data->root;
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
         xcb_get_property_reply(connection.get(),
-                               xcb_get_property(connection.get(), 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1),
-                               nullptr),
+                               xcb_get_property(connection.get(), 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr),
         &std::free);
     if (!property || xcb_get_property_value_length(property.get()) < 4) return false;
     // A window manager that has gone leaves the property behind; its check
@@ -57,8 +56,8 @@ WindowManager::WindowManager() {
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.start(QStringLiteral(KELMARO_OPENBOX), {QStringLiteral("--sm-disable")});
     if (!process_.waitForStarted(10000)) throw std::runtime_error("openbox did not start");
-    const bool running = WaitUntil([&] { return process_.state() == QProcess::NotRunning || WindowManagerRuns(); },
-                                   StartTimeout, 50ms);
+    const bool running =
+        WaitUntil([&] { return process_.state() == QProcess::NotRunning || WindowManagerRuns(); }, StartTimeout, 50ms);
     if (!running || process_.state() == QProcess::NotRunning)
         throw std::runtime_error("openbox does not manage the screen: " + process_.readAll().toStdString());
 }
@@ -67,9 +66,8 @@ WindowManager::~WindowManager() { EndProcess(process_); }
 
 OtherProgram::OtherProgram(const QString& caption) {
     process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.start(QStringLiteral(KELMARO_XMESSAGE),
-                   {QStringLiteral("-title"), caption, QStringLiteral("-geometry"), QStringLiteral("-0+0"),
-                    QStringLiteral("Another program")});
+    process_.start(QStringLiteral(KELMARO_XMESSAGE), {QStringLiteral("-title"), caption, QStringLiteral("-geometry"),
+                                                      QStringLiteral("-0+0"), QStringLiteral("Another program")});
     if (!process_.waitForStarted(10000)) throw std::runtime_error("xmessage did not start");
     QList<xdotool::WindowId> found;
     const bool shown = WaitUntil(

@@ -28,15 +28,15 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 
 bool IsDialogWindow(unsigned long window) {
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, nullptr),
-                                                                           &xcb_disconnect);
+                                                                            &xcb_disconnect);
     if (xcb_connection_has_error(connection.get())) throw std::runtime_error("cannot connect to the X display");
     const xcb_atom_t type = Atom(connection.get(), "_NET_WM_WINDOW_TYPE");
     const xcb_atom_t dialog = Atom(connection.get(), "_NET_WM_WINDOW_TYPE_DIALOG");
     Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection.get(),
-                               xcb_get_property(connection.get(), 0, static_cast<xcb_window_t>(window), type,
-                                                XCB_ATOM_ATOM, 0, 16),
-                               nullptr),
+        xcb_get_property_reply(
+            connection.get(),
+            xcb_get_property(connection.get(), 0, static_cast<xcb_window_t>(window), type, XCB_ATOM_ATOM, 0, 16),
+            nullptr),
         &std::free);
     if (!reply) return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));

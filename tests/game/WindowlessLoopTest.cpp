@@ -113,7 +113,11 @@ TEST_F(WindowlessLoopTest, PauseShowsPausedThenCountsDownAndTouchesMusicOnlyWhen
         NewGameCommand();
 
         std::vector<std::pair<std::uint32_t, std::string>> expected = {
-            {30, "Paused"}, {1000, "3"}, {1500, "2"}, {2000, "1"}, {3050, "Game Over"}};  // End, the last row, the 50-ms line check
+            {30, "Paused"},
+            {1000, "3"},
+            {1500, "2"},
+            {2000, "1"},
+            {3050, "Game Over"}};  // End, the last row, the 50-ms line check
         for (auto& [at, text] : expected) at += start;
         EXPECT_EQ(window.shown, expected) << c.enabled << c.mute;
         EXPECT_EQ(window.music, c.calls) << c.enabled << c.mute;

@@ -23,7 +23,8 @@ std::vector<std::uint8_t> SineWav(int amplitude, int milliseconds) {
     const std::uint32_t count = rate * static_cast<std::uint32_t>(milliseconds) / 1000;
     std::vector<std::int16_t> samples(count);
     for (std::uint32_t i = 0; i < count; ++i)
-        samples[i] = static_cast<std::int16_t>(std::lround(amplitude * std::sin(2 * 3.14159265358979 * 441 * i / rate)));
+        samples[i] =
+            static_cast<std::int16_t>(std::lround(amplitude * std::sin(2 * 3.14159265358979 * 441 * i / rate)));
     return MonoPcm16Wav(samples, rate);
 }
 
@@ -50,8 +51,10 @@ ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
 }
 
 ScopedEnv::~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
+    if (old_)
+        setenv(name_, old_->c_str(), 1);
+    else
+        unsetenv(name_);
 }
 
 DiskRecorder::DiskRecorder(const fs::path& folder)

@@ -14,7 +14,7 @@ inline std::vector<std::uint8_t> MonoPcm16Wav(const std::vector<std::int16_t>& s
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     std::vector<std::uint8_t> wav(headerBytes + dataBytes);
     std::size_t at = 0;
-    auto text = [&](const char (&name)[5]) {
+    auto text = [&](const char(&name)[5]) {
         for (int i = 0; i < 4; ++i) wav[at++] = static_cast<std::uint8_t>(name[i]);
     };
     auto u16 = [&](std::uint32_t v) {
@@ -29,9 +29,9 @@ inline std::vector<std::uint8_t> MonoPcm16Wav(const std::vector<std::int16_t>& s
     u32(36 + dataBytes);
     text("WAVE");
     text("fmt ");
-    u32(16);              // size of the format chunk
-    u16(1);               // PCM
-    u16(1);               // mono
+    u32(16);  // size of the format chunk
+    u16(1);   // PCM
+    u16(1);   // mono
     u32(sampleRate);
     u32(sampleRate * 2);  // bytes per second
     u16(2);               // bytes per sample frame

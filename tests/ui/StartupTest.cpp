@@ -150,8 +150,8 @@ TEST_F(StartupTest, CentringUsesTheDesignedSizeWhateverTheSavedScale) {
         form.close();
     });
     EXPECT_EQ(client, QSize(429, 687));
-    EXPECT_EQ(run.position, QPoint((screen.width() - DesignClientWidth) / 2,
-                                   (screen.height() - DesignClientHeight - menuBar) / 2));
+    EXPECT_EQ(run.position,
+              QPoint((screen.width() - DesignClientWidth) / 2, (screen.height() - DesignClientHeight - menuBar) / 2));
 }
 
 // A moved window comes back where it was left, also off the screen.
@@ -277,12 +277,12 @@ TEST_P(CloseDuringGameTest, EndsTheProgramWithoutGameOverOrHighscore) {
     EXPECT_NE(SettingsFile().find("[MainForm]\r\nLeft="), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Startup, CloseDuringGameTest,
-    ::testing::Values(CloseCase{"CloseBoxDuringAGame", false, [](TMainForm& f) { f.close(); }},
-                      CloseCase{"CloseBoxDuringAPause", true, [](TMainForm& f) { f.close(); }},
-                      CloseCase{"ExitDuringAPause", true, [](TMainForm& f) { f.MainMenuGameExit->trigger(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Startup, CloseDuringGameTest,
+                         ::testing::Values(CloseCase{"CloseBoxDuringAGame", false, [](TMainForm& f) { f.close(); }},
+                                           CloseCase{"CloseBoxDuringAPause", true, [](TMainForm& f) { f.close(); }},
+                                           CloseCase{"ExitDuringAPause", true,
+                                                     [](TMainForm& f) { f.MainMenuGameExit->trigger(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A settings file that cannot be written at exit (here a folder stands in
 // its place, which stops even an administrator): the error box names the

@@ -21,8 +21,8 @@
 #include "game/GameState.h"
 #include "game/Playfield.h"
 #include "settings/Options.h"
-#include "tests/support/SimulatedTime.h"
 #include "tests/support/ScratchGameFolder.h"
+#include "tests/support/SimulatedTime.h"
 #include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
 
@@ -37,9 +37,9 @@ auto operator<<(std::ostream& out, const Case& c) -> decltype(c.name, out) {
 }
 }  // namespace
 
+using testing_support::ScratchGameFolder;
 using testing_support::ScriptedDialogs;
 using testing_support::SimulatedTime;
-using testing_support::ScratchGameFolder;
 
 // One drawing of the falling block: when, where and how it was turned.
 struct Drawn {
@@ -106,7 +106,8 @@ struct GameSnapshot {
     std::uint32_t at;
 
     static GameSnapshot Take(const SimulatedTime& time) {
-        return {Game.Block, Game.Playfield, Game.CurrentGame.Score, Game.CurrentGame.Lines, Game.CurrentGame.Level, time.Elapsed()};
+        return {Game.Block,    Game.Playfield, Game.CurrentGame.Score, Game.CurrentGame.Lines, Game.CurrentGame.Level,
+                time.Elapsed()};
     }
     bool operator==(const GameSnapshot& o) const {
         return block.Placed == o.block.Placed && block.X == o.block.X && block.Y == o.block.Y &&
@@ -179,7 +180,9 @@ protected:
     void ProbeInfoAt(std::uint32_t ms) {
         time.At(ms, [this, ms] { infoSeen[ms] = InfoText(); });
     }
-    QString InfoText() const { return form->LabelInfo->isHidden() ? QStringLiteral("hidden") : form->LabelInfo->text(); }
+    QString InfoText() const {
+        return form->LabelInfo->isHidden() ? QStringLiteral("hidden") : form->LabelInfo->text();
+    }
 
     std::vector<std::string> SoundNames(std::uint32_t untilMs = UINT32_MAX) const {
         std::vector<std::string> names;

@@ -17,8 +17,7 @@ using MusicCalls = std::vector<std::pair<std::uint32_t, std::string>>;
 // steps of 20 ms remain before the block moves.
 constexpr std::uint32_t RestOfTheWaitMs = 58 * 20;
 // P at 30 and again at 1010, with the countdown: "3", "2", "1" from 1010 to 2510.
-const Captions PausedAt30ResumedAt1010 = {
-    {500, "Paused"}, {1260, "3"}, {1760, "2"}, {2260, "1"}, {2520, "hidden"}};
+const Captions PausedAt30ResumedAt1010 = {{500, "Paused"}, {1260, "3"}, {1760, "2"}, {2260, "1"}, {2520, "hidden"}};
 constexpr std::uint32_t MovesAfterResumeAt1010 = 2510 + RestOfTheWaitMs;
 
 struct ModifierCase {
@@ -65,8 +64,7 @@ TEST_P(PWithoutAGameTest, DoesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Loop, PWithoutAGameTest,
-                         ::testing::Values(ModifierCase{"P", Qt::NoModifier},
-                                           ModifierCase{"ShiftP", Qt::ShiftModifier},
+                         ::testing::Values(ModifierCase{"P", Qt::NoModifier}, ModifierCase{"ShiftP", Qt::ShiftModifier},
                                            ModifierCase{"CtrlP", Qt::ControlModifier}),
                          CaseName{});
 
@@ -95,8 +93,10 @@ TEST_P(SwitchTest, PausesAndResumesOnlyWithTheAutomaticPauseOn) {
     Options.Countdown = true;
     platform::NotifyApplicationActive(true);  // the game's window is the active one
     for (const TimedInput& input : c.inputs) {
-        if (input.what == Input::PressP) time.KeyAt(input.at, form.get(), Qt::Key_P);
-        else time.At(input.at, [back = input.what == Input::Back] { platform::NotifyApplicationActive(back); });
+        if (input.what == Input::PressP)
+            time.KeyAt(input.at, form.get(), Qt::Key_P);
+        else
+            time.At(input.at, [back = input.what == Input::Back] { platform::NotifyApplicationActive(back); });
     }
     for (const auto& [at, caption] : c.captions) ProbeInfoAt(at);
     EndAt(c.firstMoveAt + 10);
@@ -109,18 +109,27 @@ TEST_P(SwitchTest, PausesAndResumesOnlyWithTheAutomaticPauseOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Loop, SwitchTest,
-    ::testing::Values(
-        SwitchCase{"AwayPausesAndBackResumes", true, {{30, Input::Away}, {1010, Input::Back}},
-                   PausedAt30ResumedAt1010, MovesAfterResumeAt1010},
-        // Switching away leaves a pause made by hand as it is; coming back resumes it.
-        SwitchCase{"PausedByHandThenAwayAndBack", true,
-                   {{30, Input::PressP}, {500, Input::Away}, {1010, Input::Back}},
-                   {{800, "Paused"}, {1260, "3"}, {2260, "1"}, {2520, "hidden"}}, MovesAfterResumeAt1010},
-        SwitchCase{"OffAwayDoesNotPause", false, {{30, Input::Away}, {1010, Input::Back}},
-                   {{500, "hidden"}, {1100, "hidden"}}, 1200},
-        SwitchCase{"OffBackDoesNotResume", false,
-                   {{30, Input::PressP}, {500, Input::Away}, {1010, Input::Back}, {2000, Input::PressP}},
-                   {{1500, "Paused"}, {2260, "3"}, {3520, "hidden"}}, 3500 + RestOfTheWaitMs}),
+    ::testing::Values(SwitchCase{"AwayPausesAndBackResumes",
+                                 true,
+                                 {{30, Input::Away}, {1010, Input::Back}},
+                                 PausedAt30ResumedAt1010,
+                                 MovesAfterResumeAt1010},
+                      // Switching away leaves a pause made by hand as it is; coming back resumes it.
+                      SwitchCase{"PausedByHandThenAwayAndBack",
+                                 true,
+                                 {{30, Input::PressP}, {500, Input::Away}, {1010, Input::Back}},
+                                 {{800, "Paused"}, {1260, "3"}, {2260, "1"}, {2520, "hidden"}},
+                                 MovesAfterResumeAt1010},
+                      SwitchCase{"OffAwayDoesNotPause",
+                                 false,
+                                 {{30, Input::Away}, {1010, Input::Back}},
+                                 {{500, "hidden"}, {1100, "hidden"}},
+                                 1200},
+                      SwitchCase{"OffBackDoesNotResume",
+                                 false,
+                                 {{30, Input::PressP}, {500, Input::Away}, {1010, Input::Back}, {2000, Input::PressP}},
+                                 {{1500, "Paused"}, {2260, "3"}, {3520, "hidden"}},
+                                 3500 + RestOfTheWaitMs}),
     CaseName{});
 
 struct LeaveCase {
@@ -155,10 +164,9 @@ TEST_P(LeaveDuringAPauseTest, EndsThePauseWithoutCountdownOrMusic) {
 
 INSTANTIATE_TEST_SUITE_P(
     Loop, LeaveDuringAPauseTest,
-    ::testing::Values(
-        LeaveCase{"End", [](TMainForm& f) { f.MainMenuGameEndClick(); }, {"Paused", "Game Over"}, true},
-        LeaveCase{"Exit", [](TMainForm& f) { f.MainMenuGameExitClick(); }, {"Paused"}, false},
-        LeaveCase{"WindowClosed", [](TMainForm& f) { f.close(); }, {"Paused"}, false}),
+    ::testing::Values(LeaveCase{"End", [](TMainForm& f) { f.MainMenuGameEndClick(); }, {"Paused", "Game Over"}, true},
+                      LeaveCase{"Exit", [](TMainForm& f) { f.MainMenuGameExitClick(); }, {"Paused"}, false},
+                      LeaveCase{"WindowClosed", [](TMainForm& f) { f.close(); }, {"Paused"}, false}),
     CaseName{});
 
 struct MusicCase {
@@ -195,8 +203,8 @@ TEST_F(LoopTest, APauseDuringTheCountdownNestsInIt) {
     Options.Countdown = true;
     Options.MusicEnabled = Options.MusicMute = true;
     for (std::uint32_t at : {30u, 200u, 300u, 1000u}) time.KeyAt(at, form.get(), Qt::Key_P);
-    const Captions expected = {{250, "3"},    {600, "Paused"}, {1100, "3"},     {1600, "2"},
-                               {2100, "1"},   {2600, "hidden"}, {3200, "hidden"}};
+    const Captions expected = {{250, "3"},  {600, "Paused"},  {1100, "3"},     {1600, "2"},
+                               {2100, "1"}, {2600, "hidden"}, {3200, "hidden"}};
     for (const auto& [at, caption] : expected) ProbeInfoAt(at);
     EndAt(3500 + RestOfTheWaitMs + 10);
     PlayNewGame();
@@ -207,7 +215,6 @@ TEST_F(LoopTest, APauseDuringTheCountdownNestsInIt) {
     EXPECT_EQ(form->draws[1], (Drawn{3500 + RestOfTheWaitMs, 5, 2, 1}));
     EXPECT_EQ(form->music, (MusicCalls{{30, "Stop"}, {300, "Stop"}, {2500, "Play"}, {3500, "Play"}}));
 }
-
 
 // New answered Yes during a countdown: the new game plays inside the
 // countdown's wait and keeps its "Game Over"; the interrupted countdown shows

@@ -94,17 +94,15 @@ void Left() { GameKeyDown(platform::VK_LEFT); }
 void PauseKey() { GameKeyDown(platform::VK_P); }
 void NewGame() { NewGameCommand(); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loop, SleepDispatchTest,
-    ::testing::Values(
-        DispatchCase{"NothingComes", {}, 1200},
-        // Acts at 620; the row still falls on the grid of the wait.
-        DispatchCase{"KeyMidStep", {{607, Left}}, 1200},
-        // Paused in step 2, resumed at 1010: 58 steps follow the resume.
-        DispatchCase{"Pause", {{30, PauseKey}, {1010, PauseKey}}, 1010 + 58 * 20},
-        // Asked at 110 (step 6), answered at 610: 54 steps follow.
-        DispatchCase{"NewGameQuestion", {{110, NewGame}}, 610 + 54 * 20}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Loop, SleepDispatchTest,
+                         ::testing::Values(DispatchCase{"NothingComes", {}, 1200},
+                                           // Acts at 620; the row still falls on the grid of the wait.
+                                           DispatchCase{"KeyMidStep", {{607, Left}}, 1200},
+                                           // Paused in step 2, resumed at 1010: 58 steps follow the resume.
+                                           DispatchCase{"Pause", {{30, PauseKey}, {1010, PauseKey}}, 1010 + 58 * 20},
+                                           // Asked at 110 (step 6), answered at 610: 54 steps follow.
+                                           DispatchCase{"NewGameQuestion", {{110, NewGame}}, 610 + 54 * 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kelmaro

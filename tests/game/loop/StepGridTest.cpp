@@ -35,16 +35,11 @@ TEST_P(KeyInLongWaitTest, ActsAtTheNextBoundaryAndTheRowKeepsItsTime) {
 // Offsets inside a step chosen once at random (1..19 ms past a boundary),
 // in a step about halfway through the row; one key lands on a boundary.
 INSTANTIATE_TEST_SUITE_P(Loop, KeyInLongWaitTest,
-                         ::testing::Values(KeyInStepCase{"Level1", 1, 600 + 7},
-                                           KeyInStepCase{"Level2", 2, 500 + 13},
-                                           KeyInStepCase{"Level3", 3, 400 + 1},
-                                           KeyInStepCase{"Level4", 4, 320 + 19},
-                                           KeyInStepCase{"Level5", 5, 240 + 11},
-                                           KeyInStepCase{"Level6", 6, 180 + 3},
-                                           KeyInStepCase{"Level7", 7, 140 + 17},
-                                           KeyInStepCase{"Level8", 8, 100 + 9},
-                                           KeyInStepCase{"Level9", 9, 60 + 5},
-                                           KeyInStepCase{"Level10", 10, 40 + 15},
+                         ::testing::Values(KeyInStepCase{"Level1", 1, 600 + 7}, KeyInStepCase{"Level2", 2, 500 + 13},
+                                           KeyInStepCase{"Level3", 3, 400 + 1}, KeyInStepCase{"Level4", 4, 320 + 19},
+                                           KeyInStepCase{"Level5", 5, 240 + 11}, KeyInStepCase{"Level6", 6, 180 + 3},
+                                           KeyInStepCase{"Level7", 7, 140 + 17}, KeyInStepCase{"Level8", 8, 100 + 9},
+                                           KeyInStepCase{"Level9", 9, 60 + 5}, KeyInStepCase{"Level10", 10, 40 + 15},
                                            KeyInStepCase{"Level1OnABoundary", 1, 620}),
                          CaseName{});
 
@@ -66,17 +61,17 @@ TEST_P(HoldTest, TheStepInWhichTheHoldBeganEndsWhenItIsOver) {
     EXPECT_EQ(form->draws[1], (Drawn{610 + 54 * 20, 5, 2, 1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loop, HoldTest,
-    ::testing::Values(
-        // An open menu dispatches inside the game's dispatch until it closes.
-        HoldCase{"MenuOpen", [](ScriptedDialogs&, TMainForm&) { Delay(500); }},
-        HoldCase{"NewGameQuestionAnsweredNo",
-                 [](ScriptedDialogs& dialogs, TMainForm& form) {
-                     dialogs.OnMessage([](const QString&) { Delay(500); });  // the player thinks it over
-                     form.MainMenuGameNewClassicModeClick();
-                 }}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Loop, HoldTest,
+                         ::testing::Values(
+                             // An open menu dispatches inside the game's dispatch until it closes.
+                             HoldCase{"MenuOpen", [](ScriptedDialogs&, TMainForm&) { Delay(500); }},
+                             HoldCase{"NewGameQuestionAnsweredNo",
+                                      [](ScriptedDialogs& dialogs, TMainForm& form) {
+                                          dialogs.OnMessage(
+                                              [](const QString&) { Delay(500); });  // the player thinks it over
+                                          form.MainMenuGameNewClassicModeClick();
+                                      }}),
+                         CaseName{});
 
 // Passes everything to the simulated clock and notes when each sleep began.
 class SleepLog : public platform::Clock {

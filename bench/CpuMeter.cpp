@@ -5,12 +5,15 @@
 namespace bench {
 namespace {
 
-double ProcessCpuSeconds() {
+double CpuSecondsOf(int who) {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
+
+double ProcessCpuSeconds() { return CpuSecondsOf(RUSAGE_SELF); }
+double ThreadCpuSeconds() { return CpuSecondsOf(RUSAGE_THREAD); }
 
 }  // namespace
 
@@ -19,6 +22,7 @@ CpuMeter::CpuMeter() { Restart(); }
 void CpuMeter::Restart() {
     wallStart_ = std::chrono::steady_clock::now();
     cpuStart_ = ProcessCpuSeconds();
+    threadCpuStart_ = ThreadCpuSeconds();
 }
 
 double CpuMeter::WallSeconds() const {
@@ -30,6 +34,11 @@ double CpuMeter::CpuSeconds() const { return ProcessCpuSeconds() - cpuStart_; }
 double CpuMeter::PercentOfOneCore() const {
     const double wall = WallSeconds();
     return wall > 0 ? 100.0 * CpuSeconds() / wall : 0.0;
+}
+
+double CpuMeter::ThreadPercentOfOneCore() const {
+    const double wall = WallSeconds();
+    return wall > 0 ? 100.0 * (ThreadCpuSeconds() - threadCpuStart_) / wall : 0.0;
 }
 
 }  // namespace bench

@@ -13,10 +13,14 @@ public:
     double CpuSeconds() const;
     // Share of one core used per wall second, in percent.
     double PercentOfOneCore() const;
+    // The same for the calling thread alone (the game loop's thread, without
+    // the sound library's mixing thread).
+    double ThreadPercentOfOneCore() const;
 
 private:
     std::chrono::steady_clock::time_point wallStart_;
     double cpuStart_ = 0;
+    double threadCpuStart_ = 0;
 };
 
 }  // namespace bench

@@ -1,31 +1,37 @@
-// A real main window plays a game at level 1 for a while with no input, in
-// real time: how much processor the running game costs and how long a block
-// takes per row.
+// A real main window plays a game with no input, in real time, at level 1
+// and at level 10: how often the game loop wakes up, how much processor the
+// running game costs and how long a block takes per row.
 //
-//   bench_game [seconds] [--unix-dispatcher]
+//   bench_game [seconds per level] [--level N] [--unix-dispatcher]
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
 
-#include "kelmaro/Version.h"
+#include <sys/resource.h>
+
 #include "bench/BenchEnvironment.h"
 #include "bench/CountingClock.h"
 #include "bench/CpuMeter.h"
 #include "bench/Figures.h"
 #include "bench/ModalBoxDismisser.h"
 #include "bench/RowTimer.h"
+#include "bench/ScratchWindow.h"
 #include "game/BlockEngine.h"
 #include "game/GameState.h"
+#include "kelmaro/Version.h"
 #include "platform/Application.h"
-#include "tests/support/ScratchGameFolder.h"
-#include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
 
 namespace platform = kelmaro::platform;
 
 namespace {
 
-constexpr double CpuTargetPercent = 1.0;
+// Targets at level 1 with no input.
+constexpr double CpuTargetPercent = 0.2;
+constexpr double WakeUpTargetPerSecondAtLevelOne = 2.0;
 constexpr double StepMs = 20.0;
 constexpr double RowTolerance = 0.01;
 constexpr int RefreshSamples = 200;
@@ -34,8 +40,92 @@ constexpr int RefreshSamples = 200;
 double RefreshMs(kelmaro::TMainForm& form) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < RefreshSamples; ++i) form.ImgPlayfield->Refresh();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-           RefreshSamples;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / RefreshSamples;
+}
+
+// Times this thread gave up the processor of its own accord: each is one
+// sleep of the game loop, whoever asked for it.
+long VoluntarySwitchesOfThisThread() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+int LevelFromArguments(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "--level") return std::atoi(argv[i + 1]);
+    return 0;
+}
+
+// Plays one game at level for the given time with no input and prints its figures.
+void MeasureLevel(kelmaro::TMainForm& form, bench::CountingClock& clock, int level, double seconds, double stepWorkMs) {
+    bench::RowTimer rows(form);
+    kelmaro::SetBlockEngineHooks(&rows);
+
+    // The game starts at level 1; the level is set inside the first step.
+    QTimer setLevel;
+    setLevel.setSingleShot(true);
+    QObject::connect(&setLevel, &QTimer::timeout, [level] { kelmaro::Game.CurrentGame.Level = level; });
+    setLevel.start(0);
+    // The figures are taken when the run ends, before the game over and the
+    // highscore prompt that follow End.
+    struct Taken {
+        double cpuPercent = 0, threadPercent = 0, wall = 0;
+        long sleeps = 0, switches = 0;
+    } taken;
+    clock.sleeps = 0;
+    const long switchesBefore = VoluntarySwitchesOfThisThread();
+    bench::CpuMeter cpu;
+    QTimer end;
+    end.setSingleShot(true);
+    end.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&end, &QTimer::timeout, [&] {
+        taken = {cpu.PercentOfOneCore(), cpu.ThreadPercentOfOneCore(), cpu.WallSeconds(), clock.sleeps,
+                 VoluntarySwitchesOfThisThread() - switchesBefore};
+        rows.Stop();  // End cuts the current wait short
+        form.MainMenuGameEndClick();
+    });
+    end.start(static_cast<int>(seconds * 1000));
+    platform::RunHandler([&] { form.MainMenuGameNewClassicModeClick(); });
+    end.stop();
+    kelmaro::SetBlockEngineHooks(&form);
+    if (taken.wall == 0) {
+        std::printf("level %d: the game ended by itself before %.1f s; run shorter\n", level, seconds);
+        return;
+    }
+    const double cpuPercent = taken.cpuPercent, threadPercent = taken.threadPercent, wall = taken.wall;
+    const long switches = taken.switches;
+    clock.sleeps = taken.sleeps;
+
+    const bench::Summary s = bench::Summarize(rows.RowPeriodsMs());
+    const int steps = kelmaro::LevelDelays[level];
+    const double tableMs = steps * StepMs;
+    const double allowedMs = RowTolerance * tableMs;
+    const bool rowOnTime = s.count > 0 && s.mean >= tableMs - allowedMs && s.mean <= tableMs + allowedMs;
+    const double wakeUps = clock.sleeps / wall;
+
+    std::printf("level %d: %.2f s of play, %zu row moves timed\n", level, wall, s.count);
+    std::printf("  wake-ups per second:  %.2f through the game's clock, %.2f voluntary switches of the loop's thread",
+                wakeUps, switches / wall);
+    if (level == 1)
+        std::printf("   (target <= %.0f: %s)", WakeUpTargetPerSecondAtLevelOne,
+                    bench::Verdict(wakeUps <= WakeUpTargetPerSecondAtLevelOne));
+    std::printf("\n  rows per second:      %.2f; sleeps per 20-ms step %.3f\n", 1000.0 / tableMs,
+                clock.sleeps / (wall * 1000.0 / StepMs));
+    std::printf(
+        "  cpu per wall second:  %.3f%% of one core for the loop's thread, %.3f%% for the process "
+        "(with the sound library's mixing thread)",
+        threadPercent, cpuPercent);
+    if (level == 1)
+        std::printf("   (target < %.1f%% for the loop: %s)", CpuTargetPercent,
+                    bench::Verdict(threadPercent < CpuTargetPercent));
+    std::printf("\n");
+    std::printf(
+        "  row period mean:      %.2f ms (min %.2f, max %.2f); table %d steps x %.0f ms = %.0f ms, "
+        "off by %+.3f%% (target within %.0f%%: %s)\n",
+        s.mean, s.min, s.max, steps, StepMs, tableMs, s.count ? 100.0 * (s.mean - tableMs) / tableMs : 0.0,
+        100 * RowTolerance, bench::Verdict(rowOnTime));
+    std::printf("  step work (playfield repaint) %.3f ms\n", stepWorkMs);
 }
 
 }  // namespace
@@ -43,6 +133,9 @@ double RefreshMs(kelmaro::TMainForm& form) {
 int main(int argc, char** argv) {
     bench::PrepareEnvironment(argc, argv);
     const double seconds = bench::NumberFromArguments(argc, argv, 10.0);
+    const int onlyLevel = LevelFromArguments(argc, argv);
+    std::vector<int> levels{1, kelmaro::MaxLevel};
+    if (onlyLevel >= 1 && onlyLevel <= kelmaro::MaxLevel) levels = {onlyLevel};
 
     platform::Application app(argc, argv);
     platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
@@ -50,53 +143,14 @@ int main(int argc, char** argv) {
     bench::CountingClock clock(platform::CurrentClock());
     platform::SetClock(&clock);
 
-    // A game folder of its own, so that the benchmark leaves no settings behind.
-    kelmaro::testing_support::ScratchGameFolder folder(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n");
-    kelmaro::LoadEmbeddedResources();
-    kelmaro::TMainForm form(kelmaro::FilesInFolder(folder.AppDir()));
-    platform::RunHandler([&] { form.FormCreate(); });
-    // With no player there is no other program to switch to: a game that
-    // paused itself on a lost activation would measure nothing.
-    platform::SetActivationHandlers({}, {});
-    form.show();
-    QCoreApplication::processEvents();
-
-    bench::RowTimer rows(form);
-    kelmaro::SetBlockEngineHooks(&rows);
+    bench::ScratchWindow window;
+    kelmaro::TMainForm& form = window.Form();
     const double stepWorkMs = RefreshMs(form);
 
-    QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &form,
-                       [&form, &rows] {
-                           rows.Stop();  // End cuts the current wait short
-                           form.MainMenuGameEndClick();
-                       });
-    bench::CpuMeter cpu;
-    platform::RunHandler([&] { form.MainMenuGameNewClassicModeClick(); });
-    const double cpuPercent = cpu.PercentOfOneCore();
-    const double wall = cpu.WallSeconds();
-    kelmaro::SetBlockEngineHooks(&form);
-
-    const bench::Summary s = bench::Summarize(rows.RowPeriodsMs());
-    const int steps = kelmaro::LevelDelays[1];
-    const double tableMs = steps * StepMs;
-    const double expectedMs = tableMs + steps * stepWorkMs;
-    const double allowedMs = RowTolerance * tableMs;
-    // Waits end on tick edges, so a row may come a fraction of a millisecond early.
-    const bool rowOnTime = s.count > 0 && s.mean >= tableMs - allowedMs && s.mean <= expectedMs + allowedMs;
-
-    std::printf("bench_game: level 1, no input, %.2f s of play, %zu row moves timed, event dispatcher %s, game's clock\n",
-                wall, s.count, bench::EventDispatcherName());
-    std::printf("  cpu per wall second: %.3f%% of one core   (target < %.1f%%: %s)\n", cpuPercent,
-                CpuTargetPercent, bench::Verdict(cpuPercent < CpuTargetPercent));
-    std::printf("  row period mean:     %.2f ms (min %.2f, max %.2f)\n", s.mean, s.min, s.max);
-    std::printf("  table: %d steps x %.0f ms = %.0f ms; step work (playfield repaint) %.3f ms -> %.1f ms\n", steps,
-                StepMs, tableMs, stepWorkMs, expectedMs);
-    std::printf("  target: %.0f .. %.1f ms (1%% of the table on top of the step work): %s; excess per step %.3f ms\n",
-                tableMs - allowedMs, expectedMs + allowedMs, bench::Verdict(rowOnTime),
-                s.count ? (s.mean - tableMs) / steps : 0.0);
-    // More than one sleep per step means something woke the wait before its time.
-    std::printf("  sleeps per 20-ms step: %.2f\n", clock.sleeps / (wall * 1000.0 / StepMs));
-    if (dismisser.Dismissed() > 0) std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
+    std::printf("bench_game: no input, event dispatcher %s, game's clock\n", bench::EventDispatcherName());
+    for (int level : levels) MeasureLevel(form, clock, level, seconds, stepWorkMs);
+    if (dismisser.Dismissed() > 0)
+        std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
 
     form.close();
     platform::SetClock(nullptr);

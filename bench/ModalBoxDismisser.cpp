@@ -2,17 +2,27 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 
 namespace bench {
 
-ModalBoxDismisser::ModalBoxDismisser() {
-    // Twice a second: often enough not to stall a run, rare enough not to
-    // show in the processor figures.
-    poll_.setInterval(500);
-    connect(&poll_, &QTimer::timeout, this, &ModalBoxDismisser::CloseOpenBox);
-    poll_.start();
+ModalBoxDismisser::ModalBoxDismisser() { qApp->installEventFilter(this); }
+
+ModalBoxDismisser::~ModalBoxDismisser() {
+    if (qApp) qApp->removeEventFilter(this);
+}
+
+bool ModalBoxDismisser::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        // Closed from its own event loop, once it runs.
+        if (widget && widget->isWindow() && widget->isModal())
+            QTimer::singleShot(0, this, &ModalBoxDismisser::CloseOpenBox);
+    }
+    return false;
 }
 
 void ModalBoxDismisser::CloseOpenBox() {
@@ -20,8 +30,10 @@ void ModalBoxDismisser::CloseOpenBox() {
     if (!box) return;
     ++dismissed_;
     std::printf("note: closed a modal box titled \"%s\"\n", qPrintable(box->windowTitle()));
-    if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
-    else box->close();
+    if (auto* dialog = qobject_cast<QDialog*>(box))
+        dialog->reject();
+    else
+        box->close();
 }
 
 }  // namespace bench

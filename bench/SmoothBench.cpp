@@ -2,23 +2,28 @@
 // large block scale, in real time: four rows of 27 one-pixel moves, each a
 // 2-ms wait, and the 50-ms wait after every placed block.
 //
-//   bench_smooth [repeats] [--unix-dispatcher]
+// Also what the removal costs: processor time, and the playfield pixels
+// repainted on screen.
+//
+//   bench_smooth [repeats] [--scale-factor=F] [--unix-dispatcher]
+#include <QGuiApplication>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
-#include "kelmaro/Version.h"
 #include "bench/BenchEnvironment.h"
+#include "bench/CpuMeter.h"
 #include "bench/Figures.h"
+#include "bench/MachineLoad.h"
 #include "bench/ModalBoxDismisser.h"
 #include "bench/PaintCounter.h"
+#include "bench/ScratchWindow.h"
 #include "game/GameLoop.h"
 #include "game/GameState.h"
 #include "game/Playfield.h"
+#include "kelmaro/Version.h"
 #include "platform/Application.h"
 #include "settings/Options.h"
-#include "tests/support/ScratchGameFolder.h"
-#include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
 
 namespace platform = kelmaro::platform;
@@ -49,19 +54,17 @@ int main(int argc, char** argv) {
     platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
     bench::ModalBoxDismisser dismisser;
 
-    // A game folder of its own, so that the benchmark leaves no settings behind.
-    kelmaro::testing_support::ScratchGameFolder folder(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n");
-    kelmaro::LoadEmbeddedResources();
-    kelmaro::TMainForm form(kelmaro::FilesInFolder(folder.AppDir()));
-    platform::RunHandler([&] { form.FormCreate(); });
-    form.show();
+    bench::ScratchWindow window;
+    kelmaro::TMainForm& form = window.Form();
     form.MainMenuOptionsBlockScaleLargeClick();
     kelmaro::Options.Smooth = true;
     QCoreApplication::processEvents();
 
-    std::vector<double> takesMs;
+    bench::MachineLoad load;
+    std::vector<double> takesMs, cpuMs;
     bool allRemoved = true;
     int paintsDuringRemovals = 0;
+    double pixelsDuringRemovals = 0;
     for (int i = 0; i < repeats; ++i) {
         FillBottomRows();
         form.RedrawGraphics();
@@ -69,25 +72,43 @@ int main(int argc, char** argv) {
         kelmaro::Game.CurrentGame.Level = 1;
         bench::PaintCounter painted(form.ImgPlayfield);
         const auto start = std::chrono::steady_clock::now();
+        bench::CpuMeter cpu;
         kelmaro::LineCheck();
+        cpuMs.push_back(cpu.CpuSeconds() * 1000.0);
         paintsDuringRemovals += painted.paints;
+        pixelsDuringRemovals += painted.DevicePixels();
         takesMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         allRemoved = allRemoved && kelmaro::Game.CurrentGame.Lines == FullRows;
     }
 
     const bench::Summary s = bench::Summarize(takesMs);
     const double floorMs = FullRows * LargeScale * PixelStepMs + AfterBlockMs;
-    std::printf("bench_smooth: %d smooth removals of %d rows at scale %d, event dispatcher %s, game's clock\n",
-                repeats, FullRows, kelmaro::Options.BlockScale, bench::EventDispatcherName());
+    std::printf(
+        "bench_smooth: %d smooth removals of %d rows at scale %d, screen scale factor %.3g, platform %s, "
+        "event dispatcher %s, game's clock\n",
+        repeats, FullRows, kelmaro::Options.BlockScale, form.devicePixelRatioF(),
+        qPrintable(QGuiApplication::platformName()), bench::EventDispatcherName());
+    std::printf("  %s\n", load.Describe().c_str());
     std::printf("  time per removal: mean %.1f ms (min %.1f, max %.1f)\n", s.mean, s.min, s.max);
-    std::printf("  floor: %d x %d x %.0f ms + %.0f ms = %.0f ms; over the floor by %.1f ms (%.1f%%), %.3f ms per wait\n",
-                FullRows, LargeScale, PixelStepMs, AfterBlockMs, floorMs, s.mean - floorMs,
-                100.0 * (s.mean - floorMs) / floorMs, (s.mean - floorMs) / (FullRows * LargeScale + 1));
+    std::printf(
+        "  floor: %d x %d x %.0f ms + %.0f ms = %.0f ms; over the floor by %.1f ms (%.1f%%), %.3f ms per wait\n",
+        FullRows, LargeScale, PixelStepMs, AfterBlockMs, floorMs, s.mean - floorMs,
+        100.0 * (s.mean - floorMs) / floorMs, (s.mean - floorMs) / (FullRows * LargeScale + 1));
     // Each of the 4 x 27 pixel moves is a frame the player should see.
     std::printf("  playfield paints on screen per removal: %.1f (frames of the move: %d)\n",
                 repeats ? static_cast<double>(paintsDuringRemovals) / repeats : 0.0, FullRows * LargeScale);
+    const bench::Summary cpu = bench::Summarize(cpuMs);
+    const double perRepeat = repeats ? 1.0 / repeats : 0.0;
+    std::printf("  processor per removal: mean %.1f ms (min %.1f, max %.1f) = %.1f%% of one core while it runs\n",
+                cpu.mean, cpu.min, cpu.max, s.mean > 0 ? 100.0 * cpu.mean / s.mean : 0.0);
+    std::printf("  screen pixels repainted per removal: %.0f, per repaint %.0f (the whole playfield: %.0f)\n",
+                pixelsDuringRemovals * perRepeat,
+                paintsDuringRemovals ? pixelsDuringRemovals / paintsDuringRemovals : 0.0,
+                static_cast<double>(form.ImgPlayfield->width()) * form.ImgPlayfield->height() *
+                    form.devicePixelRatioF() * form.devicePixelRatioF());
     if (!allRemoved) std::printf("  note: a run did not count all %d rows as removed\n", FullRows);
-    if (dismisser.Dismissed() > 0) std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
+    if (dismisser.Dismissed() > 0)
+        std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
 
     form.close();
     return 0;

@@ -13,10 +13,10 @@
 #include <QImage>
 #include <QTest>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <string>
@@ -78,7 +78,7 @@ public:
     }
     // Left, right and up most, then down and the hard drop.
     std::uint16_t Key() {
-        static constexpr std::uint16_t keys[] = {platform::VK_LEFT, platform::VK_LEFT, platform::VK_RIGHT,
+        static constexpr std::uint16_t keys[] = {platform::VK_LEFT,  platform::VK_LEFT, platform::VK_RIGHT,
                                                  platform::VK_RIGHT, platform::VK_UP,   platform::VK_UP,
                                                  platform::VK_DOWN,  platform::VK_SPACE};
         return keys[Roll(8)];
@@ -175,9 +175,12 @@ public:
     void ChangeScale(int scale) {
         // The repaint draws the falling block afresh; that is no new block.
         redrawing_ = true;
-        if (scale == 15) MainMenuOptionsBlockScaleSmallClick();
-        else if (scale == 20) MainMenuOptionsBlockScaleMediumClick();
-        else MainMenuOptionsBlockScaleLargeClick();
+        if (scale == 15)
+            MainMenuOptionsBlockScaleSmallClick();
+        else if (scale == 20)
+            MainMenuOptionsBlockScaleMediumClick();
+        else
+            MainMenuOptionsBlockScaleLargeClick();
         redrawing_ = false;
     }
     void NewDuringGame() {

@@ -1,8 +1,8 @@
 #include "bench/SoakReferee.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <fstream>
-#include <unistd.h>
 
 #include "game/BlockShapes.h"
 #include "game/GameState.h"
@@ -110,8 +110,10 @@ void SoakReferee::SoundPlayed(std::string_view name) {
         eraseOpen_ = false;
         pairsSinceMark_ = 0;
     } else if (name == "Zap") {
-        if (rowsSincePlace_ < 1 || rowsSincePlace_ > 4) Fault("rows removed at once: " + std::to_string(rowsSincePlace_));
-        else expectedScore_ += static_cast<std::int64_t>(RowPoints[rowsSincePlace_]) * level;
+        if (rowsSincePlace_ < 1 || rowsSincePlace_ > 4)
+            Fault("rows removed at once: " + std::to_string(rowsSincePlace_));
+        else
+            expectedScore_ += static_cast<std::int64_t>(RowPoints[rowsSincePlace_]) * level;
         clearExpected_ = WellEmpty();
     } else if (name == "Clear") {
         clearHeard_ = true;
@@ -132,7 +134,9 @@ void SoakReferee::StepShown() {
     markWasStep_ = true;
     eraseOpen_ = false;
     // Past its last step the block's wait is over: the next pair is its fall by gravity.
-    gravityDue_ = Game.Tick > LevelDelays[Game.CurrentGame.Level < 1 ? 1 : Game.CurrentGame.Level > TopLevel ? TopLevel : Game.CurrentGame.Level];
+    gravityDue_ = Game.Tick > LevelDelays[Game.CurrentGame.Level < 1          ? 1
+                                          : Game.CurrentGame.Level > TopLevel ? TopLevel
+                                                                              : Game.CurrentGame.Level];
 }
 
 void SoakReferee::CheckFallingBlock() const {

@@ -35,9 +35,9 @@ private:
 
     std::function<void(const std::string&)> onFault_;
     std::int64_t expectedScore_ = 0;
-    std::int32_t rowsRemoved_ = 0;       // this game, by the window's scrolls
-    std::int32_t rowsSincePlace_ = 0;    // removed by the block placed last
-    bool clearExpected_ = false;         // the last removal emptied the well
+    std::int32_t rowsRemoved_ = 0;     // this game, by the window's scrolls
+    std::int32_t rowsSincePlace_ = 0;  // removed by the block placed last
+    bool clearExpected_ = false;       // the last removal emptied the well
     bool clearHeard_ = false;
 
     // Reading a hard drop's distance from the drawings: the Y of the last

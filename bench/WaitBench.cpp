@@ -50,8 +50,8 @@ int main(int argc, char** argv) {
     platform::SetClock(nullptr);
 
     const bench::Summary s = bench::Summarize(overshootMs);
-    std::printf("bench_wait: %zu waits of %u ms in %.2f s, event dispatcher %s, game's clock\n", s.count, StepMs,
-                wall, bench::EventDispatcherName());
+    std::printf("bench_wait: %zu waits of %u ms in %.2f s, event dispatcher %s, game's clock\n", s.count, StepMs, wall,
+                bench::EventDispatcherName());
     std::printf("  cpu per wall second: %.3f%% of one core        (target < %.1f%%: %s)\n", cpuPercent,
                 CpuTargetPercent, bench::Verdict(cpuPercent < CpuTargetPercent));
     std::printf("  overshoot mean:      %+.3f ms                  (target < %.1f ms: %s)\n", s.mean,

@@ -5,8 +5,8 @@
 #include "game/BlockShapes.h"
 #include "game/GameState.h"
 #include "game/LineRules.h"
-#include "game/Scoring.h"
 #include "game/Playfield.h"
+#include "game/Scoring.h"
 #include "settings/Options.h"
 
 namespace kelmaro {
@@ -93,15 +93,11 @@ void AddPoints(std::int32_t perLevel) { Game.CurrentGame.Score += perLevel * Gam
 
 }  // namespace
 
-void SetBlockEngineHooks(BlockEngineHooks* hooks) {
-    installedHooks = hooks != nullptr ? hooks : &silentHooks;
-}
+void SetBlockEngineHooks(BlockEngineHooks* hooks) { installedHooks = hooks != nullptr ? hooks : &silentHooks; }
 
 BlockEngineHooks& Hooks() { return *installedHooks; }
 
-std::uint8_t RandomShape() {
-    return static_cast<std::uint8_t>(Hooks().RandomInt(ShapeCount) + 1);
-}
+std::uint8_t RandomShape() { return static_cast<std::uint8_t>(Hooks().RandomInt(ShapeCount) + 1); }
 
 void NewBlock(TBlockRec& block) {
     if (block.NextShape == 0) {
@@ -180,8 +176,8 @@ void PlaceBlock(TBlockRec& block) {
             const int row = RowOfBoxRow(block.Y, r);
             // A block always stands in the interior; the check only keeps a
             // broken record from writing outside the grid.
-            if (IsSolidCell(block.Shape, block.Rotation, r, c) && col >= 0 &&
-                col < PlayfieldColumns && row >= 0 && row < PlayfieldRows) {
+            if (IsSolidCell(block.Shape, block.Rotation, r, c) && col >= 0 && col < PlayfieldColumns && row >= 0 &&
+                row < PlayfieldRows) {
                 Game.Playfield[col][row] = block.Shape;
             }
         }
@@ -197,14 +193,12 @@ bool RotationFree(const TBlockRec& block) {
 
 bool RotationHitsWall(const TBlockRec& block) {
     return AnyExaminedCell(block, [](int col, int row) {
-        return (col == 0 || col == PlayfieldColumns - 1) && row <= LastInteriorRow &&
-               CellAt(col, row) == WallCell;
+        return (col == 0 || col == PlayfieldColumns - 1) && row <= LastInteriorRow && CellAt(col, row) == WallCell;
     });
 }
 
 bool RotationHitsFloor(const TBlockRec& block) {
-    return AnyExaminedCell(
-        block, [](int col, int row) { return row == FloorRow && CellAt(col, row) == WallCell; });
+    return AnyExaminedCell(block, [](int col, int row) { return row == FloorRow && CellAt(col, row) == WallCell; });
 }
 
 void RotateBlock(TBlockRec& block) {
@@ -216,8 +210,7 @@ void RotateBlock(TBlockRec& block) {
     }
     const std::uint8_t newX = block.X;
     const std::uint8_t newRotation = TurnedRotation(block.Rotation);
-    const bool refused =
-        !RotationFree(block) || (newX != oldX && TurnedBlockCoversStack(block, newRotation, newX));
+    const bool refused = !RotationFree(block) || (newX != oldX && TurnedBlockCoversStack(block, newRotation, newX));
     block.X = oldX;
     if (refused) return;
 

@@ -4,9 +4,10 @@
 
 namespace kelmaro {
 
-void Delay(std::uint32_t ms) {
+void Delay(std::uint32_t ms) { DelayFrom(Window().TickCount(), ms); }
+
+void DelayFrom(std::uint32_t start, std::uint32_t ms) {
     GameWindow& window = Window();
-    const std::uint32_t start = window.TickCount();
     for (;;) {
         window.ProcessMessages();
         // Unsigned subtraction: a wait across the counter's wrap still ends on time.

@@ -9,4 +9,8 @@ namespace kelmaro {
 // inside this call.
 void Delay(std::uint32_t ms);
 
+// The same wait counted from start, a tick count read earlier: it ends once
+// ms have passed since start, or after one dispatch when they already have.
+void DelayFrom(std::uint32_t start, std::uint32_t ms);
+
 }  // namespace kelmaro

@@ -1,7 +1,9 @@
 // The game loop and the commands that start, end and leave a game. A game
-// runs inside the New command's handler; time passes only in Delay, which
-// dispatches the key presses and menu commands that act on the loop.
+// runs inside the New command's handler; time passes only in its waits,
+// which dispatch the key presses and menu commands that act on the loop.
 #include "game/GameLoop.h"
+
+#include <algorithm>
 
 #include "game/BlockEngine.h"
 #include "game/Delay.h"
@@ -32,6 +34,82 @@ void ActOnKey(std::uint16_t key) {
     case platform::VK_P: Pause(); break;
     default: break;
     }
+}
+
+// What a handler run inside the gravity wait can change that the loop looks
+// at when a step ends. While none of it changes, the steps would only count
+// on, so the wait sleeps through them in one go.
+struct LoopInputs {
+    std::uint16_t pendingKey;
+    std::uint8_t tick;
+    std::uint8_t levelDelay;
+    bool gameOver, quitGame, held;
+    unsigned serial;
+
+    static LoopInputs Now() {
+        return {Game.PendingKey, Game.Tick,     CurrentLevelDelay(),
+                Game.GameOver,   Game.QuitGame, Game.HeldSince.has_value(),
+                Game.Serial};
+    }
+    bool operator==(const LoopInputs&) const = default;
+};
+
+// Milliseconds from the start of a wait to the end of the step in which an
+// event at `at` came. An event at a step's very end belongs to that step:
+// the step's last dispatch sees it.
+std::uint32_t EndOfStepWith(std::uint32_t start, std::uint32_t at) {
+    const std::uint32_t into = at - start;
+    const std::uint32_t stepsBefore = into == 0 ? 0 : (into - 1) / StepMs;
+    return (stepsBefore + 1) * StepMs;
+}
+
+// The gravity wait from the start of step Game.Tick. It keeps the 20-ms
+// step grid of a wait that ran step by step, but sleeps through the steps in
+// which nothing can happen: one sleep to the end of the level's last step,
+// woken by every event. Once a dispatched event changes something the loop
+// acts on, the wait ends with the step in which it came (or when a pause or
+// a question that held the game is over, if later), so the loop sees it
+// exactly at the step boundary where it always did. Game.Tick is counted on
+// as once per step.
+void WaitForStepsToPass(GameWindow& window) {
+    const std::uint32_t start = window.TickCount();
+    const std::uint8_t firstTick = Game.Tick;
+    // A stored key is acted on at the next step, so that wait is one step long.
+    const std::uint32_t steps =
+        Game.PendingKey != 0 ? 1u : static_cast<std::uint32_t>(std::max(CurrentLevelDelay() - firstTick + 1, 1));
+    const std::uint32_t lastStepEnds = steps * StepMs;
+    Game.HeldSince.reset();
+    const LoopInputs before = LoopInputs::Now();
+
+    std::uint32_t changedAt = 0;
+    for (;;) {
+        const std::uint32_t dispatchedAt = window.TickCount();
+        window.ProcessMessages();
+        const std::uint32_t now = window.TickCount();
+        // An open menu (and a dialog opened from it) holds the dispatch while
+        // the game stands still; only a hold past its step's end moves the grid.
+        if (now - start > EndOfStepWith(start, dispatchedAt) && !Game.HeldSince) Game.HeldSince = dispatchedAt;
+        if (!(LoopInputs::Now() == before)) {
+            changedAt = Game.HeldSince.value_or(dispatchedAt);
+            break;
+        }
+        const std::uint32_t elapsed = now - start;
+        if (elapsed >= lastStepEnds) {
+            Game.Tick = static_cast<std::uint8_t>(firstTick + steps);
+            return;
+        }
+        window.WaitForEvents(lastStepEnds - elapsed);
+    }
+
+    // The step in which the change came runs to its end on the grid; events
+    // in the rest of it are dispatched as in any step.
+    const std::uint32_t stepEnds = std::min(EndOfStepWith(start, changedAt), lastStepEnds);
+    DelayFrom(start, stepEnds);
+    // A handler that set Tick ended the wait: the step counts on from there.
+    if (Game.Tick != firstTick)
+        ++Game.Tick;
+    else
+        Game.Tick = static_cast<std::uint8_t>(firstTick + stepEnds / StepMs);
 }
 
 }  // namespace
@@ -72,9 +150,8 @@ void PlayGame() {
                     if (!StillCurrent(serial)) return;
                     Game.PendingKey = 0;
                 }
-                Delay(StepMs);
+                WaitForStepsToPass(window);
                 if (!StillCurrent(serial)) return;
-                ++Game.Tick;
                 window.ShowField();
             }
             if (!Game.Block.Placed) MoveBlockDown(Game.Block);
@@ -95,12 +172,21 @@ void PlayGame() {
 }
 
 void GameKeyDown(std::uint16_t key) {
-    if (Game.Playing && key == platform::VK_P) Pause();
-    else if (!Window().PauseChecked()) Game.PendingKey = key;
+    if (Game.Playing && key == platform::VK_P)
+        Pause();
+    else if (!Window().PauseChecked())
+        Game.PendingKey = key;
+}
+
+void HoldGame() {
+    if (!Game.HeldSince) Game.HeldSince = Window().TickCount();
 }
 
 void NewGameCommand() {
-    if (Game.Playing && !Window().ConfirmNewGame()) return;
+    if (Game.Playing) {
+        HoldGame();  // the game stands still while the player answers
+        if (!Window().ConfirmNewGame()) return;
+    }
     Window().EnableGameItems(true);
     Game.Playing = true;
     PlayGame();

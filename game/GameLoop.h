@@ -29,6 +29,9 @@ void Pause();
 void PauseCommand();
 void AppActivate();
 void AppDeactivate();
+// Notes that the game is held from now on (a pause, a question): the loop's
+// wait then ends the step in which the hold began only when it is over.
+void HoldGame();
 
 // Removes full rows after a block has landed and counts them.
 void LineCheck();

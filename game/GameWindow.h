@@ -19,8 +19,8 @@ public:
     virtual void WaitForEvents(std::uint32_t timeoutMs) = 0;
 
     // The playfield picture.
-    virtual void ClearField() = 0;                    // all black
-    virtual void ShowField() = 0;                     // puts the latest drawing on screen
+    virtual void ClearField() = 0;  // all black
+    virtual void ShowField() = 0;   // puts the latest drawing on screen
     // Moves the picture of rows 0..row-1 down by one pixel, for the k-th of
     // the scale's pixel steps of a smooth removal, and blackens the line uncovered.
     virtual void ScrollFieldPixel(int row, int k) = 0;

@@ -15,6 +15,11 @@ constexpr std::uint32_t CountdownStepMs = 500;
 constexpr std::uint32_t PauseWakeMs = 1000;
 
 bool MusicFollowsPause() { return Options.MusicEnabled && Options.MusicMute; }
+
+// Counts the pause loops that have ended. A pause asked for during a
+// countdown runs inside that countdown's wait and hides the label when it
+// ends; the countdown it interrupted then finishes its waits unseen.
+unsigned pausesEnded = 0;
 }  // namespace
 
 void Pause() {
@@ -22,6 +27,7 @@ void Pause() {
     const unsigned serial = Game.Serial;
     window.SetPauseChecked(!window.PauseChecked());
     if (window.PauseChecked()) {
+        HoldGame();
         if (MusicFollowsPause()) window.StopMusic();
         window.ShowInfo("Paused");
         for (;;) {
@@ -29,16 +35,20 @@ void Pause() {
             if (!window.PauseChecked() || Game.GameOver || Game.QuitGame) break;
             window.WaitForEvents(PauseWakeMs);
         }
+        ++pausesEnded;
         // A new game started inside the pause owns the label and the mark now.
         if (serial != Game.Serial) return;
         window.SetPauseChecked(false);
         window.HideInfo();
     } else {
         if (Options.Countdown) {
+            const unsigned endedBefore = pausesEnded;
             for (const char* digit : {"3", "2", "1"}) {
-                window.ShowInfo(digit);
+                if (pausesEnded == endedBefore) window.ShowInfo(digit);
                 Delay(CountdownStepMs);
-                if (serial != Game.Serial) return;
+                // A new game started inside the wait owns the label now; the
+                // music still comes back, as the pause that stopped it is over.
+                if (serial != Game.Serial) break;
             }
         }
         if (MusicFollowsPause()) window.PlayMusic();

@@ -1,10 +1,10 @@
 #include "highscores/HighscoreFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "highscores/HighscoreRecord.h"

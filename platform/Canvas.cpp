@@ -17,7 +17,7 @@ void Canvas::FillRect(const TRect& rect) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(area, brush_);
     painter.end();
-    Changed();
+    Changed(area);
 }
 
 void Canvas::CopyRect(const TRect& dest, const TRect& source) {
@@ -30,12 +30,13 @@ void Canvas::CopyRect(const TRect& dest, const TRect& source) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(dst, copy);
     painter.end();
-    Changed();
+    Changed(dst);
 }
 
 void Canvas::LineTo(int x, int y) {
     // Bresenham from the pen position, leaving out the end point.
     int x0 = penPos_.x(), y0 = penPos_.y();
+    const QRect touched = QRect::span(penPos_, QPoint(x, y));  // both corners included, either order
     const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
     const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
     int err = dx + dy;
@@ -43,11 +44,17 @@ void Canvas::LineTo(int x, int y) {
     while (x0 != x || y0 != y) {
         if (bitmap_.rect().contains(x0, y0)) bitmap_.setPixel(x0, y0, colour);
         const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x0 += sx; }
-        if (e2 <= dx) { err += dx; y0 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
     }
     penPos_ = QPoint(x, y);
-    Changed();
+    Changed(touched);
 }
 
 void Canvas::DrawImage(int x, int y, const QImage& image) {
@@ -55,7 +62,7 @@ void Canvas::DrawImage(int x, int y, const QImage& image) {
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawImage(x, y, image);
     painter.end();
-    Changed();
+    Changed(QRect(QPoint(x, y), image.size()));
 }
 
 }  // namespace kelmaro::platform

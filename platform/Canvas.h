@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <functional>
 
 namespace kelmaro::platform {
@@ -28,8 +29,9 @@ public:
     void LineTo(int x, int y);
     // Paints image at (x, y); fully transparent pixels leave the canvas untouched.
     void DrawImage(int x, int y, const QImage& image);
-    // Called after every change of the bitmap (the control shows it at its next repaint).
-    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+    // Called after every change of the bitmap with the area that changed (the
+    // control shows it at its next repaint).
+    void SetOnChange(std::function<void(const QRect&)> onChange) { onChange_ = std::move(onChange); }
     TRect ClipRect() const { return {0, 0, bitmap_.width(), bitmap_.height()}; }
     QImage& Bitmap() { return bitmap_; }
 
@@ -38,10 +40,10 @@ private:
     QColor brush_ = Qt::white;
     QColor pen_ = Qt::black;
     QPoint penPos_;
-    std::function<void()> onChange_;
+    std::function<void(const QRect&)> onChange_;
 
-    void Changed() {
-        if (onChange_) onChange_();
+    void Changed(const QRect& area) {
+        if (onChange_) onChange_(area.intersected(bitmap_.rect()));
     }
 };
 

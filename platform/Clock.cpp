@@ -7,10 +7,10 @@
 #include <memory>
 
 #ifdef __linux__
-#include <QPointer>
-#include <QSocketNotifier>
 #include <sys/timerfd.h>
 #include <unistd.h>
+#include <QPointer>
+#include <QSocketNotifier>
 #endif
 
 namespace kelmaro::platform {

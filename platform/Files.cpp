@@ -152,8 +152,8 @@ void RecordFile::Write(const std::uint8_t* record) {
     impl_->SwitchTo(Impl::LastOp::Write);
     errno = 0;
     // Flush each record so that a full disk is reported here, not lost at close.
-    const bool written = std::fwrite(record, 1, recordSize_, impl_->file) == recordSize_ &&
-                         std::fflush(impl_->file) == 0;
+    const bool written =
+        std::fwrite(record, 1, recordSize_, impl_->file) == recordSize_ && std::fflush(impl_->file) == 0;
     if (!written) {
         const int error = errno;
         std::clearerr(impl_->file);

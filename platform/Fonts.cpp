@@ -22,8 +22,10 @@ void LoadEmbeddedFonts() {
     // Built into the program from assets/fonts.
     const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
-    if (!families.isEmpty()) embeddedFamily = families.first();
-    else qWarning("Kelmaro: the embedded font could not be loaded; texts use the system's sans-serif font");
+    if (!families.isEmpty())
+        embeddedFamily = families.first();
+    else
+        qWarning("Kelmaro: the embedded font could not be loaded; texts use the system's sans-serif font");
 }
 
 QFont DialogFont(int pixelSize) { return EmbeddedFont(pixelSize); }

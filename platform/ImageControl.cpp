@@ -1,5 +1,6 @@
 #include "platform/ImageControl.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace kelmaro::platform {
@@ -16,9 +17,9 @@ Canvas& ImageControl::GetCanvas() {
         bitmap_->fill(Qt::black);
         canvas_.emplace(*bitmap_);
         // Drawing shows at the next repaint, which the event dispatch brings.
-        canvas_->SetOnChange([this] {
-            changed_ = true;
-            update();
+        canvas_->SetOnChange([this](const QRect& area) {
+            changed_ += area;
+            update(area);
         });
     }
     return *canvas_;
@@ -27,7 +28,7 @@ Canvas& ImageControl::GetCanvas() {
 void ImageControl::ClearPicture() {
     canvas_.reset();
     bitmap_.reset();
-    changed_ = true;
+    changed_ = rect();
     update();
 }
 
@@ -36,20 +37,26 @@ QImage ImageControl::Picture() const { return bitmap_ ? *bitmap_ : QImage(); }
 void ImageControl::Refresh() {
     // The screen already shows an unchanged bitmap; uncovering the control
     // repaints it anyway. This keeps an idle game step nearly free.
-    if (changed_) repaint();
+    if (!changed_.isEmpty()) repaint(changed_);
 }
 
-void ImageControl::paintEvent(QPaintEvent*) {
-    changed_ = false;
+void ImageControl::paintEvent(QPaintEvent* event) {
+    // Whatever the event covers is on screen anew; a wider event (the window
+    // uncovered) also covers what was waiting.
+    changed_ -= event->region();
     QPainter painter(this);
     if (!bitmap_) {
         // Without a picture the control shows the window's background.
-        painter.fillRect(rect(), palette().color(QPalette::Window));
+        painter.fillRect(event->rect(), palette().color(QPalette::Window));
         return;
     }
-    // Exact pixels: on a high-DPI screen the bitmap scales up by nearest neighbour.
+    // Exact pixels: on a high-DPI screen the bitmap scales up by nearest
+    // neighbour. Only the part asked for is drawn (the painter clips to the
+    // event's region; drawing the source part of its bounding box spares the
+    // rest of the scaling).
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(QPoint(0, 0), bitmap_->size()), *bitmap_);
+    const QRect part = event->rect().intersected(QRect(QPoint(0, 0), bitmap_->size()));
+    if (!part.isEmpty()) painter.drawImage(part, *bitmap_, part);
 }
 
 }  // namespace kelmaro::platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <optional>
 
@@ -22,7 +23,7 @@ public:
     bool HasPicture() const { return bitmap_.has_value(); }
     // The bitmap (a null image when there is none).
     QImage Picture() const;
-    // Repaints on screen now what was drawn since the last repaint.
+    // Repaints on screen now what was drawn since the last repaint, and only that.
     void Refresh();
 
 protected:
@@ -31,7 +32,9 @@ protected:
 private:
     std::optional<QImage> bitmap_;
     std::optional<Canvas> canvas_;
-    bool changed_ = true;  // drawn on since the last repaint
+    // Drawn on since the last repaint: only this part goes to the screen again,
+    // so a falling block costs its own few cells, not the whole playfield.
+    QRegion changed_;
 };
 
 }  // namespace kelmaro::platform

@@ -10,7 +10,6 @@ namespace kelmaro::platform {
 
 enum ShiftState : unsigned { ssNone = 0, ssShift = 1, ssAlt = 2, ssCtrl = 4 };
 
-
 // 0 for a key without a virtual-key code.
 std::uint16_t VirtualKeyFromQt(int qtKey);
 int QtKeyFromVirtualKey(std::uint16_t vk);

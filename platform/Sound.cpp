@@ -1,6 +1,7 @@
 #include "platform/Sound.h"
 
 #include <climits>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 
@@ -12,9 +13,9 @@ namespace kelmaro::platform {
 namespace {
 
 // Effects share one mixer channel, so a new effect cuts off the previous one.
-constexpr int kEffectChannel = 0;
+constexpr int EffectChannel = 0;
 // 512 frames at 44.1 kHz: an effect starts sounding within about 12 ms.
-constexpr int kDeviceBufferFrames = 512;
+constexpr int DeviceBufferFrames = 512;
 
 enum class DeviceState { NotTried, Opening, Open, Unavailable };
 
@@ -46,9 +47,14 @@ struct Opener {
 };
 Opener opener;
 
+// A device that cannot be opened leaves the game silent; the log says why.
 bool OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kDeviceBufferFrames) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "Kelmaro: no sound: the audio system did not start (%s)\n", SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, DeviceBufferFrames) != 0) {
+        std::fprintf(stderr, "Kelmaro: no sound: the audio device could not be opened (%s)\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -57,7 +63,7 @@ bool OpenDevice() {
 
 // Halts the channel first: only then does the mixer no longer read the chunk.
 void StopCurrentEffectLocked() {
-    Mix_HaltChannel(kEffectChannel);
+    Mix_HaltChannel(EffectChannel);
     if (currentChunk) Mix_FreeChunk(currentChunk);
     currentChunk = nullptr;
 }
@@ -137,7 +143,7 @@ void PlayWavFromMemory(const std::uint8_t* wav, std::size_t size) {
             SDL_RWops* source = SDL_RWFromConstMem(wav, static_cast<int>(size));
             if (!source) return;
             currentChunk = Mix_LoadWAV_RW(source, 1);
-            if (currentChunk && Mix_PlayChannel(kEffectChannel, currentChunk, 0) < 0) StopCurrentEffectLocked();
+            if (currentChunk && Mix_PlayChannel(EffectChannel, currentChunk, 0) < 0) StopCurrentEffectLocked();
             return;
         }
         if (deviceState != DeviceState::NotTried || !wav) return;
@@ -172,10 +178,10 @@ bool IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reaso
         return false;
     }
     SDL_RWops* source = SDL_RWFromConstMem(wav, static_cast<int>(size));
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &samples, &length)) {
+    if (!source || !SDL_LoadWAV_RW(source, 1, &format, &samples, &length)) {
         reason = std::string("No playable WAV data: ") + SDL_GetError();
         return false;
     }

@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need, and
-# only those that are missing.
+# Installs the Debian packages that are missing, and only those.
+#
+#   scripts/install-deps.sh play    what building and playing the game needs
+#   scripts/install-deps.sh         that, and what testing and packaging need
 set -euo pipefail
 
-packages=(
+play_packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
   libsdl2-mixer-dev
+)
+test_packages=(
   libgtest-dev libgmock-dev
   clang libclang-rt-dev
-  xvfb xauth xdotool libxcb1-dev
+  xvfb xauth xdotool libxcb1-dev libxcb-damage0-dev
+  desktop-file-utils appstream man-db mandoc
+  dpkg-dev file lintian
+  openbox x11-utils
 )
+
+packages=("${play_packages[@]}")
+[ "${1:-all}" = play ] || packages+=("${test_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

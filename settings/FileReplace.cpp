@@ -1,14 +1,13 @@
 #include "settings/FileReplace.h"
 
-#include <cerrno>
-#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
-#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
-
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <string_view>
 
 namespace kelmaro {
 namespace {
@@ -74,7 +73,8 @@ std::string TempPrefix(const std::string& target) { return target + ".tmp"; }
 pid_t WriterOf(std::string_view rest) {
     pid_t pid = 0;
     std::size_t i = 0;
-    for (; i < rest.size() && rest[i] >= '0' && rest[i] <= '9' && pid < 100000000; ++i) pid = pid * 10 + (rest[i] - '0');
+    for (; i < rest.size() && rest[i] >= '0' && rest[i] <= '9' && pid < 100000000; ++i)
+        pid = pid * 10 + (rest[i] - '0');
     if (i == 0 || i + 1 >= rest.size() || rest[i] != '-') return 0;
     for (std::size_t j = i + 1; j < rest.size(); ++j)
         if (rest[j] < '0' || rest[j] > '9') return 0;

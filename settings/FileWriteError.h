@@ -8,8 +8,7 @@ namespace kelmaro {
 // "Unable to write to <full path>"; the error box adds the full stop.
 class FileWriteError : public std::runtime_error {
 public:
-    explicit FileWriteError(const std::string& fullPath)
-        : std::runtime_error("Unable to write to " + fullPath) {}
+    explicit FileWriteError(const std::string& fullPath) : std::runtime_error("Unable to write to " + fullPath) {}
 };
 
 }  // namespace kelmaro

@@ -69,7 +69,7 @@ void IniDocument::Parse() {
 void IniDocument::Classify(Line& line) const {
     const std::string_view all(bytes_);
     const std::string_view text = all.substr(line.start, line.textLength);
-    if (text.size() > kMaxParsedLineLength || std::any_of(text.begin(), text.end(), IsNonText)) return;
+    if (text.size() > MaxParsedLineLength || std::any_of(text.begin(), text.end(), IsNonText)) return;
 
     const std::string_view trimmed = Trim(text);
     if (trimmed.empty() || trimmed.front() == ';') return;

@@ -20,7 +20,7 @@ namespace kelmaro {
 //   - a key line: the key name, "=", the value (the first "=" splits), blanks
 //     around both dropped;
 //   - anything else (lines without "=", lines with control bytes, lines
-//     longer than kMaxParsedLineLength): kept, never looked at again.
+//     longer than MaxParsedLineLength): kept, never looked at again.
 // Section and key names are compared without regard to ASCII letter case.
 // Only the first section of a name counts: the keys under a repeated header
 // are neither read nor changed.
@@ -28,7 +28,7 @@ class IniDocument {
 public:
     // Lines longer than this are kept but not parsed, so that a hostile file
     // cannot make a lookup compare megabytes of name.
-    static constexpr std::size_t kMaxParsedLineLength = 64 * 1024;
+    static constexpr std::size_t MaxParsedLineLength = 64 * 1024;
 
     IniDocument() = default;
     explicit IniDocument(std::string bytes);
@@ -58,8 +58,12 @@ private:
         std::size_t nameStart = 0, nameLength = 0;
         std::size_t valueStart = 0, valueLength = 0;
     };
-    std::string_view NameOf(const Line& line) const { return std::string_view(bytes_).substr(line.nameStart, line.nameLength); }
-    std::string_view ValueOf(const Line& line) const { return std::string_view(bytes_).substr(line.valueStart, line.valueLength); }
+    std::string_view NameOf(const Line& line) const {
+        return std::string_view(bytes_).substr(line.nameStart, line.nameLength);
+    }
+    std::string_view ValueOf(const Line& line) const {
+        return std::string_view(bytes_).substr(line.valueStart, line.valueLength);
+    }
 
     void Parse();
     void Classify(Line& line) const;

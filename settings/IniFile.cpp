@@ -5,15 +5,14 @@
 
 namespace kelmaro {
 
-IniFile::IniFile(std::string path, WritabilityCheck mayWrite)
-    : path_(std::move(path)), mayWrite_(std::move(mayWrite)) {
+IniFile::IniFile(std::string path, WritabilityCheck mayWrite) : path_(std::move(path)), mayWrite_(std::move(mayWrite)) {
     if (auto bytes = ReadFileIfPresent(path_)) snapshot_ = IniDocument(std::move(*bytes));
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const {
     auto value = snapshot_.Find(section, key);
-    if (!value) return std::string(fallback.substr(0, kMaxTextLength));
-    if (value->size() > kMaxTextLength) value->resize(kMaxTextLength);
+    if (!value) return std::string(fallback.substr(0, MaxTextLength));
+    if (value->size() > MaxTextLength) value->resize(MaxTextLength);
     return *value;
 }
 

@@ -19,7 +19,7 @@ namespace kelmaro {
 class IniFile {
 public:
     // Longest text a read returns, as the settings have always been read.
-    static constexpr std::size_t kMaxTextLength = 2047;
+    static constexpr std::size_t MaxTextLength = 2047;
 
     explicit IniFile(std::string path, WritabilityCheck mayWrite = FileIsWritable);
 

@@ -28,12 +28,12 @@ std::optional<std::uint32_t> ParseHexPattern(std::string_view digits) {
 // Decimal magnitude, at most 2^31 so that both signed limits can be reached.
 std::optional<std::uint32_t> ParseDecimalMagnitude(std::string_view digits) {
     if (digits.empty()) return std::nullopt;
-    constexpr std::uint64_t kLimit = 2147483648ULL;
+    constexpr std::uint64_t Limit = 2147483648ULL;
     std::uint64_t value = 0;
     for (char c : digits) {
         if (c < '0' || c > '9') return std::nullopt;
         value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (value > kLimit) return std::nullopt;
+        if (value > Limit) return std::nullopt;
     }
     return static_cast<std::uint32_t>(value);
 }

@@ -7,10 +7,10 @@
 namespace kelmaro {
 namespace {
 
-constexpr const char* kMainForm = "MainForm";
-constexpr const char* kControls = "Controls";
-constexpr const char* kGeneral = "General";
-constexpr const char* kSound = "Sound";
+constexpr const char* MainFormSection = "MainForm";
+constexpr const char* ControlsSection = "Controls";
+constexpr const char* GeneralSection = "General";
+constexpr const char* SoundSection = "Sound";
 
 std::int32_t CentredEdge(std::int32_t screen, std::int32_t window) {
     // Division truncates toward zero, also for a window larger than the screen.
@@ -20,10 +20,10 @@ std::int32_t CentredEdge(std::int32_t screen, std::int32_t window) {
 }  // namespace
 
 std::int32_t NearestBlockScale(std::int32_t value) {
-    constexpr std::int32_t kScales[] = {15, 20, 27};
-    std::int32_t best = kScales[0];
+    constexpr std::int32_t Scales[] = {SmallBlockScale, MediumBlockScale, LargeBlockScale};
+    std::int32_t best = Scales[0];
     std::int64_t bestDistance = std::llabs(static_cast<std::int64_t>(value) - best);
-    for (std::int32_t scale : kScales) {
+    for (std::int32_t scale : Scales) {
         const std::int64_t distance = std::llabs(static_cast<std::int64_t>(value) - scale);
         if (distance < bestDistance) {  // strict: a tie keeps the smaller scale
             best = scale;
@@ -38,61 +38,61 @@ WindowPosition ReadStartupSettings(const std::string& path, const CentringSizes&
     const TOptionsRec defaults;
 
     WindowPosition position;
-    position.Left = ini.ReadInteger(kMainForm, "Left", CentredEdge(sizes.ScreenWidth, sizes.WindowWidth));
-    position.Top = ini.ReadInteger(kMainForm, "Top", CentredEdge(sizes.ScreenHeight, sizes.WindowHeight));
+    position.Left = ini.ReadInteger(MainFormSection, "Left", CentredEdge(sizes.ScreenWidth, sizes.WindowWidth));
+    position.Top = ini.ReadInteger(MainFormSection, "Top", CentredEdge(sizes.ScreenHeight, sizes.WindowHeight));
 
     options.BlockRotation = static_cast<std::uint8_t>(
-        static_cast<std::uint32_t>(ini.ReadInteger(kControls, "BlockRotation", defaults.BlockRotation)) & 0xFFU);
+        static_cast<std::uint32_t>(ini.ReadInteger(ControlsSection, "BlockRotation", defaults.BlockRotation)) & 0xFFU);
 
-    options.NextBlock = ini.ReadBool(kGeneral, "NextBlock", defaults.NextBlock);
-    options.AutoPause = ini.ReadBool(kGeneral, "AutoPause", defaults.AutoPause);
-    options.Countdown = ini.ReadBool(kGeneral, "Countdown", defaults.Countdown);
-    options.Smooth = ini.ReadBool(kGeneral, "Smooth", defaults.Smooth);
+    options.NextBlock = ini.ReadBool(GeneralSection, "NextBlock", defaults.NextBlock);
+    options.AutoPause = ini.ReadBool(GeneralSection, "AutoPause", defaults.AutoPause);
+    options.Countdown = ini.ReadBool(GeneralSection, "Countdown", defaults.Countdown);
+    options.Smooth = ini.ReadBool(GeneralSection, "Smooth", defaults.Smooth);
     // Only three scales have graphics and a layout; anything else is pulled
     // to the nearest of them rather than drawn without tiles.
-    options.BlockScale = NearestBlockScale(ini.ReadInteger(kGeneral, "BlockScale", defaults.BlockScale));
+    options.BlockScale = NearestBlockScale(ini.ReadInteger(GeneralSection, "BlockScale", defaults.BlockScale));
 
-    options.SoundEnabled = ini.ReadBool(kSound, "SoundEnabled", defaults.SoundEnabled);
-    options.SoundRotate = ini.ReadBool(kSound, "SoundRotate", defaults.SoundRotate);
-    options.SoundPlace = ini.ReadBool(kSound, "SoundPlace", defaults.SoundPlace);
-    options.SoundDrop = ini.ReadBool(kSound, "SoundDrop", defaults.SoundDrop);
-    options.SoundZap = ini.ReadBool(kSound, "SoundZap", defaults.SoundZap);
-    options.SoundLevel = ini.ReadBool(kSound, "SoundLevel", defaults.SoundLevel);
-    options.SoundClear = ini.ReadBool(kSound, "SoundClear", defaults.SoundClear);
-    options.SoundScheme = ini.ReadString(kSound, "SoundScheme", defaults.SoundScheme);
-    options.MusicEnabled = ini.ReadBool(kSound, "MusicEnabled", defaults.MusicEnabled);
-    options.MusicMute = ini.ReadBool(kSound, "MusicMute", defaults.MusicMute);
+    options.SoundEnabled = ini.ReadBool(SoundSection, "SoundEnabled", defaults.SoundEnabled);
+    options.SoundRotate = ini.ReadBool(SoundSection, "SoundRotate", defaults.SoundRotate);
+    options.SoundPlace = ini.ReadBool(SoundSection, "SoundPlace", defaults.SoundPlace);
+    options.SoundDrop = ini.ReadBool(SoundSection, "SoundDrop", defaults.SoundDrop);
+    options.SoundZap = ini.ReadBool(SoundSection, "SoundZap", defaults.SoundZap);
+    options.SoundLevel = ini.ReadBool(SoundSection, "SoundLevel", defaults.SoundLevel);
+    options.SoundClear = ini.ReadBool(SoundSection, "SoundClear", defaults.SoundClear);
+    options.SoundScheme = ini.ReadString(SoundSection, "SoundScheme", defaults.SoundScheme);
+    options.MusicEnabled = ini.ReadBool(SoundSection, "MusicEnabled", defaults.MusicEnabled);
+    options.MusicMute = ini.ReadBool(SoundSection, "MusicMute", defaults.MusicMute);
     return position;
 }
 
 void WriteDialogSettings(const std::string& path, const TOptionsRec& options, const WritabilityCheck& mayWrite) {
     IniFile ini(path, mayWrite);
-    ini.WriteInteger(kControls, "BlockRotation", options.BlockRotation);
-    ini.WriteBool(kGeneral, "NextBlock", options.NextBlock);
-    ini.WriteBool(kGeneral, "AutoPause", options.AutoPause);
-    ini.WriteBool(kGeneral, "Countdown", options.Countdown);
-    ini.WriteBool(kGeneral, "Smooth", options.Smooth);
-    ini.WriteInteger(kGeneral, "BlockScale", options.BlockScale);
-    ini.WriteBool(kSound, "SoundEnabled", options.SoundEnabled);
-    ini.WriteBool(kSound, "SoundRotate", options.SoundRotate);
-    ini.WriteBool(kSound, "SoundPlace", options.SoundPlace);
-    ini.WriteBool(kSound, "SoundDrop", options.SoundDrop);
-    ini.WriteBool(kSound, "SoundZap", options.SoundZap);
-    ini.WriteBool(kSound, "SoundLevel", options.SoundLevel);
-    ini.WriteBool(kSound, "SoundClear", options.SoundClear);
-    ini.WriteString(kSound, "SoundScheme", options.SoundScheme);
-    ini.WriteBool(kSound, "MusicEnabled", options.MusicEnabled);
-    ini.WriteBool(kSound, "MusicMute", options.MusicMute);
+    ini.WriteInteger(ControlsSection, "BlockRotation", options.BlockRotation);
+    ini.WriteBool(GeneralSection, "NextBlock", options.NextBlock);
+    ini.WriteBool(GeneralSection, "AutoPause", options.AutoPause);
+    ini.WriteBool(GeneralSection, "Countdown", options.Countdown);
+    ini.WriteBool(GeneralSection, "Smooth", options.Smooth);
+    ini.WriteInteger(GeneralSection, "BlockScale", options.BlockScale);
+    ini.WriteBool(SoundSection, "SoundEnabled", options.SoundEnabled);
+    ini.WriteBool(SoundSection, "SoundRotate", options.SoundRotate);
+    ini.WriteBool(SoundSection, "SoundPlace", options.SoundPlace);
+    ini.WriteBool(SoundSection, "SoundDrop", options.SoundDrop);
+    ini.WriteBool(SoundSection, "SoundZap", options.SoundZap);
+    ini.WriteBool(SoundSection, "SoundLevel", options.SoundLevel);
+    ini.WriteBool(SoundSection, "SoundClear", options.SoundClear);
+    ini.WriteString(SoundSection, "SoundScheme", options.SoundScheme);
+    ini.WriteBool(SoundSection, "MusicEnabled", options.MusicEnabled);
+    ini.WriteBool(SoundSection, "MusicMute", options.MusicMute);
 }
 
 void WriteShutdownSettings(const std::string& path, WindowPosition position, const TOptionsRec& options,
                            const WritabilityCheck& mayWrite) {
     IniFile ini(path, mayWrite);
-    ini.WriteInteger(kMainForm, "Left", position.Left);
-    ini.WriteInteger(kMainForm, "Top", position.Top);
-    ini.WriteInteger(kGeneral, "BlockScale", options.BlockScale);
-    ini.WriteBool(kSound, "SoundEnabled", options.SoundEnabled);
-    ini.WriteBool(kSound, "MusicEnabled", options.MusicEnabled);
+    ini.WriteInteger(MainFormSection, "Left", position.Left);
+    ini.WriteInteger(MainFormSection, "Top", position.Top);
+    ini.WriteInteger(GeneralSection, "BlockScale", options.BlockScale);
+    ini.WriteBool(SoundSection, "SoundEnabled", options.SoundEnabled);
+    ini.WriteBool(SoundSection, "MusicEnabled", options.MusicEnabled);
 }
 
 }  // namespace kelmaro

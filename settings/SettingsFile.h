@@ -21,15 +21,14 @@ struct WindowPosition {
 struct CentringSizes {
     std::int32_t ScreenWidth = 0;
     std::int32_t ScreenHeight = 0;
-    std::int32_t WindowWidth = 0;   // outer size as designed
+    std::int32_t WindowWidth = 0;  // outer size as designed
     std::int32_t WindowHeight = 0;
 };
 
 // Start-up: reads the window position (returned, applied by the caller even
 // when it lies off the screen) and every setting into options. Missing keys
 // and values that do not convert give the defaults; nothing is reported.
-WindowPosition ReadStartupSettings(const std::string& path, const CentringSizes& sizes,
-                                   TOptionsRec& options = Options);
+WindowPosition ReadStartupSettings(const std::string& path, const CentringSizes& sizes, TOptionsRec& options = Options);
 
 // Settings dialog OK: writes every setting but the window position.
 // Throws SettingsWriteError at the first key that cannot be written; the keys
@@ -40,8 +39,7 @@ void WriteDialogSettings(const std::string& path, const TOptionsRec& options = O
 
 // Exit: writes the window position, the block scale and the two sound
 // switches. Throws SettingsWriteError like WriteDialogSettings.
-void WriteShutdownSettings(const std::string& path, WindowPosition position,
-                           const TOptionsRec& options = Options,
+void WriteShutdownSettings(const std::string& path, WindowPosition position, const TOptionsRec& options = Options,
                            const WritabilityCheck& mayWrite = FileIsWritable);
 
 // The block scale the game can draw (15, 20 or 27) nearest to a value read

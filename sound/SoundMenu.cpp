@@ -25,8 +25,10 @@ bool ToggleSoundEffects() {
 
 bool ToggleMusic(platform::MediaPlayer& player) {
     Options.MusicEnabled = !Options.MusicEnabled;
-    if (Options.MusicEnabled) player.Play();
-    else player.Stop();
+    if (Options.MusicEnabled)
+        player.Play();
+    else
+        player.Stop();
     return Options.MusicEnabled;
 }
 

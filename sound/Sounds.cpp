@@ -23,9 +23,9 @@ bool EventSwitchedOn(std::size_t index) {
 }
 
 void ReportFailure(const std::string& path, const std::string& problem) {
-    platform::MessageDlg("Failed to load " + QString::fromStdString(path) + " (" + QString::fromStdString(problem) +
-                             ").",
-                         platform::MsgDlgType::Error, platform::MsgDlgButtons::OK);
+    platform::MessageDlg(
+        "Failed to load " + QString::fromStdString(path) + " (" + QString::fromStdString(problem) + ").",
+        platform::MsgDlgType::Error, platform::MsgDlgButtons::OK);
 }
 
 }  // namespace
@@ -38,13 +38,17 @@ void LoadSounds(const std::string& appDir, const std::string& scheme) {
     for (std::size_t i = 0; i < SoundNames.size(); ++i) {
         const std::string path = SoundFilePath(appDir, folderName, SoundNames[i]);
         SoundFileContent file;
-        if (schemeIsFolder) file = ReadSoundFile(path);
-        else file.problem = "File doesn't exist";  // never read outside "Sound"
+        if (schemeIsFolder)
+            file = ReadSoundFile(path);
+        else
+            file.problem = "File doesn't exist";  // never read outside "Sound"
 
         // The effect playing decodes its own copy, so a buffer may change at
         // any time.
-        if (file.problem.empty()) Sounds[i] = std::move(file.bytes);
-        else ReportFailure(path, file.problem);
+        if (file.problem.empty())
+            Sounds[i] = std::move(file.bytes);
+        else
+            ReportFailure(path, file.problem);
     }
 }
 

@@ -62,8 +62,8 @@ void TAboutForm::BuildComponents(const AboutCredits& credits, const QString& mus
 
     // Created in the design's tab order; the group boxes take no focus, so
     // OK has it when the dialog opens.
-    GrBoxProgramming = MakeGroupBox(this, "GrBoxProgramming", QStringLiteral(" Programming, Graphics and Sound "),
-                                    {8, 72, 201, 57});
+    GrBoxProgramming =
+        MakeGroupBox(this, "GrBoxProgramming", QStringLiteral(" Programming, Graphics and Sound "), {8, 72, 201, 57});
     LabelDrelm = MakeLink(GrBoxProgramming, "LabelDrelm", credits.Author, {8, 16, 185, 13});
     LabelURL = MakeLink(GrBoxProgramming, "LabelURL", credits.Web, {8, 32, 185, 13});
 
@@ -76,10 +76,10 @@ void TAboutForm::BuildComponents(const AboutCredits& credits, const QString& mus
     LabelTesters1 = MakeLink(GrBoxTesters, "LabelTesters1", credits.Testers1, {8, 16, 185, 13});
     LabelTesters2 = MakeLink(GrBoxTesters, "LabelTesters2", credits.Testers2, {8, 32, 185, 13});
 
-    GrBoxAdditionalSound = MakeGroupBox(this, "GrBoxAdditionalSound", QStringLiteral(" Additional Sound Effects "),
-                                        {8, 136, 201, 41});
-    LabelAdditionalSound = MakeLink(GrBoxAdditionalSound, "LabelAdditionalSound", credits.AdditionalSound,
-                                    {8, 16, 185, 13});
+    GrBoxAdditionalSound =
+        MakeGroupBox(this, "GrBoxAdditionalSound", QStringLiteral(" Additional Sound Effects "), {8, 136, 201, 41});
+    LabelAdditionalSound =
+        MakeLink(GrBoxAdditionalSound, "LabelAdditionalSound", credits.AdditionalSound, {8, 16, 185, 13});
 
     GrBoxSupport = MakeGroupBox(this, "GrBoxSupport", QStringLiteral(" Support "), {216, 184, 201, 41});
     LabelSupport = MakeLabel(GrBoxSupport, "LabelSupport", QStringLiteral("No support at this time, so shut up! ;-)"),

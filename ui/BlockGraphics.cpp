@@ -38,10 +38,10 @@ bool TileSets::Load() {
 
 const platform::ImageList* TileSets::ForScale(int scale) const {
     switch (scale) {
-        case SmallBlockScale: return &SmallBlocks;
-        case MediumBlockScale: return &MediumBlocks;
-        case LargeBlockScale: return &LargeBlocks;
-        default: return nullptr;
+    case SmallBlockScale: return &SmallBlocks;
+    case MediumBlockScale: return &MediumBlocks;
+    case LargeBlockScale: return &LargeBlocks;
+    default: return nullptr;
     }
 }
 
@@ -73,8 +73,7 @@ void GenerateGraphics(platform::ImageList& blockGfx, const TileSets& tiles, int 
     }
 }
 
-void DrawBlock(platform::Canvas& playfield, const platform::ImageList& blockGfx,
-               const TBlockRec& block, int scale) {
+void DrawBlock(platform::Canvas& playfield, const platform::ImageList& blockGfx, const TBlockRec& block, int scale) {
     const int picture = BlockPictureIndex(block.Shape, block.Rotation);
     if (picture < 0) return;
     blockGfx.Draw(playfield, (block.X - 1) * scale, (block.Y - 1) * scale, picture);
@@ -95,8 +94,7 @@ void EraseBlock(platform::Canvas& playfield, const TBlockRec& block, int scale) 
     }
 }
 
-void DrawNextBlock(platform::ImageControl& preview, const platform::ImageList& blockGfx,
-                   const TBlockRec& block) {
+void DrawNextBlock(platform::ImageControl& preview, const platform::ImageList& blockGfx, const TBlockRec& block) {
     ClearNextBlock(preview);
     // Rotation 1 of the next shape, its box at the preview's top-left corner.
     blockGfx.Draw(preview.GetCanvas(), 0, 0, BlockPictureIndex(block.NextShape, 1));
@@ -109,8 +107,8 @@ void ClearNextBlock(platform::ImageControl& preview) {
     canvas.FillRect({0, 0, preview.width(), preview.height()});
 }
 
-void DrawSettledCell(platform::Canvas& playfield, const TileSets& tiles, int scale,
-                     int column, int row, std::uint8_t cell) {
+void DrawSettledCell(platform::Canvas& playfield, const TileSets& tiles, int scale, int column, int row,
+                     std::uint8_t cell) {
     const platform::ImageList* tileSet = tiles.ForScale(scale);
     if (!tileSet || !IsShape(cell)) return;
     tileSet->Draw(playfield, (column - 1) * scale, row * scale, cell - 1);

@@ -37,23 +37,21 @@ void GenerateGraphics(platform::ImageList& blockGfx, const TileSets& tiles, int 
 
 // Draws the block's picture with its box at ((X - 1)s, (Y - 1)s); the box's empty
 // cells leave what lies beneath untouched.
-void DrawBlock(platform::Canvas& playfield, const platform::ImageList& blockGfx,
-               const TBlockRec& block, int scale);
+void DrawBlock(platform::Canvas& playfield, const platform::ImageList& blockGfx, const TBlockRec& block, int scale);
 
 // Paints the block's four solid cells black, and nothing else of its box.
 void EraseBlock(platform::Canvas& playfield, const TBlockRec& block, int scale);
 
 // Shows the next shape in rotation 1 in the black preview and repaints it at once.
 // A NextShape outside 1..7 (0 before the first game) leaves the preview black.
-void DrawNextBlock(platform::ImageControl& preview, const platform::ImageList& blockGfx,
-                   const TBlockRec& block);
+void DrawNextBlock(platform::ImageControl& preview, const platform::ImageList& blockGfx, const TBlockRec& block);
 
 // Paints the whole preview black; the screen shows it at the next repaint.
 void ClearNextBlock(platform::ImageControl& preview);
 
 // Draws the tile of a settled playfield cell (column 1..11, row 0..24) holding
 // `cell`; empty cells, walls and scales without a tile set draw nothing.
-void DrawSettledCell(platform::Canvas& playfield, const TileSets& tiles, int scale,
-                     int column, int row, std::uint8_t cell);
+void DrawSettledCell(platform::Canvas& playfield, const TileSets& tiles, int scale, int column, int row,
+                     std::uint8_t cell);
 
 }  // namespace kelmaro

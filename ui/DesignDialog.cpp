@@ -42,8 +42,7 @@ void DesignDialog::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Escape:
         event->accept();  // no cancel button: Escape leaves the dialog open
         return;
-    default:
-        QDialog::keyPressEvent(event);
+    default: QDialog::keyPressEvent(event);
     }
 }
 

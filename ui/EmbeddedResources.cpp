@@ -6,7 +6,10 @@
 
 // The resources are compiled into kelmaro_app, a static library: naming them
 // here makes sure the linker keeps them.
-static void RegisterAssets() { Q_INIT_RESOURCE(assets); }
+static void RegisterAssets() {
+    Q_INIT_RESOURCE(assets);
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace kelmaro {
 

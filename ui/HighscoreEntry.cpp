@@ -33,8 +33,7 @@ void ShowError(const QString& text) {
 void LoadHighscores(const std::string& path) {
     const HighscoreLoad load = ReadHighscoreFile(path, Highscores);
     switch (load.Result) {
-    case HighscoreLoad::Outcome::Loaded:
-        break;
+    case HighscoreLoad::Outcome::Loaded: break;
     case HighscoreLoad::Outcome::Missing:
         // The message only once the new file is there.
         if (SaveOrReport([&] { ResetHighscores(Highscores, path); }))
@@ -63,9 +62,7 @@ void EnterHighscore(THighscoreRec& game, const std::string& path, QWidget* owner
         return;
     // One byte per character, so the first 20 bytes are the first 20 characters.
     game.Name = platform::ToCp1252(typed).substr(0, HighscoreNameCapacity);
-    if (InsertHighscore(Highscores, game) != 0 &&
-        !SaveOrReport([&] { SaveHighscores(Highscores, path); }))
-        return;
+    if (InsertHighscore(Highscores, game) != 0 && !SaveOrReport([&] { SaveHighscores(Highscores, path); })) return;
     ShowHighscoreDialog(owner);
 }
 

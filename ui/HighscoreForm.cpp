@@ -74,8 +74,7 @@ void THighscoreForm::BuildComponents() {
     StringGrid1->horizontalHeader()->setMinimumSectionSize(1);
     StringGrid1->verticalHeader()->setMinimumSectionSize(1);
     for (int row = 0; row < GridRows; ++row) StringGrid1->setRowHeight(row, RowHeight + GridLineWidth);
-    for (int col = 0; col < GridColumns; ++col)
-        StringGrid1->setColumnWidth(col, DefaultColumnWidth + GridLineWidth);
+    for (int col = 0; col < GridColumns; ++col) StringGrid1->setColumnWidth(col, DefaultColumnWidth + GridLineWidth);
 
     setTabOrder(BtnOK, StringGrid1);
     BtnOK->setFocus();
@@ -84,8 +83,8 @@ void THighscoreForm::BuildComponents() {
 void THighscoreForm::FormCreate(const THighscoreTable& table) {
     StringGrid1->setColumnWidth(0, NameColumnWidth + GridLineWidth);
 
-    const QString headings[GridColumns] = {QStringLiteral("Name"), QStringLiteral("Score"),
-                                           QStringLiteral("Lines"), QStringLiteral("Level")};
+    const QString headings[GridColumns] = {QStringLiteral("Name"), QStringLiteral("Score"), QStringLiteral("Lines"),
+                                           QStringLiteral("Level")};
     const QBrush fixedRow = palette().brush(QPalette::Button);
     for (int col = 0; col < GridColumns; ++col) {
         QTableWidgetItem* heading = ReadOnlyItem(headings[col]);

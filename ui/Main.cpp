@@ -1,16 +1,17 @@
 // The program's entry: the application with its title, the main window, and
 // the event loop until the window is closed.
-#include <QCoreApplication>
-#include <QDir>
 #include <memory>
 
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
+#include "ui/ApplicationIcon.h"
 #include "ui/EmbeddedResources.h"
 #include "ui/GameFiles.h"
 #include "ui/MainForm.h"
+#include "ui/Startup.h"
 
 namespace platform = kelmaro::platform;
 
@@ -21,13 +22,16 @@ int main(int argc, char** argv) {
     // Message boxes and prompts use the embedded font too, whatever fonts the machine has.
     QApplication::setFont(platform::DialogFont(11));
 
-    const std::string appDir =
-        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
-    auto form = std::make_unique<kelmaro::TMainForm>(kelmaro::FilesInFolder(appDir));
-    platform::RunHandler([&] { form->FormCreate(); });
-    form->show();
-    const int result = app.exec();
-    form.reset();  // runs the window's destruction handler before the program ends
+    app.setWindowIcon(kelmaro::ApplicationIcon());
+
+    // The files live beside the program; when its folder cannot be written
+    // (an installed game), in the player's own folders.
+    const std::string appDir = platform::ProgramFolder();
+    const platform::UserFilePlaces places = platform::FindUserFiles(appDir);
+    for (const std::string& folder : places.FoldersToCreate) platform::CreateFolderPath(folder);
+    auto form = kelmaro::StartUp(kelmaro::GameFiles{appDir, places.SettingsFile, places.HighscoreFile});
+    const int result = kelmaro::RunUntilClosed(*form);
+    kelmaro::ShutDown(std::move(form));
     platform::ShutdownSound();
     return result;
 }

@@ -1,5 +1,5 @@
-#include "kelmaro/Version.h"
 #include "ui/MainForm.h"
+#include "kelmaro/Version.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -13,6 +13,7 @@
 #include "game/GameLoop.h"
 #include "game/GameState.h"
 #include "game/Playfield.h"
+#include "highscores/HighscoreTable.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -24,10 +25,9 @@
 #include "sound/SoundMenu.h"
 #include "sound/Sounds.h"
 #include "ui/AboutForm.h"
-#include "highscores/HighscoreTable.h"
 #include "ui/Bevel.h"
-#include "ui/HighscoreEntry.h"
 #include "ui/GroupBox.h"
+#include "ui/HighscoreEntry.h"
 #include "ui/MainLayout.h"
 #include "ui/OptionsForm.h"
 
@@ -127,8 +127,8 @@ void TMainForm::BuildComponents() {
 
     GBoxScoring = new GroupBox(QStringLiteral(" Scoring "), Client);
     GBoxScoring->setObjectName(QStringLiteral("GBoxScoring"));
-    static const char* const captions[5] = {"Place a block:", "Zap 1 line:", "Zap 2 lines:", "Zap 3 lines:",
-                                            "Zap 4 lines:"};
+    static const char* const captions[5] = {
+        "Place a block:", "Zap 1 line:", "Zap 2 lines:", "Zap 3 lines:", "Zap 4 lines:"};
     for (int i = 0; i < 5; ++i) {
         const int top = 16 + 16 * i;
         const std::string name = "LabelScoring" + std::to_string(i + 1);
@@ -195,11 +195,15 @@ void TMainForm::BuildMenu() {
     MainMenuOptionsSettings = item(MainMenuOptions, "MainMenuOptionsSettings", "&Settings...");
     MainMenuOptionsBlockScale = MainMenuOptions->addMenu(QStringLiteral("&Block Scale"));
     MainMenuOptionsBlockScale->setObjectName(QStringLiteral("MainMenuOptionsBlockScale"));
-    MainMenuOptionsBlockScaleSmall = item(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleSmall", "&Small (640 x 480)");
-    MainMenuOptionsBlockScaleMedium = item(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleMedium", "&Medium (800 x 600)");
-    MainMenuOptionsBlockScaleLarge = item(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleLarge", "&Large (1024 x 768)");
+    MainMenuOptionsBlockScaleSmall =
+        item(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleSmall", "&Small (640 x 480)");
+    MainMenuOptionsBlockScaleMedium =
+        item(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleMedium", "&Medium (800 x 600)");
+    MainMenuOptionsBlockScaleLarge =
+        item(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleLarge", "&Large (1024 x 768)");
     auto* scaleGroup = new QActionGroup(this);
-    for (QAction* a : {MainMenuOptionsBlockScaleSmall, MainMenuOptionsBlockScaleMedium, MainMenuOptionsBlockScaleLarge}) {
+    for (QAction* a :
+         {MainMenuOptionsBlockScaleSmall, MainMenuOptionsBlockScaleMedium, MainMenuOptionsBlockScaleLarge}) {
         a->setCheckable(true);
         scaleGroup->addAction(a);
     }
@@ -242,7 +246,11 @@ void TMainForm::FormCreate() {
     Game.QuitGame = false;
     FreeSounds();  // the six buffers start empty
 
-    // A first start centres the window for its designed size.
+    // A first start centres the window for its designed outer size: the menu
+    // bar over the client area laid out for the design scale (the scale read
+    // below is applied only later). The window manager's frame is not known
+    // before the window is mapped, so it is not counted; the position itself
+    // is that of the frame's top-left corner (move() before the first show).
     const QSize screen = platform::PrimaryScreenSize();
     const QSize designed = sizeHint();
     const WindowPosition position = ReadStartupSettings(
@@ -263,12 +271,15 @@ void TMainForm::FormCreate() {
 void TMainForm::FormDestroy() {
     AttachTaskSwitchHandlers(false);  // nothing may call into a window that is going
     FreeSounds();
-    WriteShutdownSettings(files_.SettingsFile, {x(), y()});
+    const QPoint corner = isVisible() ? pos() : closedAt_.value_or(pos());
+    WriteShutdownSettings(files_.SettingsFile, {corner.x(), corner.y()});
 }
 
 void TMainForm::AttachTaskSwitchHandlers(bool attach) {
-    if (attach) platform::SetActivationHandlers([this] { AppActivate(); }, [this] { AppDeactivate(); });
-    else platform::SetActivationHandlers({}, {});
+    if (attach)
+        platform::SetActivationHandlers([this] { AppActivate(); }, [this] { AppDeactivate(); });
+    else
+        platform::SetActivationHandlers({}, {});
 }
 
 void TMainForm::AppActivate() { kelmaro::AppActivate(); }
@@ -301,8 +312,10 @@ void TMainForm::ApplyBlockScale(int scale) {
 void TMainForm::LoadSounds(const std::string& scheme) { kelmaro::LoadSounds(AppDir, scheme); }
 
 void TMainForm::ShowNextBlock(bool show) {
-    if (show) DrawNextBlock(Game.Block);
-    else ClearNextBlock(*ImgNext);
+    if (show)
+        DrawNextBlock(Game.Block);
+    else
+        ClearNextBlock(*ImgNext);
     ImgNext->update();
 }
 
@@ -343,9 +356,15 @@ void TMainForm::SetBlockScale(QAction* item, int scale) {
     RedrawGraphics();
 }
 
-void TMainForm::MainMenuOptionsBlockScaleSmallClick() { SetBlockScale(MainMenuOptionsBlockScaleSmall, SmallBlockScale); }
-void TMainForm::MainMenuOptionsBlockScaleMediumClick() { SetBlockScale(MainMenuOptionsBlockScaleMedium, MediumBlockScale); }
-void TMainForm::MainMenuOptionsBlockScaleLargeClick() { SetBlockScale(MainMenuOptionsBlockScaleLarge, LargeBlockScale); }
+void TMainForm::MainMenuOptionsBlockScaleSmallClick() {
+    SetBlockScale(MainMenuOptionsBlockScaleSmall, SmallBlockScale);
+}
+void TMainForm::MainMenuOptionsBlockScaleMediumClick() {
+    SetBlockScale(MainMenuOptionsBlockScaleMedium, MediumBlockScale);
+}
+void TMainForm::MainMenuOptionsBlockScaleLargeClick() {
+    SetBlockScale(MainMenuOptionsBlockScaleLarge, LargeBlockScale);
+}
 
 void TMainForm::DrawBlock(const TBlockRec& block) {
     kelmaro::DrawBlock(ImgPlayfield->GetCanvas(), BlockGfx, block, Options.BlockScale);
@@ -456,8 +475,14 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 void TMainForm::closeEvent(QCloseEvent* event) {
     bool canClose = true;
     platform::RunHandler([&] { FormCloseQuery(canClose); });
-    if (canClose) event->accept();
-    else event->ignore();
+    if (canClose) {
+        // A game still running closes the window again once it has ended;
+        // only the close of the shown window tells where it stood.
+        if (isVisible()) closedAt_ = pos();
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 }  // namespace kelmaro

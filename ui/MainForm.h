@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -149,6 +150,9 @@ private:
 
     GameFiles files_;
     unsigned repaintCount_ = 0;  // counts full repaints of the field
+    // Where the window's outer corner was when it was closed. Once a window
+    // manager has let go of the hidden window, pos() may lose the frame.
+    std::optional<QPoint> closedAt_;
 };
 
 }  // namespace kelmaro

@@ -40,8 +40,7 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
     return box;
 }
 
-QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
-                              bool checked) {
+QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const QString& caption, QRect geometry, bool checked) {
     auto* button = Named(new QRadioButton(caption, parent), name, geometry);
     button->setChecked(checked);
     return button;
@@ -134,7 +133,10 @@ void TOptionsForm::BuildControlsPage() {
 
     GroupBox1 = MakeGroupBox(TabSheetControls, "GroupBox1", QStringLiteral(" Movement "), {16, 16, 257, 97});
     // The keys the game loop acts on, two columns of three.
-    struct KeyRow { const char* caption; std::uint16_t key; };
+    struct KeyRow {
+        const char* caption;
+        std::uint16_t key;
+    };
     static const KeyRow rows[6] = {{"Left:", platform::VK_LEFT},  {"Right:", platform::VK_RIGHT},
                                    {"Rotate:", platform::VK_UP},  {"Down:", platform::VK_DOWN},
                                    {"Drop:", platform::VK_SPACE}, {"Pause:", platform::VK_P}};
@@ -144,8 +146,8 @@ void TOptionsForm::BuildControlsPage() {
         const std::string number = std::to_string(i + 1);
         Label[i] = MakeRightLabel(GroupBox1, ("Label" + number).c_str(), QLatin1String(rows[i].caption),
                                   {left, top + 3, 41, 13});
-        HotKey[i] = Named(new KeyDisplay(rows[i].key, GroupBox1), ("HotKey" + number).c_str(),
-                          {left + 48, top, 65, 19});
+        HotKey[i] =
+            Named(new KeyDisplay(rows[i].key, GroupBox1), ("HotKey" + number).c_str(), {left + 48, top, 65, 19});
     }
 
     GrBoxBlockRotation =
@@ -199,8 +201,7 @@ void TOptionsForm::BuildSoundPage() {
         MakeCheckBox(GrBoxSound, "ChBoxSoundLevel", QStringLiteral("Advancing levels"), {144, 48, 105, 17}, true);
     ChBoxSoundClear =
         MakeCheckBox(GrBoxSound, "ChBoxSoundClear", QStringLiteral("Clearing playfield"), {144, 64, 105, 17}, true);
-    LabelSoundScheme =
-        MakeRightLabel(GrBoxSound, "LabelSoundScheme", QStringLiteral("Sound scheme:"), {8, 91, 73, 13});
+    LabelSoundScheme = MakeRightLabel(GrBoxSound, "LabelSoundScheme", QStringLiteral("Sound scheme:"), {8, 91, 73, 13});
     CoBoxSoundScheme = Named(new QComboBox(GrBoxSound), "CoBoxSoundScheme", {88, 88, 161, 21});
     CoBoxSoundScheme->setEditable(false);  // pick-only
     CoBoxSoundScheme->setItemDelegate(new FixedHeightItems(CoBoxSoundScheme));
@@ -235,7 +236,9 @@ void TOptionsForm::FormCreate() {
     ChBoxAutoPause->setChecked(o.AutoPause);
     ChBoxCountdown->setChecked(o.Countdown);
     ChBoxSmooth->setChecked(o.Smooth);
-    (o.BlockScale == 15 ? RaBtnBlockScaleSmall : o.BlockScale == 20 ? RaBtnBlockScaleMedium : RaBtnBlockScaleLarge)
+    (o.BlockScale == 15   ? RaBtnBlockScaleSmall
+     : o.BlockScale == 20 ? RaBtnBlockScaleMedium
+                          : RaBtnBlockScaleLarge)
         ->setChecked(true);
     ChBoxSoundEnabled->setChecked(o.SoundEnabled);
     ChBoxSoundRotate->setChecked(o.SoundRotate);

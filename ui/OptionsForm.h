@@ -37,16 +37,14 @@ public:
     QPushButton *BtnOK = nullptr, *BtnCancel = nullptr;
 
     GroupBox* GroupBox1 = nullptr;
-    QLabel* Label[6] = {};        // Label1 .. Label6
-    KeyDisplay* HotKey[6] = {};   // HotKey1 .. HotKey6
+    QLabel* Label[6] = {};       // Label1 .. Label6
+    KeyDisplay* HotKey[6] = {};  // HotKey1 .. HotKey6
     GroupBox* GrBoxBlockRotation = nullptr;
     QRadioButton *RaBtnBlockRotation1 = nullptr, *RaBtnBlockRotation2 = nullptr;
 
-    QCheckBox *ChBoxNextBlock = nullptr, *ChBoxAutoPause = nullptr, *ChBoxCountdown = nullptr,
-              *ChBoxSmooth = nullptr;
+    QCheckBox *ChBoxNextBlock = nullptr, *ChBoxAutoPause = nullptr, *ChBoxCountdown = nullptr, *ChBoxSmooth = nullptr;
     GroupBox* GrBoxBlockScale = nullptr;
-    QRadioButton *RaBtnBlockScaleSmall = nullptr, *RaBtnBlockScaleMedium = nullptr,
-                 *RaBtnBlockScaleLarge = nullptr;
+    QRadioButton *RaBtnBlockScaleSmall = nullptr, *RaBtnBlockScaleMedium = nullptr, *RaBtnBlockScaleLarge = nullptr;
 
     GroupBox* GrBoxSound = nullptr;
     QCheckBox* ChBoxSoundEnabled = nullptr;

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the highscore reader as "Highscores.dat", saves
 // what it read into a second file and checks that the save gives back the
 // records read, byte for byte but for length bytes cut to their field.
+#include <unistd.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 #include "highscores/HighscoreFile.h"
 

@@ -3,6 +3,7 @@
 // the write changed the one key and nothing the other keys read. Each input
 // is also tried with all its line endings turned into CR+LF, LF and lone CR:
 // the three must read alike, and a write must keep the file's one ending.
+#include <unistd.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -11,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "settings/IniDocument.h"
@@ -27,13 +27,12 @@ struct Probe {
     const char* key;
 };
 
-constexpr Probe kProbes[] = {
-    {"MainForm", "Left"},        {"MainForm", "Top"},        {"Controls", "BlockRotation"},
-    {"General", "NextBlock"},    {"General", "AutoPause"},   {"General", "Countdown"},
-    {"General", "Smooth"},       {"General", "BlockScale"},  {"Sound", "SoundEnabled"},
-    {"Sound", "SoundRotate"},    {"Sound", "SoundPlace"},    {"Sound", "SoundDrop"},
-    {"Sound", "SoundZap"},       {"Sound", "SoundLevel"},    {"Sound", "SoundClear"},
-    {"Sound", "SoundScheme"},    {"Sound", "MusicEnabled"},  {"Sound", "MusicMute"},
+constexpr Probe Probes[] = {
+    {"MainForm", "Left"},      {"MainForm", "Top"},      {"Controls", "BlockRotation"}, {"General", "NextBlock"},
+    {"General", "AutoPause"},  {"General", "Countdown"}, {"General", "Smooth"},         {"General", "BlockScale"},
+    {"Sound", "SoundEnabled"}, {"Sound", "SoundRotate"}, {"Sound", "SoundPlace"},       {"Sound", "SoundDrop"},
+    {"Sound", "SoundZap"},     {"Sound", "SoundLevel"},  {"Sound", "SoundClear"},       {"Sound", "SoundScheme"},
+    {"Sound", "MusicEnabled"}, {"Sound", "MusicMute"},
 };
 
 void Check(bool condition, const char* what) {
@@ -67,7 +66,6 @@ const std::string& ScratchFile() {
     return path;
 }
 
-
 // Every line ending (CR+LF, LF, lone CR) as LF, then as the given ending.
 std::string WithEnding(std::string_view bytes, std::string_view ending) {
     std::string out;
@@ -84,9 +82,7 @@ std::string WithEnding(std::string_view bytes, std::string_view ending) {
 
 bool HasEnding(std::string_view bytes) { return bytes.find_first_of("\r\n") != std::string_view::npos; }
 
-bool AllEndingsAre(std::string_view bytes, std::string_view ending) {
-    return WithEnding(bytes, ending) == bytes;
-}
+bool AllEndingsAre(std::string_view bytes, std::string_view ending) { return WithEnding(bytes, ending) == bytes; }
 
 // The bytes that differ lie inside one line's text (a replaced value), or
 // bytes were only added: no line ending of the file was touched.
@@ -106,7 +102,7 @@ using Values = std::vector<std::optional<std::string>>;
 
 Values ReadAll(const IniDocument& document) {
     Values values;
-    for (const Probe& p : kProbes) values.push_back(document.Find(p.section, p.key));
+    for (const Probe& p : Probes) values.push_back(document.Find(p.section, p.key));
     return values;
 }
 
@@ -117,7 +113,7 @@ void CheckOneWrite(const std::string& bytes, const Probe& target, const std::str
     after.Set(target.section, target.key, newValue);
     const auto written = after.Find(target.section, target.key);
     Check(written && *written == newValue, "written key reads back");
-    for (const Probe& p : kProbes) {
+    for (const Probe& p : Probes) {
         if (&p == &target) continue;
         Check(before.Find(p.section, p.key) == after.Find(p.section, p.key), "other keys unchanged");
     }
@@ -151,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
 
     // Which key to change, and to what, comes from the first byte.
-    const Probe& target = kProbes[data[0] % std::size(kProbes)];
+    const Probe& target = Probes[data[0] % std::size(Probes)];
     const std::string newValue = std::to_string(data[0]);
 
     CheckOneWrite(bytes, target, newValue);

@@ -27,23 +27,6 @@ TEST(FallingBlock, NewGameShowsABlockOfFourAtTheTopAndTheNextInThePreview) {
     EXPECT_TRUE(WaitUntil([&] { return ShowsAnything(game.GrabPreview(Scale)); })) << "the preview stayed black";
 }
 
-// Drops the block and waits until it lies where it lands and the next block
-// has appeared at the top; returns the settled cells afterwards.
-CellSet DropAndWaitForNext(GameSession& game, const CellSet& block, const CellSet& settled) {
-    const CellSet landed = Landed(block, settled);
-    game.Press(QStringLiteral("space"));
-    WaitForBlock(
-        game, Scale, settled,
-        [&](const CellSet& cells) {
-            const CellSet rest = Without(cells, landed);
-            return cells.size() == landed.size() + rest.size() && (rest.empty() || IsNewBlock(rest));
-        },
-        "the block where it lands:\n" + Draw(landed));
-    CellSet nowSettled = settled;
-    nowSettled.insert(landed.begin(), landed.end());
-    return nowSettled;
-}
-
 TEST(FallingBlock, ArrowsMoveAndTurnTheBlockAndSpaceDropsIt) {
     GameSession game;
     game.Start();
@@ -54,7 +37,7 @@ TEST(FallingBlock, ArrowsMoveAndTurnTheBlockAndSpaceDropsIt) {
     // A turned square looks the same; drop squares until another form comes.
     const CellSet square{{0, 0}, {0, 1}, {1, 0}, {1, 1}};
     for (int tries = 0; tries < 8 && Form(block) == square; ++tries) {
-        settled = DropAndWaitForNext(game, block, settled);
+        settled = DropAndWaitForNext(game, Scale, block, settled);
         block = WaitForBlock(game, Scale, settled, IsNewBlock, "a new block at the top");
     }
     ASSERT_NE(Form(block), square) << "only squares came";
@@ -71,13 +54,13 @@ TEST(FallingBlock, ArrowsMoveAndTurnTheBlockAndSpaceDropsIt) {
 
     game.Press(QStringLiteral("Up"));
     const CellSet turned = WaitForBlock(
-        game, Scale, settled,
-        [&](const CellSet& cells) { return cells.size() == 4 && Form(cells) != Form(block); }, "the block turned");
+        game, Scale, settled, [&](const CellSet& cells) { return cells.size() == 4 && Form(cells) != Form(block); },
+        "the block turned");
     EXPECT_TRUE(WithinColumns(turned, 5, 8)) << "a block in the middle turns inside its box:\n" << Draw(turned);
 
     // Space drops it onto the floor (or onto dropped squares) and the next
     // block follows at the top.
-    settled = DropAndWaitForNext(game, turned, settled);
+    settled = DropAndWaitForNext(game, Scale, turned, settled);
     WaitForBlock(game, Scale, settled, IsNewBlock, "the next block at the top after the drop");
 }
 

@@ -58,13 +58,13 @@ QString GameFolder::ProgramFile() const { return FilePath(QStringLiteral("kelmar
 
 QString GameFolder::FilePath(const QString& name) const { return dir_.filePath(name); }
 
-void WriteHighscoreFile(const QString& path, int score) {
+void WriteHighscoreFile(const QString& path, int score, const char* name) {
     // Ten 48-byte records: name (length byte + 20), 3 padding, score, lines,
     // level (32-bit little-endian), time (length byte + 8), 3 padding.
     QByteArray table(10 * RecordSize, '\0');
     for (int entry = 0; entry < 10; ++entry) {
         char* record = table.data() + entry * RecordSize;
-        PutText(record, "(e2e)");
+        PutText(record, name);
         PutInt32(record + 24, score);
         PutInt32(record + 28, 0);
         PutInt32(record + 32, 1);

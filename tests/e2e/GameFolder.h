@@ -20,7 +20,8 @@ private:
     QTemporaryDir dir_;
 };
 
-// Writes a highscore file of ten entries that all have the given score.
-void WriteHighscoreFile(const QString& path, int score);
+// Writes a highscore file of ten entries that all have the given score and
+// name (at most 20 characters).
+void WriteHighscoreFile(const QString& path, int score, const char* name = "(e2e)");
 
 }  // namespace e2e

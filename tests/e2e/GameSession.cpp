@@ -27,19 +27,30 @@ GameSession::~GameSession() {
     }
 }
 
-void GameSession::Launch() {
+void GameSession::StartProcess(const Launch& launch) {
+    pixelRatio_ = launch.pixelRatio;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    env.insert(launch.environment);
+    for (auto it = extraEnvironment_.cbegin(); it != extraEnvironment_.cend(); ++it) env.insert(it.key(), it.value());
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(folder_.Path());
     process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.start(folder_.ProgramFile(), {});
+    const QString program = launch.program.isEmpty() ? folder_.ProgramFile() : launch.program;
+    if (launch.wrapper.isEmpty())
+        process_.start(program, {});
+    else
+        process_.start(launch.wrapper.front(), launch.wrapper.mid(1) + QStringList{program});
     if (!process_.waitForStarted(10000)) throw std::runtime_error("the program did not start: " + Output());
 }
 
-void GameSession::Start() {
-    Launch();
+void GameSession::Start(const Launch& launch) {
+    StartProcess(launch);
+    AttachMainWindow();
+}
+
+void GameSession::AttachMainWindow() {
     window_ = FindMainWindow();
     windowPos_ = WindowGeometry().topLeft();
 
@@ -48,7 +59,7 @@ void GameSession::Start() {
     const bool painted = WaitUntil(
         [&] {
             const QImage shot = GrabWindow();
-            playfield = BlackAreaAround(shot, QPoint(InsidePlayfieldX, shot.height() / 2));
+            playfield = BlackAreaAround(shot, QPoint(InsidePlayfieldX * pixelRatio_, shot.height() / 2));
             return playfield.height() > 100;
         },
         StartTimeout);
@@ -58,7 +69,7 @@ void GameSession::Start() {
                                  std::to_string(frame.height()) +
                                  ") shows no black playfield; a message box at start-up? " + Output());
     }
-    menuBarHeight_ = playfield.top() - 8;
+    menuBarHeight_ = playfield.top() - 8 * pixelRatio_;
 }
 
 bool GameSession::ShowsPlayfield(xdotool::WindowId window) {
@@ -79,7 +90,7 @@ QString GameSession::AnswerMessageBox(xdotool::WindowId box) {
 }
 
 QStringList GameSession::StartThroughMessages() {
-    Launch();
+    StartProcess();
     QStringList texts;
     const bool started = WaitUntil(
         [&] {
@@ -155,10 +166,13 @@ std::string GameSession::Output() { return process_.readAll().toStdString(); }
 QImage GameSession::GrabWindow() { return GrabScreen(WindowGeometry()); }
 
 QImage GameSession::GrabClient(const QRect& area) {
-    return GrabScreen(area.translated(windowPos_ + QPoint(0, menuBarHeight_)));
+    const QRect onScreen(area.topLeft() * pixelRatio_, area.size() * pixelRatio_);
+    return GrabScreen(onScreen.translated(windowPos_ + QPoint(0, menuBarHeight_)));
 }
 
-QImage GameSession::GrabScreen(const QRect& area) {
+QImage GameSession::GrabScreen(const QRect& area) { return GrabScreenArea(area); }
+
+QImage GrabScreenArea(const QRect& area) {
     // Off the screen there is nothing to read: a grab would fill it with black,
     // which looks like an empty playfield.
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -173,8 +187,10 @@ void SaveShot(const QImage& image, const QString& name) {
     const QString folder = QStringLiteral(KELMARO_SHOTS_DIR);
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + name;
-    if (image.save(path)) std::cout << "screenshot: " << path.toStdString() << std::endl;
-    else std::cout << "could not save the screenshot " << path.toStdString() << std::endl;
+    if (image.save(path))
+        std::cout << "screenshot: " << path.toStdString() << std::endl;
+    else
+        std::cout << "could not save the screenshot " << path.toStdString() << std::endl;
 }
 
 }  // namespace e2e

@@ -1,6 +1,8 @@
 #pragma once
 #include <QImage>
+#include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QStringList>
 #include <chrono>
@@ -21,6 +23,14 @@ namespace e2e {
 
 inline const QString MainWindowCaption = QStringLiteral("Kelmaro 0.4b");
 
+// How to start the program when not from the temporary game folder.
+struct Launch {
+    QString program;                  // empty: the game folder's copy
+    QStringList wrapper;              // a command that runs the program, e.g. as another user
+    QProcessEnvironment environment;  // added to the test's own environment
+    int pixelRatio = 1;               // screen pixels per layout pixel (QT_SCALE_FACTOR)
+};
+
 class GameSession {
 public:
     GameSession() = default;
@@ -31,8 +41,16 @@ public:
     const GameFolder& Folder() const { return folder_; }
 
     // Starts the program and waits until its main window shows the black
-    // playfield; throws when that does not happen.
-    void Start();
+    // playfield; throws when that does not happen. After the program has
+    // ended, Start runs it again in the same folder.
+    void Start(const Launch& launch = {});
+    // The two halves of Start, for scenarios that look at what shows before
+    // the main window: start the process without waiting for its window; find
+    // the main window and wait for its playfield.
+    void StartProcess(const Launch& launch = {});
+    void AttachMainWindow();
+    // An environment variable for the program's next starts.
+    void SetEnvironment(const QString& name, const QString& value) { extraEnvironment_[name] = value; }
 
     // Starts the program like Start, but answers every message box that shows
     // before the main window (Return, the default button) and returns the
@@ -63,26 +81,33 @@ public:
     std::string Output();
 
     QImage GrabWindow();
+    // A part of the client area in layout pixels; the picture has screen
+    // pixels, pixelRatio of them per layout pixel.
     QImage GrabClient(const QRect& area);
     QImage GrabPlayfield(int scale) { return GrabClient(QRect(8, 8, 11 * scale, 25 * scale)); }
     QImage GrabPreview(int scale) { return GrabClient(QRect(11 * scale + 19, 8, 4 * scale, 4 * scale)); }
 
 private:
-    void Launch();
     bool ShowsPlayfield(xdotool::WindowId window);
     QString AnswerMessageBox(xdotool::WindowId box);
     xdotool::WindowId FindMainWindow();
     QImage GrabScreen(const QRect& area);
 
     GameFolder folder_;
+    QMap<QString, QString> extraEnvironment_;
     QProcess process_;
     xdotool::WindowId window_ = 0;
     QPoint windowPos_;
-    int menuBarHeight_ = 0;
+    int menuBarHeight_ = 0;  // screen pixels
+    int pixelRatio_ = 1;
 };
 
 // Saves a screenshot in the build folder for a person to look at and prints
 // its path.
 void SaveShot(const QImage& image, const QString& name);
+
+// A part of the screen, e.g. a dialog of the program; throws when it reaches
+// off the screen.
+QImage GrabScreenArea(const QRect& area);
 
 }  // namespace e2e

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <functional>
 #include <random>
 
@@ -36,12 +37,11 @@ QByteArray RandomBytes(int size, unsigned seed) {
     return bytes;
 }
 
-bool RunTool(const QString& program, const QStringList& args) {
-    return QProcess::execute(program, args) == 0;
-}
+bool RunTool(const QString& program, const QStringList& args) { return QProcess::execute(program, args) == 0; }
 
-const QByteArray PlayerSettings = "[MainForm]\r\nLeft=40\r\nTop=30\r\n[General]\r\nBlockScale=15\r\n"
-                                  "[Sound]\r\nSoundScheme=Default\r\nSoundEnabled=1\r\n; the player's own note\r\n";
+const QByteArray PlayerSettings =
+    "[MainForm]\r\nLeft=40\r\nTop=30\r\n[General]\r\nBlockScale=15\r\n"
+    "[Sound]\r\nSoundScheme=Default\r\nSoundEnabled=1\r\n; the player's own note\r\n";
 
 // What a row does to the folder before the start, and what it checks after the end.
 struct Folder {
@@ -71,7 +71,8 @@ QStringList Times(int n, const QString& text) {
 
 // The file must be byte for byte what it was before the start.
 std::function<void(const Folder&)> Unchanged(const QString& name, QByteArray* before) {
-    return [name, before](const Folder& f) { EXPECT_EQ(Read(f.File(name)), *before) << name.toStdString() << " changed"; };
+    return
+        [name, before](const Folder& f) { EXPECT_EQ(Read(f.File(name)), *before) << name.toStdString() << " changed"; };
 }
 
 QByteArray iniBefore, highscoresBefore;
@@ -102,7 +103,8 @@ std::vector<HostileCase> Rows() {
         {"IniHasTenMegabytesOfLines",
          [](Folder& f, auto&) {
              QByteArray lines = PlayerSettings + "[Extra]\r\n";
-             for (int i = 0; lines.size() < 10 * 1024 * 1024; ++i) lines += "Key" + QByteArray::number(i) + "=some value\r\n";
+             for (int i = 0; lines.size() < 10 * 1024 * 1024; ++i)
+                 lines += "Key" + QByteArray::number(i) + "=some value\r\n";
              Write(f.File("Kelmaro.ini"), iniBefore = lines);
          },
          {},
@@ -120,13 +122,16 @@ std::vector<HostileCase> Rows() {
          {},
          {unable},
          Unchanged("Kelmaro.ini", &iniBefore)},
+        // A game folder that cannot be written keeps the player's files in
+        // the player's own folders: the table there starts afresh, and the
+        // settings in the game folder stay as they were.
         {"FolderIsReadOnly",
          [](Folder& f, auto& immutable) {
              Write(f.File("Kelmaro.ini"), iniBefore = PlayerSettings);
              immutable.push_back(f.path);
          },
+         {QStringLiteral("Highscores.dat not found")},
          {},
-         {unable},
          Unchanged("Kelmaro.ini", &iniBefore)},
         {"HighscoresIsAFolder",
          [](Folder& f, auto&) {
@@ -183,11 +188,7 @@ std::vector<HostileCase> Rows() {
          Times(6, "Failed to load"),
          {},
          {}},
-        {"EmptyWav",
-         [](Folder& f, auto&) { Write(f.Wav("Zap"), ""); },
-         {"Zap.wav"},
-         {},
-         {}},
+        {"EmptyWav", [](Folder& f, auto&) { Write(f.Wav("Zap"), ""); }, {"Zap.wav"}, {}, {}},
         {"WavLargerThanSixteenMegabytes",
          [](Folder& f, auto&) {
              QFile file(f.Wav("Drop"));
@@ -226,7 +227,6 @@ struct Restore {
 
 class HostileFiles : public ::testing::TestWithParam<HostileCase> {
 protected:
-
     // Moves the game folder onto a small file system of its own and fills it
     // up; false when this machine does not allow mounting one.
     bool FillTheDisk(const QString& folder, QString& mountPoint_) {
@@ -250,8 +250,7 @@ protected:
         QFile filler(mountPoint_ + "/filler");
         filler.open(QIODevice::WriteOnly);
         const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
+        while (filler.write(block) == block.size() && filler.flush()) {}
         return true;
     }
 };
@@ -259,6 +258,11 @@ protected:
 TEST_P(HostileFiles, StartsPlaysAndEndsWithoutLosingAnything) {
     const HostileCase& row = GetParam();
     GameSession game;
+    // The player's own folders, used when the game folder cannot be written.
+    QTemporaryDir player;
+    ASSERT_TRUE(player.isValid());
+    game.SetEnvironment(QStringLiteral("XDG_CONFIG_HOME"), player.filePath(QStringLiteral("config")));
+    game.SetEnvironment(QStringLiteral("XDG_DATA_HOME"), player.filePath(QStringLiteral("data")));
     Restore restore;
     Folder folder{game.Folder().Path()};
     std::vector<QString> immutable;

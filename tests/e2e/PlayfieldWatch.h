@@ -41,4 +41,21 @@ inline bool IsMovedBy(const CellSet& cells, const CellSet& before, int columns) 
     return false;
 }
 
+// Drops the block and waits until it lies where it lands and the next block
+// has appeared at the top; returns the settled cells afterwards.
+inline CellSet DropAndWaitForNext(GameSession& game, int scale, const CellSet& block, const CellSet& settled) {
+    const CellSet landed = Landed(block, settled);
+    game.Press(QStringLiteral("space"));
+    WaitForBlock(
+        game, scale, settled,
+        [&](const CellSet& cells) {
+            const CellSet rest = Without(cells, landed);
+            return cells.size() == landed.size() + rest.size() && (rest.empty() || IsNewBlock(rest));
+        },
+        "the block where it lands:\n" + Draw(landed));
+    CellSet nowSettled = settled;
+    nowSettled.insert(landed.begin(), landed.end());
+    return nowSettled;
+}
+
 }  // namespace e2e

@@ -30,8 +30,10 @@ TEST_P(ProgramEnd, EndsWithExitCodeZero) {
         ASSERT_TRUE(WaitUntil([&] { return !FilledCells(game.GrabPlayfield(15), 15).empty(); }))
             << "no block appeared after F1";
     }
-    if (c.byCloseRequest) game.RequestClose();
-    else game.Press({QStringLiteral("alt+g"), QStringLiteral("x")});
+    if (c.byCloseRequest)
+        game.RequestClose();
+    else
+        game.Press({QStringLiteral("alt+g"), QStringLiteral("x")});
 
     EXPECT_EQ(game.WaitForExit(), "exit code 0") << game.Output();
 }

@@ -14,7 +14,8 @@ constexpr int CommandTimeoutMs = 15000;
 int ShellValue(const QString& text, const QString& name) {
     const QRegularExpression line(QStringLiteral("^%1=(-?\\d+)$").arg(name), QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = line.match(text);
-    if (!match.hasMatch()) throw std::runtime_error("xdotool printed no " + name.toStdString() + ": " + text.toStdString());
+    if (!match.hasMatch())
+        throw std::runtime_error("xdotool printed no " + name.toStdString() + ": " + text.toStdString());
     return match.captured(1).toInt();
 }
 
@@ -46,7 +47,8 @@ QList<WindowId> FindVisibleWindows(const QString& exactName) {
         throw std::runtime_error("xdotool search did not finish");
     }
     QList<WindowId> windows;
-    const QStringList lines = QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& line : lines) windows.append(line.trimmed().toULong());
     return windows;
 }
@@ -67,6 +69,19 @@ void FocusAndPress(WindowId window, const QStringList& keys) {
                      QStringLiteral("key"), QStringLiteral("--clearmodifiers")};
     args += keys;
     Run(args);
+}
+
+void ClickAt(WindowId window, QPoint point) {
+    Run({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window), QStringLiteral("--sync"),
+         QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void Press(const QStringList& keys) {
+    Run(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keys);
+}
+
+void Activate(WindowId window) {
+    Run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
 }
 
 }  // namespace e2e::xdotool

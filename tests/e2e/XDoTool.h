@@ -27,4 +27,15 @@ QRect WindowGeometry(WindowId window);
 // and releases each key in turn ("F1", "Left", "alt+g", "space" ...).
 void FocusAndPress(WindowId window, const QStringList& keys);
 
+// Moves the mouse to the point, in pixels from the window's top-left corner,
+// and clicks the left button there.
+void ClickAt(WindowId window, QPoint point);
+
+// Presses the keys in whatever window has the focus (an open menu, a dialog).
+void Press(const QStringList& keys);
+
+// Asks the window manager to make the window the active one and waits until
+// it has the focus. Needs a window manager (see WindowManager.h).
+void Activate(WindowId window);
+
 }  // namespace e2e::xdotool

@@ -123,8 +123,7 @@ TEST_F(MoveTest, StepDownMovesOneRowAndClearsDropped) {
     EXPECT_EQ(block.Y, 11);
     EXPECT_FALSE(block.Dropped);
     EXPECT_FALSE(block.Placed);
-    EXPECT_EQ(hooks.events,
-              (Strings{"Erase shape 6 rot 2 at 4,10", "Draw shape 6 rot 2 at 4,11"}));
+    EXPECT_EQ(hooks.events, (Strings{"Erase shape 6 rot 2 at 4,10", "Draw shape 6 rot 2 at 4,11"}));
 }
 
 TEST_F(MoveTest, StepDownThatCannotFallPlacesWithPlaceSound) {
@@ -154,8 +153,7 @@ TEST_F(DropTest, DropOverTenRowsAtLevelThreeScoresFortyFive) {
     EXPECT_EQ(Game.CurrentGame.Score, 45);
     EXPECT_TRUE(block.Dropped);
     EXPECT_TRUE(block.Placed);
-    EXPECT_EQ(hooks.events, (Strings{"Erase shape 1 rot 1 at 4,1", "Draw shape 1 rot 1 at 4,11",
-                                     "Sound Drop"}));
+    EXPECT_EQ(hooks.events, (Strings{"Erase shape 1 rot 1 at 4,1", "Draw shape 1 rot 1 at 4,11", "Sound Drop"}));
     for (int row = 10; row <= 13; ++row) EXPECT_EQ(Game.Playfield[5][row], 1) << row;
 }
 

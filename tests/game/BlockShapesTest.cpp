@@ -83,12 +83,10 @@ TEST(BlockShapesTest, EachRotationIsThePreviousTurnedAQuarterCounterClockwise) {
 
 TEST(BlockShapesTest, CellsOutsideTheTableAreBlank) {
     const int outside[][4] = {
-        {0, 1, 1, 2}, {8, 1, 1, 2}, {1, 0, 1, 2}, {1, 5, 1, 2},
-        {1, 1, 0, 2}, {1, 1, 5, 2}, {1, 1, 1, 0}, {1, 1, 1, 5},
+        {0, 1, 1, 2}, {8, 1, 1, 2}, {1, 0, 1, 2}, {1, 5, 1, 2}, {1, 1, 0, 2}, {1, 1, 5, 2}, {1, 1, 1, 0}, {1, 1, 1, 5},
     };
     for (auto& [shape, rotation, row, col] : outside) {
-        EXPECT_EQ(ShapeCell(shape, rotation, row, col), ' ')
-            << shape << ' ' << rotation << ' ' << row << ' ' << col;
+        EXPECT_EQ(ShapeCell(shape, rotation, row, col), ' ') << shape << ' ' << rotation << ' ' << row << ' ' << col;
     }
 }
 

@@ -51,8 +51,8 @@ TEST_F(TurnTest, OnAnOpenFieldTurnsShiftOffWallsAndStopAtTheFloorExactlyWhereExp
                     for (int y = 1; y <= LastInteriorRow; ++y) {
                         const TBlockRec before = MakeBlock(shape, rotation, x, y);
                         if (!BlockFits(before, 0, 0)) continue;
-                        SCOPED_TRACE(testing::Message() << "direction " << direction << ", "
-                                                        << Describe("turning", before));
+                        SCOPED_TRACE(testing::Message()
+                                     << "direction " << direction << ", " << Describe("turning", before));
                         hooks.events.clear();
                         TBlockRec block = before;
 
@@ -63,13 +63,12 @@ TEST_F(TurnTest, OnAnOpenFieldTurnsShiftOffWallsAndStopAtTheFloorExactlyWhereExp
                             continue;
                         }
                         TBlockRec expected = before;
-                        expected.Rotation =
-                            static_cast<std::uint8_t>(TurnedRotation(rotation, direction));
+                        expected.Rotation = static_cast<std::uint8_t>(TurnedRotation(rotation, direction));
                         expected.X = static_cast<std::uint8_t>(ColumnAfterTurn(shape, rotation, x));
                         ASSERT_EQ(Describe("Block", block), Describe("Block", expected));
                         EXPECT_TRUE(BlockFits(block, 0, 0)) << "turned block left the well";
-                        EXPECT_EQ(hooks.events, (Strings{Describe("Erase", before), "Sound Rotate",
-                                                         Describe("Draw", expected)}));
+                        EXPECT_EQ(hooks.events,
+                                  (Strings{Describe("Erase", before), "Sound Rotate", Describe("Draw", expected)}));
                     }
                 }
             }
@@ -132,13 +131,11 @@ TEST_F(TurnTest, TurnsOntoTheStackAreRefused) {
         const int newX = ColumnAfterTurn(c.shape, c.rotation, c.x);
         const int col = newX + c.cellCol - 1;
         const int row = y + c.cellRow - 2;
-        SCOPED_TRACE(testing::Message() << "direction " << c.direction << ", "
-                                        << Describe("turning", before) << ", settled " << col
-                                        << "," << row);
+        SCOPED_TRACE(testing::Message() << "direction " << c.direction << ", " << Describe("turning", before)
+                                        << ", settled " << col << "," << row);
         ResetPlayfield(Game.Playfield);
         ASSERT_TRUE(BlockFits(before, 0, 0));
-        ASSERT_TRUE(IsSolidCell(c.shape, TurnedRotation(c.rotation, c.direction), c.cellRow,
-                                c.cellCol));
+        ASSERT_TRUE(IsSolidCell(c.shape, TurnedRotation(c.rotation, c.direction), c.cellRow, c.cellCol));
         Settle(col, row);
         hooks.events.clear();
         TBlockRec block = before;
@@ -160,8 +157,7 @@ TEST_F(TurnTest, SettledCellsBesideTheTurnedBlockDoNotStopIt) {
         Settle(3, 13);
         TBlockRec block = MakeBlock(1, 1, 0, 12);
         RotateBlock(block);
-        EXPECT_EQ(Describe("Block", block),
-                  Describe("Block", MakeBlock(1, TurnedRotation(1, direction), 1, 12)))
+        EXPECT_EQ(Describe("Block", block), Describe("Block", MakeBlock(1, TurnedRotation(1, direction), 1, 12)))
             << "direction " << direction;
     }
 }
@@ -182,8 +178,7 @@ TEST_F(TurnTest, SquareTurnsInPlaceEvenWhenHemmedIn) {
         RotateBlock(block);
 
         const TBlockRec expected = MakeBlock(7, TurnedRotation(1, direction), 4, 24);
-        EXPECT_EQ(hooks.events, (Strings{"Erase shape 7 rot 1 at 4,24", "Sound Rotate",
-                                         Describe("Draw", expected)}));
+        EXPECT_EQ(hooks.events, (Strings{"Erase shape 7 rot 1 at 4,24", "Sound Rotate", Describe("Draw", expected)}));
     }
 }
 
@@ -215,8 +210,7 @@ TEST_F(TurnTest, NoTurnEverPutsTheBlockOverTheStack) {
             TBlockRec block = start;
             RotateBlock(block);
             ASSERT_TRUE(BlockFits(block, 0, 0))
-                << "direction " << direction << ", " << Describe("from", start) << " to "
-                << Describe("", block);
+                << "direction " << direction << ", " << Describe("from", start) << " to " << Describe("", block);
         });
     }
 }

@@ -15,8 +15,8 @@
 namespace kelmaro {
 
 inline std::string Describe(const std::string& what, const TBlockRec& b) {
-    return what + " shape " + std::to_string(b.Shape) + " rot " + std::to_string(b.Rotation) +
-           " at " + std::to_string(b.X) + "," + std::to_string(b.Y);
+    return what + " shape " + std::to_string(b.Shape) + " rot " + std::to_string(b.Rotation) + " at " +
+           std::to_string(b.X) + "," + std::to_string(b.Y);
 }
 
 inline TBlockRec MakeBlock(int shape, int rotation, int x, int y) {
@@ -38,9 +38,7 @@ public:
 
     void DrawBlock(const TBlockRec& b) override { events.push_back(Describe("Draw", b)); }
     void EraseBlock(const TBlockRec& b) override { events.push_back(Describe("Erase", b)); }
-    void PlaySoundEvent(std::string_view name) override {
-        events.push_back("Sound " + std::string(name));
-    }
+    void PlaySoundEvent(std::string_view name) override { events.push_back("Sound " + std::string(name)); }
     int RandomInt(int n) override {
         randomRanges.push_back(n);
         if (randomValues.empty()) return 0;

@@ -29,8 +29,7 @@ TEST(LevelDelayTest, WaitFollowsTheLevelAndStaysInsideTheTable) {
         std::int32_t level;
         int steps;
     } cases[] = {
-        {1, 60}, {2, 50}, {5, 25}, {9, 8}, {10, 6},
-        {0, 60}, {-3, 60}, {11, 6}, {1000, 6},
+        {1, 60}, {2, 50}, {5, 25}, {9, 8}, {10, 6}, {0, 60}, {-3, 60}, {11, 6}, {1000, 6},
     };
     for (const auto& c : cases) {
         Game.CurrentGame.Level = c.level;

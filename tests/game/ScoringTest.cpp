@@ -10,8 +10,7 @@ TEST(ScoringTest, OneBlockEarnsByRowCountTimesLevel) {
         int rows;
         std::int32_t level, points;
     } cases[] = {
-        {0, 5, 0}, {1, 1, 25}, {2, 1, 75}, {3, 2, 300}, {4, 3, 750}, {4, 10, 2500},
-        {5, 2, 0}, {-1, 1, 0},
+        {0, 5, 0}, {1, 1, 25}, {2, 1, 75}, {3, 2, 300}, {4, 3, 750}, {4, 10, 2500}, {5, 2, 0}, {-1, 1, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PointsForRows(c.rows, c.level), c.points) << c.rows << " rows at level " << c.level;

@@ -2,13 +2,13 @@
 // it without ever losing the table on disk.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "highscores/HighscoreFile.h"
@@ -108,7 +108,10 @@ TEST_F(HighscoreFileTest, AnEntryIsSavedOverTheBytesOfTheEntryThatStoodThere) {
 }
 
 TEST_F(HighscoreFileTest, AHandMadeFileReadsFieldByField) {
-    std::string bytes = Record("Zo\xEB" "ABCDEFGHIJKLMNOPQ", 3, -5, 2147483647, 10, "12:34:56", 8);
+    std::string bytes = Record(
+        "Zo\xEB"
+        "ABCDEFGHIJKLMNOPQ",
+        3, -5, 2147483647, 10, "12:34:56", 8);
     for (int i = 2; i <= 10; ++i) bytes += Record("", 0, INT32_MIN, -1, 0, "", 0);
     WriteFile(bytes);
 

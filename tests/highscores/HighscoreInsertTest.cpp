@@ -35,7 +35,7 @@ std::vector<std::string> NamesOf(const THighscoreTable& table) {
     return names;
 }
 
-const std::vector<std::int32_t> kDefaultScores{1000, 900, 800, 700, 600, 500, 400, 300, 200, 100};
+const std::vector<std::int32_t> DefaultScores{1000, 900, 800, 700, 600, 500, 400, 300, 200, 100};
 
 struct InsertCase {
     const char* name;
@@ -79,20 +79,22 @@ TEST_P(HighscoreInsert, TheGameTakesTheFirstPlaceItReachesAndTheRestMoveDownWhol
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HighscoreInsert,
-    ::testing::Values(
-        InsertCase{"EqualToTheTenthBelowTheNinthReplacesTheTenth", kDefaultScores, 100, 10},
-        InsertCase{"EqualToTheFirstGoesAboveIt", kDefaultScores, 1000, 1},
-        InsertCase{"AboveAllIsFirst", kDefaultScores, 5000, 1},
-        InsertCase{"BetweenTwoGoesBetween", kDefaultScores, 650, 5},
-        InsertCase{"EqualToAMiddleEntryGoesAboveIt", kDefaultScores, 600, 5},
-        InsertCase{"TenEqualScoresTheNewOneIsFirst", std::vector<std::int32_t>(10, 500), 500, 1},
-        InsertCase{"BelowAllHasNoPlace", kDefaultScores, 99, 0},
-        // Signed comparison: a negative score is below every positive one...
-        InsertCase{"ANegativeScoreIsBelowPositiveOnes", kDefaultScores, -1, 0},
-        // ...and a negative entry is below zero.
-        InsertCase{"ZeroReachesANegativeTenth", {1000, 900, 800, 700, 600, 500, 400, 300, 200, -5}, 0, 10},
-        InsertCase{"TheLowestScorePossibleReachesAnEqualTenth",
-                   {1000, 900, 800, 700, 600, 500, 400, 300, 200, INT32_MIN}, INT32_MIN, 10}),
+    ::testing::Values(InsertCase{"EqualToTheTenthBelowTheNinthReplacesTheTenth", DefaultScores, 100, 10},
+                      InsertCase{"EqualToTheFirstGoesAboveIt", DefaultScores, 1000, 1},
+                      InsertCase{"AboveAllIsFirst", DefaultScores, 5000, 1},
+                      InsertCase{"BetweenTwoGoesBetween", DefaultScores, 650, 5},
+                      InsertCase{"EqualToAMiddleEntryGoesAboveIt", DefaultScores, 600, 5},
+                      InsertCase{"TenEqualScoresTheNewOneIsFirst", std::vector<std::int32_t>(10, 500), 500, 1},
+                      InsertCase{"BelowAllHasNoPlace", DefaultScores, 99, 0},
+                      // Signed comparison: a negative score is below every positive one...
+                      InsertCase{"ANegativeScoreIsBelowPositiveOnes", DefaultScores, -1, 0},
+                      // ...and a negative entry is below zero.
+                      InsertCase{
+                          "ZeroReachesANegativeTenth", {1000, 900, 800, 700, 600, 500, 400, 300, 200, -5}, 0, 10},
+                      InsertCase{"TheLowestScorePossibleReachesAnEqualTenth",
+                                 {1000, 900, 800, 700, 600, 500, 400, 300, 200, INT32_MIN},
+                                 INT32_MIN,
+                                 10}),
     [](const ::testing::TestParamInfo<InsertCase>& info) { return std::string(info.param.name); });
 
 TEST(HighscoreEntry, TheNewEntryTakesTheGamesNumbersAndTheTimeMarkButNotTheGamesTime) {

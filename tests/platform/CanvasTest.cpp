@@ -36,7 +36,10 @@ TEST(CanvasTest, FillRectExcludesRightAndBottomAndClips) {
 
 // Moving a picture down over itself reads the source whole before writing,
 // as the row removal relies on.
-struct OverlapCase { const char* name; int shift; };
+struct OverlapCase {
+    const char* name;
+    int shift;
+};
 class CanvasOverlapTest : public ::testing::TestWithParam<OverlapCase> {};
 
 TEST_P(CanvasOverlapTest, CopyDownOverItself) {

@@ -20,8 +20,8 @@ TEST(Cp1252, MapsTheWindowsRangeToItsCharacters) {
         char16_t unicode;
     };
     const Case cases[] = {
-        {0x80, u'€'}, {0x8A, u'Š'}, {0x99, u'™'}, {0x9F, u'Ÿ'},
-        {0x81, 0x0081}, {0x9D, 0x009D},  // undefined bytes keep their C1 value
+        {0x80, u'€'}, {0x8A, u'Š'},   {0x99, u'™'},
+        {0x9F, u'Ÿ'}, {0x81, 0x0081}, {0x9D, 0x009D},  // undefined bytes keep their C1 value
         {0xE4, u'ä'}, {0x41, u'A'},
     };
     for (const Case& c : cases) {

@@ -31,7 +31,8 @@ TEST(HandlerBoundaryTest, AnErrorLeavingAHandlerIsShownAndTheProgramGoesOn) {
     QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
     QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
     platform::ProcessMessages();
-    EXPECT_EQ(dialogs.messages, QStringList({"Unable to write to /x/Kelmaro.ini.", "Unable to write to /x/Kelmaro.ini."}));
+    EXPECT_EQ(dialogs.messages,
+              QStringList({"Unable to write to /x/Kelmaro.ini.", "Unable to write to /x/Kelmaro.ini."}));
 
     bool restRan = false;
     platform::RunHandler([&] {

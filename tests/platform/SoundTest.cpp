@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
-#include <iterator>
 #include <thread>
 #include <vector>
+
+#include "tests/support/TestWav.h"
 
 namespace platform = kelmaro::platform;
 
@@ -20,27 +22,10 @@ namespace {
 
 // A mono 16-bit PCM WAV of a full-scale square wave.
 std::vector<std::uint8_t> SquareWaveWav(int milliseconds, int sampleRate = 22050) {
-    const std::uint32_t samples = static_cast<std::uint32_t>(sampleRate) * milliseconds / 1000;
-    const std::uint32_t dataBytes = samples * 2;
-    std::vector<std::uint8_t> wav;
-    auto text = [&](const char* s) { wav.insert(wav.end(), s, s + 4); };
-    auto u16 = [&](std::uint16_t v) { wav.push_back(v & 0xFF); wav.push_back(v >> 8); };
-    auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
-    text("RIFF");
-    u32(36 + dataBytes);
-    text("WAVE");
-    text("fmt ");
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(sampleRate);
-    u32(sampleRate * 2);
-    u16(2);
-    u16(16);
-    text("data");
-    u32(dataBytes);
-    for (std::uint32_t i = 0; i < samples; ++i) u16((i / 25) % 2 ? 0x7000 : 0x9000);
-    return wav;
+    const std::uint32_t count = static_cast<std::uint32_t>(sampleRate) * milliseconds / 1000;
+    std::vector<std::int16_t> samples(count);
+    for (std::uint32_t i = 0; i < count; ++i) samples[i] = (i / 25) % 2 ? 0x7000 : -0x7000;
+    return MonoPcm16Wav(samples, static_cast<std::uint32_t>(sampleRate));
 }
 
 void Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
@@ -108,8 +93,10 @@ public:
         setenv(name, value.c_str(), 1);
     }
     ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
 
 private:

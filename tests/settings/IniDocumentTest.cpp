@@ -12,7 +12,7 @@ namespace {
 
 using kelmaro::IniDocument;
 using kelmaro::testing::Ending;
-using kelmaro::testing::kEndings;
+using kelmaro::testing::LineEndings;
 using kelmaro::testing::WithEnding;
 using namespace std::string_literals;
 
@@ -36,17 +36,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, IniDocumentLookup,
     ::testing::Combine(
         ::testing::Values(
-            ReadCase{"FirstMatchingKeyCounts", "[General]\nblockscale = 20 \nBlockScale=27\n", "General",
-                     "BlockScale", "20"},
+            ReadCase{"FirstMatchingKeyCounts", "[General]\nblockscale = 20 \nBlockScale=27\n", "General", "BlockScale",
+                     "20"},
             ReadCase{"NamesIgnoreLetterCase", "[general]\nblockscale=20\n", "GENERAL", "BLOCKSCALE", "20"},
             ReadCase{"LastLineNeedsNoEnding", "[General]\nBlockScale=20", "General", "BlockScale", "20"},
             ReadCase{"EmptyLinesInBetween", "\n[General]\n\n\nBlockScale=20\n\n", "General", "BlockScale", "20"},
-            ReadCase{"BlanksAroundNamesAndValue", "[General]\n \t BlockScale \v= \t20 \v\n", "General",
-                     "BlockScale", "20"},
-            ReadCase{"BlanksBeforeAndInsideTheBrackets", " \t[ \vGeneral\t ]\nBlockScale=20\n", "General",
-                     "BlockScale", "20"},
-            ReadCase{"TextAfterTheBracketIsIgnored", "[General] ; was [Old]\nBlockScale=20\n", "General",
-                     "BlockScale", "20"},
+            ReadCase{"BlanksAroundNamesAndValue", "[General]\n \t BlockScale \v= \t20 \v\n", "General", "BlockScale",
+                     "20"},
+            ReadCase{"BlanksBeforeAndInsideTheBrackets", " \t[ \vGeneral\t ]\nBlockScale=20\n", "General", "BlockScale",
+                     "20"},
+            ReadCase{"TextAfterTheBracketIsIgnored", "[General] ; was [Old]\nBlockScale=20\n", "General", "BlockScale",
+                     "20"},
             ReadCase{"FirstClosingBracketEndsTheName", "[Gen]eral]\nBlockScale=20\n", "Gen", "BlockScale", "20"},
             ReadCase{"NameIsNotTakenUpToTheLastBracket", "[Gen]eral]\nBlockScale=20\n", "Gen]eral", "BlockScale",
                      std::nullopt},
@@ -54,27 +54,23 @@ INSTANTIATE_TEST_SUITE_P(
             ReadCase{"DoubleQuotesKeepTheBlanksInside", "[Sound]\nSoundScheme = \"  Retro Kit \" \n", "Sound",
                      "SoundScheme", "  Retro Kit "},
             ReadCase{"SingleQuotes", "[Sound]\nSoundScheme='x'\n", "Sound", "SoundScheme", "x"},
-            ReadCase{"OnlyTheOutermostQuotes", "[Sound]\nSoundScheme=\"\"x\"\"\n", "Sound", "SoundScheme",
-                     "\"x\""},
+            ReadCase{"OnlyTheOutermostQuotes", "[Sound]\nSoundScheme=\"\"x\"\"\n", "Sound", "SoundScheme", "\"x\""},
             ReadCase{"MismatchedQuotesStay", "[Sound]\nSoundScheme=\"x'\n", "Sound", "SoundScheme", "\"x'"},
             ReadCase{"ALoneQuoteStays", "[Sound]\nSoundScheme=\"\n", "Sound", "SoundScheme", "\""},
             ReadCase{"EmptyValueIsPresent", "[Sound]\nSoundScheme=\n", "Sound", "SoundScheme", ""},
             ReadCase{"FirstEqualsSplits", "[Sound]\nSoundScheme=a=b\n", "Sound", "SoundScheme", "a=b"},
             ReadCase{"Windows1252BytesPassThrough", "[Sound]\nSoundScheme=Kr\xE4he\n", "Sound", "SoundScheme",
                      "Kr\xE4he"},
-            ReadCase{"LineWithoutEqualsIsNoKey", "[General]\nBlockScale\n", "General", "BlockScale",
-                     std::nullopt},
+            ReadCase{"LineWithoutEqualsIsNoKey", "[General]\nBlockScale\n", "General", "BlockScale", std::nullopt},
             ReadCase{"CommentIsNoKey", "[General]\n ;BlockScale=20\n", "General", ";BlockScale", std::nullopt},
             ReadCase{"KeyBeforeAnySectionIsNotRead", "BlockScale=20\n[General]\n", "General", "BlockScale",
                      std::nullopt},
             ReadCase{"SectionWithoutKeysEndsAtTheNextHeader", "[General]\n[Sound]\nBlockScale=20\n", "General",
                      "BlockScale", std::nullopt},
-            ReadCase{"RepeatedSectionIsNotRead", "[General]\nSmooth=0\n[Sound]\n[general]\nBlockScale=20\n",
-                     "General", "BlockScale", std::nullopt}),
-        ::testing::ValuesIn(kEndings)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+            ReadCase{"RepeatedSectionIsNotRead", "[General]\nSmooth=0\n[Sound]\n[general]\nBlockScale=20\n", "General",
+                     "BlockScale", std::nullopt}),
+        ::testing::ValuesIn(LineEndings)),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
 
 TEST(IniDocumentLookup, EndingsMayBeMixedWithinOneFile) {
     // "\r\r\n" is a lone CR and then a CR+LF: an empty line between two keys.
@@ -90,7 +86,7 @@ TEST(IniDocumentLookup, HostileLinesAreSkippedWithoutStoppingTheRead) {
     std::string bytes = "[General]\nBlockScale";
     bytes += '\0';
     bytes += "=99\nSmooth=\x01\x02\n";
-    bytes += std::string(IniDocument::kMaxParsedLineLength + 10, 'A') + "=1\n";
+    bytes += std::string(IniDocument::MaxParsedLineLength + 10, 'A') + "=1\n";
     bytes += "NextBlock=0\n";
     const IniDocument doc(bytes);
 
@@ -138,14 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "[a]\nx=1\nk=9\n[b]\n[A]\nk=2\n"},
             EditCase{"AppendsANewSection", "[a]\nx=1\n", "b", "k", "[a]\nx=1\n[b]\nk=9\n"},
             EditCase{"FinishesAnUnterminatedLastLine", "[a]\nx=1", "a", "k", "[a]\nx=1\nk=9\n"},
-            EditCase{"FinishesAnUnterminatedLastLineBeforeANewSection", "[a]\nx=1", "b", "k",
-                     "[a]\nx=1\n[b]\nk=9\n"},
-            EditCase{"KeepsBytesItDoesNotUnderstand", "\xFF\0junk\n[a]\nk=1\n"s, "a", "k",
-                     "\xFF\0junk\n[a]\nk=9\n"s}),
-        ::testing::ValuesIn(kEndings)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+            EditCase{"FinishesAnUnterminatedLastLineBeforeANewSection", "[a]\nx=1", "b", "k", "[a]\nx=1\n[b]\nk=9\n"},
+            EditCase{"KeepsBytesItDoesNotUnderstand", "\xFF\0junk\n[a]\nk=1\n"s, "a", "k", "\xFF\0junk\n[a]\nk=9\n"s}),
+        ::testing::ValuesIn(LineEndings)),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
 
 class IniDocumentEditEndings : public ::testing::TestWithParam<EditCase> {};
 
@@ -161,8 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"MixedEndingsFollowTheFirstLine", "[a]\nx=1\r\n[b]\r\n", "a", "k", "[a]\nx=1\r\nk=9\n[b]\r\n"},
         EditCase{"ALoneCrAtTheEndAlreadyEndsTheLine", "[a]\r\nx=1\r", "b", "k", "[a]\r\nx=1\r[b]\r\nk=9\r\n"},
         // A lone CR in front of the empty LF line would merge with it.
-        EditCase{"ACrLineNeverSwallowsAnEmptyLfLine", "[a]\rx=1\n\n[b]\r", "a", "k",
-                 "[a]\rx=1\nk=9\r\n\n[b]\r"}),
+        EditCase{"ACrLineNeverSwallowsAnEmptyLfLine", "[a]\rx=1\n\n[b]\r", "a", "k", "[a]\rx=1\nk=9\r\n\n[b]\r"}),
     [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
 TEST(IniDocumentEdit, CopiesStayUsableAfterTheOriginalIsGone) {

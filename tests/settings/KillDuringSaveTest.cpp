@@ -4,6 +4,8 @@
 // copy of this test running the game's own save code in a loop.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
@@ -14,8 +16,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "highscores/HighscoreFile.h"
 #include "highscores/HighscoreTable.h"
@@ -92,7 +92,8 @@ protected:
     void SetUp() override {
         // A process killed leaves the page cache as it was, so a folder in
         // memory tells the same as one on disk, without waiting for the disk.
-        std::string pattern = fs::is_directory("/dev/shm") ? "/dev/shm/kelmaro-kill-XXXXXX" : "/tmp/kelmaro-kill-XXXXXX";
+        std::string pattern =
+            fs::is_directory("/dev/shm") ? "/dev/shm/kelmaro-kill-XXXXXX" : "/tmp/kelmaro-kill-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
         path_ = folder_ + "/" + GetParam().file;
@@ -151,8 +152,8 @@ TEST_P(KillDuringSave, LeavesAWholeFileAndTheNextSaveLeavesNoTemporaryFile) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself in trial " << trial;
 
         const std::string now = Content(path_);
-        ASSERT_TRUE(reachable.count(now)) << "trial " << trial << ": the file is a mix or a stub, "
-                                          << now.size() << " bytes";
+        ASSERT_TRUE(reachable.count(now))
+            << "trial " << trial << ": the file is a mix or a stub, " << now.size() << " bytes";
         changed += now != first;
         tempsLeft += !TempFiles(folder_).empty();
 
@@ -161,8 +162,8 @@ TEST_P(KillDuringSave, LeavesAWholeFileAndTheNextSaveLeavesNoTemporaryFile) {
         ASSERT_EQ(Content(path_), first);
         ASSERT_EQ(TempFiles(folder_), std::vector<std::string>{}) << "trial " << trial;
     }
-    std::printf("%s: %d kills, %d while the file held a later save, %d left a temporary file\n",
-                GetParam().file, Trials, changed, tempsLeft);
+    std::printf("%s: %d kills, %d while the file held a later save, %d left a temporary file\n", GetParam().file,
+                Trials, changed, tempsLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KillDuringSave,

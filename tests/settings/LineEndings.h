@@ -10,7 +10,7 @@ struct Ending {
     const char* name;
     const char* bytes;
 };
-inline constexpr Ending kEndings[] = {{"CrLf", "\r\n"}, {"Lf", "\n"}, {"Cr", "\r"}};
+inline constexpr Ending LineEndings[] = {{"CrLf", "\r\n"}, {"Lf", "\n"}, {"Cr", "\r"}};
 
 inline std::string WithEnding(std::string_view text, const Ending& ending) {
     std::string out;
@@ -30,7 +30,7 @@ inline std::string WithMixedEndings(std::string_view text) {
     int line = 0;
     for (char c : text) {
         if (c == '\n') {
-            out += kEndings[line++ % 3].bytes;
+            out += LineEndings[line++ % 3].bytes;
         } else {
             out += c;
         }

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace kelmaro;
 
-constexpr CentringSizes kSizes{1920, 1080, 407, 523};
+constexpr CentringSizes FullHdScreen{1920, 1080, 407, 523};
 
 // A fresh folder per test holding the settings file, which starts missing.
 class SettingsFileTest : public ::testing::Test {
@@ -39,9 +39,7 @@ protected:
         fs::remove_all(folder_, ec);
     }
 
-    void WriteFile(const std::string& bytes) const {
-        std::ofstream(path_, std::ios::binary) << bytes;
-    }
+    void WriteFile(const std::string& bytes) const { std::ofstream(path_, std::ios::binary) << bytes; }
 
     std::string ReadFile() const {
         std::ifstream in(path_, std::ios::binary);
@@ -53,7 +51,7 @@ protected:
     TOptionsRec ReadOptions(const std::string& bytes) {
         WriteFile(bytes);
         TOptionsRec options;
-        ReadStartupSettings(path_, kSizes, options);
+        ReadStartupSettings(path_, FullHdScreen, options);
         return options;
     }
 
@@ -86,7 +84,7 @@ TEST_F(SettingsFileTest, WithoutAFileEverySettingIsItsDefaultAndTheWindowIsCentr
     options.SoundScheme = "Other";
     options.MusicEnabled = true;
 
-    const WindowPosition position = ReadStartupSettings(path_, kSizes, options);
+    const WindowPosition position = ReadStartupSettings(path_, FullHdScreen, options);
 
     EXPECT_EQ(position.Left, (1920 - 407) / 2);
     EXPECT_EQ(position.Top, (1080 - 523) / 2);
@@ -111,7 +109,7 @@ TEST_F(SettingsFileTest, CentringTruncatesTowardZeroForAWindowLargerThanTheScree
 TEST_F(SettingsFileTest, AStoredPositionIsAppliedUnchangedEvenOffTheScreen) {
     WriteFile("[mainform]\r\nleft=-3000\r\nTOP=99999\r\n");
     TOptionsRec options;
-    const WindowPosition position = ReadStartupSettings(path_, kSizes, options);
+    const WindowPosition position = ReadStartupSettings(path_, FullHdScreen, options);
     EXPECT_EQ(position.Left, -3000);
     EXPECT_EQ(position.Top, 99999);
 }
@@ -128,24 +126,22 @@ class SettingsBooleans : public SettingsFileTest, public ::testing::WithParamInt
 
 TEST_P(SettingsBooleans, ReadLikeIntegersWithTheKeysDefault) {
     const BoolCase& c = GetParam();
-    const TOptionsRec options =
-        ReadOptions(std::string("[") + c.section + "]\r\n" + c.key + "=" + c.value + "\r\n");
+    const TOptionsRec options = ReadOptions(std::string("[") + c.section + "]\r\n" + c.key + "=" + c.value + "\r\n");
     EXPECT_EQ(options.*c.field, c.expected) << c.key << "=" << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, SettingsBooleans,
-    ::testing::Values(BoolCase{"General", "NextBlock", "0", &TOptionsRec::NextBlock, false},
-                      BoolCase{"General", "NextBlock", "2", &TOptionsRec::NextBlock, true},
-                      BoolCase{"General", "NextBlock", "-1", &TOptionsRec::NextBlock, true},
-                      BoolCase{"General", "NextBlock", "true", &TOptionsRec::NextBlock, true},
-                      BoolCase{"General", "NextBlock", "", &TOptionsRec::NextBlock, true},
-                      BoolCase{"General", "Smooth", "$0", &TOptionsRec::Smooth, false},
-                      BoolCase{"Sound", "MusicEnabled", "yes", &TOptionsRec::MusicEnabled, false},
-                      BoolCase{"Sound", "MusicEnabled", "1", &TOptionsRec::MusicEnabled, true},
-                      BoolCase{"Sound", "MusicEnabled", "'1'", &TOptionsRec::MusicEnabled, true},
-                      BoolCase{"Sound", "SoundClear", "0", &TOptionsRec::SoundClear, false},
-                      BoolCase{"Sound", "MusicMute", "off", &TOptionsRec::MusicMute, true}));
+INSTANTIATE_TEST_SUITE_P(Values, SettingsBooleans,
+                         ::testing::Values(BoolCase{"General", "NextBlock", "0", &TOptionsRec::NextBlock, false},
+                                           BoolCase{"General", "NextBlock", "2", &TOptionsRec::NextBlock, true},
+                                           BoolCase{"General", "NextBlock", "-1", &TOptionsRec::NextBlock, true},
+                                           BoolCase{"General", "NextBlock", "true", &TOptionsRec::NextBlock, true},
+                                           BoolCase{"General", "NextBlock", "", &TOptionsRec::NextBlock, true},
+                                           BoolCase{"General", "Smooth", "$0", &TOptionsRec::Smooth, false},
+                                           BoolCase{"Sound", "MusicEnabled", "yes", &TOptionsRec::MusicEnabled, false},
+                                           BoolCase{"Sound", "MusicEnabled", "1", &TOptionsRec::MusicEnabled, true},
+                                           BoolCase{"Sound", "MusicEnabled", "'1'", &TOptionsRec::MusicEnabled, true},
+                                           BoolCase{"Sound", "SoundClear", "0", &TOptionsRec::SoundClear, false},
+                                           BoolCase{"Sound", "MusicMute", "off", &TOptionsRec::MusicMute, true}));
 
 struct IntegerCase {
     const char* value;
@@ -160,14 +156,13 @@ TEST_P(SettingsBlockScale, IsOneOfTheThreeDrawableScales) {
     EXPECT_EQ(options.BlockScale, GetParam().expected) << "BlockScale=" << GetParam().value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, SettingsBlockScale,
-    ::testing::Values(IntegerCase{"20", 20}, IntegerCase{"27", 27}, IntegerCase{"0x14", 20},
-                      IntegerCase{"$14", 20}, IntegerCase{"20px", 15}, IntegerCase{"", 15},
-                      IntegerCase{"0", 15}, IntegerCase{"-5", 15}, IntegerCase{"17", 15},
-                      IntegerCase{"18", 20}, IntegerCase{"23", 20}, IntegerCase{"24", 27},
-                      IntegerCase{"99999", 27}, IntegerCase{"2147483647", 27},
-                      IntegerCase{"-2147483648", 15}));
+INSTANTIATE_TEST_SUITE_P(Values, SettingsBlockScale,
+                         ::testing::Values(IntegerCase{"20", 20}, IntegerCase{"27", 27}, IntegerCase{"0x14", 20},
+                                           IntegerCase{"$14", 20}, IntegerCase{"20px", 15}, IntegerCase{"", 15},
+                                           IntegerCase{"0", 15}, IntegerCase{"-5", 15}, IntegerCase{"17", 15},
+                                           IntegerCase{"18", 20}, IntegerCase{"23", 20}, IntegerCase{"24", 27},
+                                           IntegerCase{"99999", 27}, IntegerCase{"2147483647", 27},
+                                           IntegerCase{"-2147483648", 15}));
 
 class SettingsBlockRotation : public SettingsFileTest, public ::testing::WithParamInterface<IntegerCase> {};
 
@@ -189,7 +184,7 @@ TEST_F(SettingsFileTest, SoundSchemeTellsAnEmptyValueFromAMissingKey) {
 }
 
 // Every setting away from its default, so that a lost line shows.
-constexpr std::string_view kEverySettingChanged =
+constexpr std::string_view EverySettingChanged =
     "[MainForm]\nLeft=-40\nTop=30\n[Controls]\nBlockRotation=2\n"
     "[General]\nNextBlock=0\nAutoPause=0\nCountdown=0\nSmooth=0\nBlockScale=27\n"
     "[Sound]\nSoundEnabled=0\nSoundRotate=0\nSoundPlace=0\nSoundDrop=0\nSoundZap=0\nSoundLevel=0\n"
@@ -218,21 +213,20 @@ TEST_F(SettingsFileTest, EveryLineEndingReadsTheSameSettings) {
     const std::string expected = Describe({-40, 30}, changed);
 
     std::vector<std::pair<std::string, std::string>> files;
-    for (const auto& ending : kelmaro::testing::kEndings) {
-        files.emplace_back(ending.name, kelmaro::testing::WithEnding(kEverySettingChanged, ending));
+    for (const auto& ending : kelmaro::testing::LineEndings) {
+        files.emplace_back(ending.name, kelmaro::testing::WithEnding(EverySettingChanged, ending));
     }
-    files.emplace_back("Mixed", kelmaro::testing::WithMixedEndings(kEverySettingChanged));
+    files.emplace_back("Mixed", kelmaro::testing::WithMixedEndings(EverySettingChanged));
     for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
         WriteFile(bytes);
         TOptionsRec options;
-        const WindowPosition position = ReadStartupSettings(path_, kSizes, options);
+        const WindowPosition position = ReadStartupSettings(path_, FullHdScreen, options);
         EXPECT_EQ(Describe(position, options), expected);
     }
 }
 
-class SettingsFileEndings : public SettingsFileTest,
-                            public ::testing::WithParamInterface<kelmaro::testing::Ending> {};
+class SettingsFileEndings : public SettingsFileTest, public ::testing::WithParamInterface<kelmaro::testing::Ending> {};
 
 // The exit's writes into a file kept in one ending by hand: replaced values
 // stay where they are, added lines end like the file, nothing else changes.
@@ -250,11 +244,11 @@ TEST_P(SettingsFileEndings, AnExitKeepsTheFilesLineEnding) {
                                                        "[Sound]\nSoundEnabled=0\nMusicEnabled=1\n",
                                                        ending));
     TOptionsRec reread;
-    const WindowPosition position = ReadStartupSettings(path_, kSizes, reread);
+    const WindowPosition position = ReadStartupSettings(path_, FullHdScreen, reread);
     EXPECT_EQ(Describe(position, reread), Describe({5, -6}, options));
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, SettingsFileEndings, ::testing::ValuesIn(kelmaro::testing::kEndings),
+INSTANTIATE_TEST_SUITE_P(Endings, SettingsFileEndings, ::testing::ValuesIn(kelmaro::testing::LineEndings),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFileTest, AFirstExitCreatesExactlyTheThreeSectionsItWrites) {
@@ -293,7 +287,7 @@ TEST_F(SettingsFileTest, TheDialogWritesEverySettingInOrderAndTheNextExitAddsThe
     EXPECT_EQ(ReadFile(), expected);
 
     TOptionsRec reread;
-    const WindowPosition position = ReadStartupSettings(path_, kSizes, reread);
+    const WindowPosition position = ReadStartupSettings(path_, FullHdScreen, reread);
     EXPECT_EQ(position.Left, 5);
     EXPECT_EQ(position.Top, 6);
     EXPECT_EQ(reread.BlockRotation, 2);
@@ -312,7 +306,7 @@ TEST_F(SettingsFileTest, LinesTheGameDoesNotKnowSurviveEveryWrite) {
         "[Sound]\r\nSoundScheme=\"Retro\"\r\n");
 
     TOptionsRec options;
-    ReadStartupSettings(path_, kSizes, options);
+    ReadStartupSettings(path_, FullHdScreen, options);
     WriteShutdownSettings(path_, {1, 2}, options);
     WriteDialogSettings(path_, options);
 
@@ -332,15 +326,15 @@ TEST_F(SettingsFileTest, ALineBreakInTheSchemeNameCannotSplitTheFile) {
     options.SoundScheme = "Evil\r\n[General]\r\nBlockScale=99";
     WriteDialogSettings(path_, options);
     TOptionsRec reread;
-    ReadStartupSettings(path_, kSizes, reread);
+    ReadStartupSettings(path_, FullHdScreen, reread);
     EXPECT_EQ(reread.SoundScheme, "Evil[General]BlockScale=99");
     EXPECT_EQ(reread.BlockScale, 15);
 }
 
 struct RefusalCase {
     const char* name;
-    bool shutdown;       // which write sequence runs
-    int refusedWrite;    // 1-based number of the write that is refused
+    bool shutdown;     // which write sequence runs
+    int refusedWrite;  // 1-based number of the write that is refused
     std::string leftInFile;
 };
 

@@ -21,7 +21,8 @@ using soundtest::GameFolder;
 
 // A distinct, playable WAV for each scheme and event.
 std::vector<std::uint8_t> WavOf(const std::string& scheme, std::size_t event) {
-    return soundtest::SineWav(1000 + 100 * static_cast<int>(event) + static_cast<int>(scheme.size()), 20 + static_cast<int>(event));
+    return soundtest::SineWav(1000 + 100 * static_cast<int>(event) + static_cast<int>(scheme.size()),
+                              20 + static_cast<int>(event));
 }
 
 void WriteScheme(const fs::path& folder, const std::string& scheme, const std::string& without = "") {
@@ -77,7 +78,9 @@ const LoadCase LoadCases[] = {
      {"Failed to load {app}Sound/Default/Zap.wav (File doesn't exist)."},
      {D, D, D, "", D, D}},
     {"PlainFileChosenAsScheme",
-     [](const fs::path& app) { soundtest::WriteFile(app / "Sound" / "Readme", {'h', 'i'}); },
+     [](const fs::path& app) {
+         soundtest::WriteFile(app / "Sound" / "Readme", {'h', 'i'});
+     },
      {"Readme"},
      SixMissing("Sound/Readme/"),
      {}},
@@ -163,8 +166,8 @@ TEST_P(LoadSoundsTest, MessagesAndBuffers) {
     }
     for (std::size_t i = 0; i < Sounds.size(); ++i) {
         const auto expected = c.buffers[i].empty() ? std::vector<std::uint8_t>{} : WavOf(c.buffers[i], i);
-        EXPECT_TRUE(Sounds[i] == expected) << SoundNames[i] << " should hold "
-                                           << (c.buffers[i].empty() ? "nothing" : c.buffers[i]);
+        EXPECT_TRUE(Sounds[i] == expected)
+            << SoundNames[i] << " should hold " << (c.buffers[i].empty() ? "nothing" : c.buffers[i]);
     }
 }
 

@@ -64,10 +64,8 @@ const EventCase EventCases[] = {
     {"LevelOff", "Level", [](TOptionsRec& o) { o.SoundLevel = false; }, 0},
     {"ClearOff", "Clear", [](TOptionsRec& o) { o.SoundClear = false; }, 0},
     // Only the event's own switch matters.
-    {"ZapOnOthersOff",
-     "Zap",
-     [](TOptionsRec& o) { o.SoundRotate = o.SoundPlace = o.SoundDrop = o.SoundLevel = o.SoundClear = false; },
-     4},
+    {"ZapOnOthersOff", "Zap",
+     [](TOptionsRec& o) { o.SoundRotate = o.SoundPlace = o.SoundDrop = o.SoundLevel = o.SoundClear = false; }, 4},
     {"LowerCaseName", "rotate", AllOn, 0},
     {"UpperCaseName", "ZAP", AllOn, 0},
     {"TrailingSpace", "Clear ", AllOn, 0},

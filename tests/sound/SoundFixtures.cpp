@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/Sound.h"
+#include "tests/support/TestWav.h"
 
 namespace platform = kelmaro::platform;
 
@@ -19,32 +20,12 @@ namespace fs = std::filesystem;
 
 std::vector<std::uint8_t> SineWav(int amplitude, int milliseconds) {
     constexpr std::uint32_t rate = 44100;
-    const std::uint32_t samples = rate * static_cast<std::uint32_t>(milliseconds) / 1000;
-    std::vector<std::uint8_t> wav;
-    auto text = [&](const char* s) { wav.insert(wav.end(), s, s + 4); };
-    auto u16 = [&](std::uint32_t v) {
-        wav.push_back(static_cast<std::uint8_t>(v & 0xFF));
-        wav.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
-    };
-    auto u32 = [&](std::uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
-    text("RIFF");
-    u32(36 + samples * 2);
-    text("WAVE");
-    text("fmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    text("data");
-    u32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i) {
-        const double s = amplitude * std::sin(2 * 3.14159265358979 * 441 * i / rate);
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(s))));
-    }
-    return wav;
+    const std::uint32_t count = rate * static_cast<std::uint32_t>(milliseconds) / 1000;
+    std::vector<std::int16_t> samples(count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        samples[i] =
+            static_cast<std::int16_t>(std::lround(amplitude * std::sin(2 * 3.14159265358979 * 441 * i / rate)));
+    return MonoPcm16Wav(samples, rate);
 }
 
 void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
@@ -70,8 +51,10 @@ ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
 }
 
 ScopedEnv::~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
+    if (old_)
+        setenv(name_, old_->c_str(), 1);
+    else
+        unsetenv(name_);
 }
 
 DiskRecorder::DiskRecorder(const fs::path& folder)

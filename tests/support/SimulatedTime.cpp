@@ -7,9 +7,7 @@
 
 namespace kelmaro::testing_support {
 
-SimulatedTime::SimulatedTime(std::uint32_t startTick) : start_(startTick), now_(startTick) {
-    platform::SetClock(this);
-}
+SimulatedTime::SimulatedTime(std::uint32_t startTick) : start_(startTick), now_(startTick) { platform::SetClock(this); }
 
 SimulatedTime::~SimulatedTime() { platform::SetClock(nullptr); }
 
@@ -36,9 +34,7 @@ void SimulatedTime::DeliverDueInput() {
     }
 }
 
-void SimulatedTime::At(std::uint32_t atMs, std::function<void()> action) {
-    script_.emplace(atMs, std::move(action));
-}
+void SimulatedTime::At(std::uint32_t atMs, std::function<void()> action) { script_.emplace(atMs, std::move(action)); }
 
 void SimulatedTime::KeyAt(std::uint32_t atMs, QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers) {
     At(atMs, [target, qtKey, modifiers] { QTest::keyClick(target, static_cast<Qt::Key>(qtKey), modifiers); });
@@ -47,8 +43,8 @@ void SimulatedTime::KeyAt(std::uint32_t atMs, QWidget* target, int qtKey, Qt::Ke
 ScriptedDialogs::ScriptedDialogs() {
     responder_.message = [this](const QString& text, platform::MsgDlgType, platform::MsgDlgButtons buttons) {
         messages << text;
-        platform::ModalResult answer = buttons == platform::MsgDlgButtons::YesNo ? platform::ModalResult::No
-                                                                                  : platform::ModalResult::OK;
+        platform::ModalResult answer =
+            buttons == platform::MsgDlgButtons::YesNo ? platform::ModalResult::No : platform::ModalResult::OK;
         if (!messageAnswers_.empty()) {
             answer = messageAnswers_.front();
             messageAnswers_.pop_front();

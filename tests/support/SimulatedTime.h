@@ -32,8 +32,7 @@ public:
     void At(std::uint32_t atMs, std::function<void()> action);
     // A key press (and release) sent to target as the player would type it:
     // menu shortcuts see it first.
-    void KeyAt(std::uint32_t atMs, QWidget* target, int qtKey,
-               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void KeyAt(std::uint32_t atMs, QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     std::uint32_t Elapsed() const { return now_ - start_; }
     std::uint32_t Now() const { return now_; }
@@ -64,7 +63,10 @@ public:
     QStringList prompts;   // prompts of the input boxes shown
 
 private:
-    struct InputAnswer { bool ok; QString text; };
+    struct InputAnswer {
+        bool ok;
+        QString text;
+    };
     platform::DialogResponder responder_;
     std::deque<platform::ModalResult> messageAnswers_;
     std::deque<InputAnswer> inputAnswers_;

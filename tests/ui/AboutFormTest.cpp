@@ -42,7 +42,11 @@ TEST_F(AboutFormTest, DesignCaptionsTextsAndPlaces) {
     const QSize screen = platform::PrimaryScreenSize();
     EXPECT_EQ(form.pos(), QPoint((screen.width() - 425) / 2, (screen.height() - 273) / 2));
 
-    struct Expect { QWidget* widget; QString text; QRect place; };
+    struct Expect {
+        QWidget* widget;
+        QString text;
+        QRect place;
+    };
     const Expect cases[] = {
         {form.LabelTitle, "Kelmaro", {8, 8, 409, 36}},
         {form.LabelVersion, "Version 0.4b", {8, 40, 409, 13}},
@@ -89,7 +93,11 @@ TEST_F(AboutFormTest, EachLinkHandsExactlyItsAddressToTheDesktop) {
     TAboutForm form(nullptr, Contact, QStringLiteral("Music: own track by Ann Example"));
     form.show();
     EXPECT_EQ(form.LabelMusic1->text(), "Music: own track by Ann Example");
-    struct Link { LinkLabel* label; QString text; QString address; };
+    struct Link {
+        LinkLabel* label;
+        QString text;
+        QString address;
+    };
     const Link links[] = {
         {form.LabelDrelm, "Ann Example <ann@example.com>", "mailto:ann@example.com"},
         {form.LabelURL, "https://example.net/game/", "https://example.net/game/"},
@@ -122,10 +130,14 @@ TEST_F(AboutFormTest, EachLinkHandsExactlyItsAddressToTheDesktop) {
 
 TEST_F(AboutFormTest, CreditLinesForIncompleteContacts) {
     const QString dash = QStringLiteral("\u2014");
-    struct Case { ProjectContact contact; CreditLine author, web; };
+    struct Case {
+        ProjectContact contact;
+        CreditLine author, web;
+    };
     const Case cases[] = {
         {{"Ann", "ann@example.com", "https://example.net/"},
-         {"Ann <ann@example.com>", "mailto:ann@example.com"}, {"https://example.net/", "https://example.net/"}},
+         {"Ann <ann@example.com>", "mailto:ann@example.com"},
+         {"https://example.net/", "https://example.net/"}},
         {{"Ann", "", ""}, {"Ann", ""}, {dash, ""}},
         {{"", "ann@example.com", " "}, {"<ann@example.com>", "mailto:ann@example.com"}, {dash, ""}},
         {{"", "", ""}, {dash, ""}, {dash, ""}},

@@ -40,7 +40,10 @@ protected:
 };
 
 TEST_F(BlockGraphicsTest, TileArtIsOpaqueNeverBlackAndOfTheRightSize) {
-    struct Set { int scale; const platform::ImageList& list; };
+    struct Set {
+        int scale;
+        const platform::ImageList& list;
+    };
     for (const Set& set : {Set{15, tiles.SmallBlocks}, Set{20, tiles.MediumBlocks}, Set{27, tiles.LargeBlocks}}) {
         SCOPED_TRACE(set.scale);
         EXPECT_EQ(tiles.ForScale(set.scale), &set.list);
@@ -99,8 +102,8 @@ TEST_F(BlockGraphicsTest, ComposedPicturesHoldTheShapesSolidCellsOnly) {
             ASSERT_EQ(picture.size(), QSize(80, 80));
             for (int row = 1; row <= 4; ++row) {
                 for (int col = 1; col <= 4; ++col) {
-                    SCOPED_TRACE(testing::Message() << "shape " << shape << " rotation " << rotation
-                                                    << " cell " << row << "," << col);
+                    SCOPED_TRACE(testing::Message()
+                                 << "shape " << shape << " rotation " << rotation << " cell " << row << "," << col);
                     const int left = (col - 1) * 20, top = (row - 1) * 20;
                     if (ShapeCell(shape, rotation, row, col) == '*') {
                         EXPECT_TRUE(SquareShowsTile(picture, left, top, Tile(20, shape)));
@@ -129,7 +132,10 @@ TEST_F(BlockGraphicsTest, ComposedPicturesHoldTheShapesSolidCellsOnly) {
 }
 
 TEST_F(BlockGraphicsTest, ScaleWithoutTileSetGivesTransparentPictures) {
-    struct Case { int scale; int edge; };
+    struct Case {
+        int scale;
+        int edge;
+    };
     for (const Case& c : {Case{10, 40}, Case{16, 64}, Case{0, 0}, Case{-3, 0}}) {
         SCOPED_TRACE(c.scale);
         platform::ImageList blockGfx(60, 60);
@@ -169,7 +175,10 @@ protected:
 };
 
 TEST_F(PlayfieldDrawingTest, UprightBarAtEitherWallDrawsOnlyIntoItsColumn) {
-    struct Case { std::uint8_t x; int column; };
+    struct Case {
+        std::uint8_t x;
+        int column;
+    };
     for (const Case& c : {Case{0, 1}, Case{10, 11}}) {
         SCOPED_TRACE(c.column);
         Prepare(20);

@@ -52,8 +52,8 @@ bool RecordedDialogs::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PrintTo(const RecordedDialogs::Message& message, std::ostream* os) {
-    static const char* const kTypes[] = {"error", "information", "confirmation"};
-    *os << '"' << message.text.toStdString() << "\" (" << kTypes[static_cast<int>(message.type)] << ")";
+    static const char* const TypeNames[] = {"error", "information", "confirmation"};
+    *os << '"' << message.text.toStdString() << "\" (" << TypeNames[static_cast<int>(message.type)] << ")";
 }
 
 QString Row(const QString& name, int score, int lines, int level) {

@@ -2,14 +2,14 @@
 // what the player is told, what the file holds and when the dialog shows.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "highscores/HighscoreFile.h"
@@ -129,9 +129,8 @@ TEST_F(HighscoreEntryTest, AFolderInTheFilesPlaceIsReportedAndLeftAlone) {
     fs::create_directories(path_ + "/inside");
     Highscores[1].Name = "stale";
     LoadHighscores(path_);
-    EXPECT_EQ(dialogs_.messages,
-              Says("Highscores.dat cannot be read: Is a directory. The default highscores are used.",
-                   MsgDlgType::Error));
+    EXPECT_EQ(dialogs_.messages, Says("Highscores.dat cannot be read: Is a directory. The default highscores are used.",
+                                      MsgDlgType::Error));
     EXPECT_EQ(Highscores[1].Name, "(Drelm Development)");
     EXPECT_TRUE(fs::is_directory(path_ + "/inside"));
 }
@@ -197,8 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HighscoreNames,
     ::testing::Values(
         NameCase{"ThirtyCharacters", "abcdefghijklmnopqrstuvwxyz0123", "abcdefghijklmnopqrst", "abcdefghijklmnopqrst"},
-        NameCase{"Empty", "", "", ""},
-        NameCase{"SpacesAreNotTrimmed", "  Ann  ", "  Ann  ", "  Ann  "},
+        NameCase{"Empty", "", "", ""}, NameCase{"SpacesAreNotTrimmed", "  Ann  ", "  Ann  ", "  Ann  "},
         NameCase{"Windows1252Letters", QString::fromUtf8("Zoë €"), "Zo\xEB \x80", QString::fromUtf8("Zoë €")},
         NameCase{"OtherCharactersBecomeQuestionMarks", QString::fromUtf8("日本"), "??", "??"},
         // A character beyond 16 bits is one character, so 19 letters and it make twenty.

@@ -14,18 +14,18 @@
 #include "game/Playfield.h"
 #include "platform/Fonts.h"
 #include "settings/Options.h"
+#include "tests/support/ScratchGameFolder.h"
 #include "tests/support/SimulatedTime.h"
 #include "ui/Bevel.h"
-#include "tests/support/ScratchGameFolder.h"
 #include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
 
 namespace kelmaro {
 namespace {
 
+using testing_support::ScratchGameFolder;
 using testing_support::ScriptedDialogs;
 using testing_support::SimulatedTime;
-using testing_support::ScratchGameFolder;
 
 bool AllBlack(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
@@ -60,7 +60,10 @@ protected:
     std::unique_ptr<TMainForm> form;
 };
 
-struct ScaleCase { int scale; QAction* TMainForm::*item; };
+struct ScaleCase {
+    int scale;
+    QAction* TMainForm::*item;
+};
 
 TEST_F(MainFormTest, LayoutFollowsTheBlockScale) {
     struct Expect {
@@ -70,12 +73,36 @@ TEST_F(MainFormTest, LayoutFollowsTheBlockScale) {
         QSize client;
     };
     const Expect cases[] = {
-        {15, &TMainForm::MainMenuOptionsBlockScaleSmall, {7, 7, 167, 377}, {8, 8, 165, 375}, {183, 7, 62, 62},
-         {184, 8, 60, 60}, {8, 98, 165, 32}, {184, 80, 105, 73}, {184, 160, 105, 105}, {297, 387}},
-        {20, &TMainForm::MainMenuOptionsBlockScaleMedium, {7, 7, 222, 502}, {8, 8, 220, 500}, {238, 7, 82, 82},
-         {239, 8, 80, 80}, {8, 128, 220, 32}, {239, 100, 105, 73}, {239, 180, 105, 105}, {352, 512}},
-        {27, &TMainForm::MainMenuOptionsBlockScaleLarge, {7, 7, 299, 677}, {8, 8, 297, 675}, {315, 7, 110, 110},
-         {316, 8, 108, 108}, {8, 170, 297, 32}, {316, 128, 105, 73}, {316, 208, 105, 105}, {429, 687}},
+        {15,
+         &TMainForm::MainMenuOptionsBlockScaleSmall,
+         {7, 7, 167, 377},
+         {8, 8, 165, 375},
+         {183, 7, 62, 62},
+         {184, 8, 60, 60},
+         {8, 98, 165, 32},
+         {184, 80, 105, 73},
+         {184, 160, 105, 105},
+         {297, 387}},
+        {20,
+         &TMainForm::MainMenuOptionsBlockScaleMedium,
+         {7, 7, 222, 502},
+         {8, 8, 220, 500},
+         {238, 7, 82, 82},
+         {239, 8, 80, 80},
+         {8, 128, 220, 32},
+         {239, 100, 105, 73},
+         {239, 180, 105, 105},
+         {352, 512}},
+        {27,
+         &TMainForm::MainMenuOptionsBlockScaleLarge,
+         {7, 7, 299, 677},
+         {8, 8, 297, 675},
+         {315, 7, 110, 110},
+         {316, 8, 108, 108},
+         {8, 170, 297, 32},
+         {316, 128, 105, 73},
+         {316, 208, 105, 105},
+         {429, 687}},
     };
     for (const Expect& e : cases) {
         SCOPED_TRACE(e.s);
@@ -113,7 +140,12 @@ TEST_F(MainFormTest, ComponentsAndLabelsAsDesigned) {
     EXPECT_EQ(form->GBoxGame->title(), " Game ");
     EXPECT_EQ(form->GBoxScoring->title(), " Scoring ");
 
-    struct LabelCase { const char* name; const char* caption; QRect geometry; Qt::Alignment align; };
+    struct LabelCase {
+        const char* name;
+        const char* caption;
+        QRect geometry;
+        Qt::Alignment align;
+    };
     const LabelCase labels[] = {
         {"LabelScore", "Score:", {10, 16, 31, 13}, Qt::AlignRight},
         {"LabelLines", "Lines:", {8, 32, 33, 13}, Qt::AlignRight},
@@ -142,7 +174,13 @@ TEST_F(MainFormTest, ComponentsAndLabelsAsDesigned) {
 }
 
 TEST_F(MainFormTest, MenuItemsAsDesigned) {
-    struct Item { const char* name; const char* caption; QKeySequence shortcut; bool enabled; bool checked; };
+    struct Item {
+        const char* name;
+        const char* caption;
+        QKeySequence shortcut;
+        bool enabled;
+        bool checked;
+    };
     const Item items[] = {
         {"MainMenuGameNewClassicMode", "&Classic mode", QKeySequence(Qt::Key_F1), true, false},
         {"MainMenuGameNewArcadeMode", "&Arcade mode", QKeySequence(Qt::Key_F2), false, false},

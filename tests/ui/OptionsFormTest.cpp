@@ -96,9 +96,7 @@ protected:
         AddSoundEntry("Default/");
         AddSoundEntry("Other/");
     }
-    void TearDown() override {
-        fs::remove_all(appDir);
-    }
+    void TearDown() override { fs::remove_all(appDir); }
 
     // A folder when the name ends with '/', else a plain file.
     void AddSoundEntry(const std::string& name) {
@@ -152,7 +150,12 @@ TEST_F(OptionsFormTest, DesignCaptionsPlacesAndDesignStates) {
     EXPECT_EQ(pages->currentWidget(), form->TabSheetControls);
 
     // The defaults of Options are the design's states, so this is the design.
-    struct Expect { QWidget* widget; QString text; QRect place; int checked; };  // checked: -1 no check
+    struct Expect {
+        QWidget* widget;
+        QString text;
+        QRect place;
+        int checked;
+    };  // checked: -1 no check
     const Expect cases[] = {
         {form->BtnOK, "&OK", {80, 256, 73, 25}, -1},
         {form->BtnCancel, "&Cancel", {160, 256, 73, 25}, -1},
@@ -272,10 +275,15 @@ TEST_F(OptionsFormTest, OpensShowingOptions) {
         bool soundControlsEnabled;
     };
     const Case cases[] = {
-        {"defaults", [](TOptionsRec&) {}, &TOptionsForm::RaBtnBlockRotation1, &TOptionsForm::RaBtnBlockScaleSmall, true},
+        {"defaults", [](TOptionsRec&) {}, &TOptionsForm::RaBtnBlockRotation1, &TOptionsForm::RaBtnBlockScaleSmall,
+         true},
         {"flipped", [](TOptionsRec& o) { o = Flipped(); }, &TOptionsForm::RaBtnBlockRotation2,
          &TOptionsForm::RaBtnBlockScaleMedium, false},
-        {"rotation 0, scale 27", [](TOptionsRec& o) { o.BlockRotation = 0; o.BlockScale = 27; },
+        {"rotation 0, scale 27",
+         [](TOptionsRec& o) {
+             o.BlockRotation = 0;
+             o.BlockScale = 27;
+         },
          &TOptionsForm::RaBtnBlockRotation2, &TOptionsForm::RaBtnBlockScaleLarge, true},
         {"scale 16", [](TOptionsRec& o) { o.BlockScale = 16; }, &TOptionsForm::RaBtnBlockRotation1,
          &TOptionsForm::RaBtnBlockScaleLarge, true},
@@ -338,23 +346,57 @@ TEST_F(OptionsFormTest, SchemeListSelectionAndWhatOkLoads) {
         bool removeSoundFolder;
         std::string scheme;
         QStringList entries;
-        QString selected;   // empty: nothing selected
-        QString choose;     // picked by the player before OK, if not empty
-        Calls loads;        // LoadSounds calls on OK
+        QString selected;  // empty: nothing selected
+        QString choose;    // picked by the player before OK, if not empty
+        Calls loads;       // LoadSounds calls on OK
         std::string stored;
     };
     const Case cases[] = {
         {"plain file, hidden entries, letter case in sorting",
-         {"beta.wav", ".hidden/", ".hidden.wav", "alpha/", "Zeta/"}, false, "Default",
-         {"alpha", "beta.wav", "Default", "Other", "Zeta"}, "Default", "", {}, "Default"},
-        {"a plain file can be chosen", {"beta.wav"}, false, "Default",
-         {"beta.wav", "Default", "Other"}, "Default", "beta.wav", {"load 'beta.wav'"}, "beta.wav"},
-        {"differs only in letter case: selected, reloaded, entry's text stored", {}, false, "dEFAULT",
-         {"Default", "Other"}, "Default", "", {"load 'Default'"}, "Default"},
-        {"two entries differ only in case: the exact one is selected", {"default/"}, false, "default",
-         {"Default", "default", "Other"}, "default", "", {}, "default"},
-        {"matches nothing: nothing selected, the empty name loaded and stored", {}, false, "Missing",
-         {"Default", "Other"}, "", "", {"load ''"}, ""},
+         {"beta.wav", ".hidden/", ".hidden.wav", "alpha/", "Zeta/"},
+         false,
+         "Default",
+         {"alpha", "beta.wav", "Default", "Other", "Zeta"},
+         "Default",
+         "",
+         {},
+         "Default"},
+        {"a plain file can be chosen",
+         {"beta.wav"},
+         false,
+         "Default",
+         {"beta.wav", "Default", "Other"},
+         "Default",
+         "beta.wav",
+         {"load 'beta.wav'"},
+         "beta.wav"},
+        {"differs only in letter case: selected, reloaded, entry's text stored",
+         {},
+         false,
+         "dEFAULT",
+         {"Default", "Other"},
+         "Default",
+         "",
+         {"load 'Default'"},
+         "Default"},
+        {"two entries differ only in case: the exact one is selected",
+         {"default/"},
+         false,
+         "default",
+         {"Default", "default", "Other"},
+         "default",
+         "",
+         {},
+         "default"},
+        {"matches nothing: nothing selected, the empty name loaded and stored",
+         {},
+         false,
+         "Missing",
+         {"Default", "Other"},
+         "",
+         "",
+         {"load ''"},
+         ""},
         {"no Sound folder", {}, true, "Default", {}, "", "", {"load ''"}, ""},
         {"empty name and no match: nothing to load", {}, false, "", {"Default", "Other"}, "", "", {}, ""},
     };
@@ -396,27 +438,48 @@ TEST_F(OptionsFormTest, OkAppliesOnlyWhatChanged) {
     };
     const Case cases[] = {
         {"nothing changed", [](TOptionsRec&) {}, [](TOptionsForm&) {}, {"menus 10"}},
-        {"scale medium", [](TOptionsRec&) {}, [](TOptionsForm& f) { f.RaBtnBlockScaleMedium->setChecked(true); },
+        {"scale medium",
+         [](TOptionsRec&) {},
+         [](TOptionsForm& f) { f.RaBtnBlockScaleMedium->setChecked(true); },
          {"menus 10", "scale 20"}},
-        {"scale small from large", [](TOptionsRec& o) { o.BlockScale = 27; },
-         [](TOptionsForm& f) { f.RaBtnBlockScaleSmall->setChecked(true); }, {"menus 10", "scale 15"}},
-        {"scale 16 unchanged still calls Large", [](TOptionsRec& o) { o.BlockScale = 16; }, [](TOptionsForm&) {},
+        {"scale small from large",
+         [](TOptionsRec& o) { o.BlockScale = 27; },
+         [](TOptionsForm& f) { f.RaBtnBlockScaleSmall->setChecked(true); },
+         {"menus 10", "scale 15"}},
+        {"scale 16 unchanged still calls Large",
+         [](TOptionsRec& o) { o.BlockScale = 16; },
+         [](TOptionsForm&) {},
          {"menus 10", "scale 27"}},
-        {"scheme chosen", [](TOptionsRec&) {}, [](TOptionsForm& f) { f.CoBoxSoundScheme->setCurrentText("Other"); },
+        {"scheme chosen",
+         [](TOptionsRec&) {},
+         [](TOptionsForm& f) { f.CoBoxSoundScheme->setCurrentText("Other"); },
          {"menus 10", "load 'Other'"}},
-        {"show next block on between games", [](TOptionsRec& o) { o.NextBlock = false; },
-         [](TOptionsForm& f) { f.ChBoxNextBlock->setChecked(true); }, {"menus 10", "next 1"}},
-        {"show next block off", [](TOptionsRec&) {}, [](TOptionsForm& f) { f.ChBoxNextBlock->setChecked(false); },
+        {"show next block on between games",
+         [](TOptionsRec& o) { o.NextBlock = false; },
+         [](TOptionsForm& f) { f.ChBoxNextBlock->setChecked(true); },
+         {"menus 10", "next 1"}},
+        {"show next block off",
+         [](TOptionsRec&) {},
+         [](TOptionsForm& f) { f.ChBoxNextBlock->setChecked(false); },
          {"menus 10", "next 0"}},
-        {"automatic pause off", [](TOptionsRec&) {}, [](TOptionsForm& f) { f.ChBoxAutoPause->setChecked(false); },
+        {"automatic pause off",
+         [](TOptionsRec&) {},
+         [](TOptionsForm& f) { f.ChBoxAutoPause->setChecked(false); },
          {"menus 10", "taskswitch 0"}},
-        {"automatic pause on", [](TOptionsRec& o) { o.AutoPause = false; },
-         [](TOptionsForm& f) { f.ChBoxAutoPause->setChecked(true); }, {"menus 10", "taskswitch 1"}},
-        {"sounds off: only the menu check", [](TOptionsRec&) {},
-         [](TOptionsForm& f) { f.ChBoxSoundEnabled->setChecked(false); }, {"menus 00"}},
-        {"music on in Options: its check mark", [](TOptionsRec& o) { o.MusicEnabled = true; }, [](TOptionsForm&) {},
+        {"automatic pause on",
+         [](TOptionsRec& o) { o.AutoPause = false; },
+         [](TOptionsForm& f) { f.ChBoxAutoPause->setChecked(true); },
+         {"menus 10", "taskswitch 1"}},
+        {"sounds off: only the menu check",
+         [](TOptionsRec&) {},
+         [](TOptionsForm& f) { f.ChBoxSoundEnabled->setChecked(false); },
+         {"menus 00"}},
+        {"music on in Options: its check mark",
+         [](TOptionsRec& o) { o.MusicEnabled = true; },
+         [](TOptionsForm&) {},
          {"menus 11"}},
-        {"switches without actions", [](TOptionsRec&) {},
+        {"switches without actions",
+         [](TOptionsRec&) {},
          [](TOptionsForm& f) {
              f.RaBtnBlockRotation2->setChecked(true);
              f.ChBoxCountdown->setChecked(false);
@@ -425,7 +488,8 @@ TEST_F(OptionsFormTest, OkAppliesOnlyWhatChanged) {
              f.ChBoxMusicMute->setChecked(false);
          },
          {"menus 10"}},
-        {"everything at once, in step order", [](TOptionsRec&) {},
+        {"everything at once, in step order",
+         [](TOptionsRec&) {},
          [](TOptionsForm& f) {
              f.ChBoxAutoPause->setChecked(false);
              f.ChBoxNextBlock->setChecked(false);
@@ -492,8 +556,10 @@ TEST_F(OptionsFormTest, CancelAndTheCloseBoxChangeNothing) {
         form->ChBoxSoundEnabled->setChecked(false);
         form->CoBoxSoundScheme->setCurrentText("Other");
         form->RaBtnBlockRotation2->setChecked(true);
-        if (closeBox) EXPECT_TRUE(form->close());
-        else QTest::mouseClick(form->BtnCancel, Qt::LeftButton);
+        if (closeBox)
+            EXPECT_TRUE(form->close());
+        else
+            QTest::mouseClick(form->BtnCancel, Qt::LeftButton);
         EXPECT_FALSE(form->isVisible());
         EXPECT_TRUE(host.calls.empty());
         EXPECT_TRUE(Same(Options, TOptionsRec()));
@@ -524,7 +590,7 @@ TEST_F(OptionsFormTest, SettingsFileThatCannotBeWrittenLeavesTheDialogOpen) {
     EXPECT_EQ(Options.SoundScheme, "Default");
     EXPECT_TRUE(Options.MusicMute);
     const TOptionsRec read = ReadBack();
-    EXPECT_EQ(read.BlockScale, 15);       // written before the failing key
+    EXPECT_EQ(read.BlockScale, 15);  // written before the failing key
     EXPECT_TRUE(read.SoundEnabled);
     EXPECT_EQ(read.SoundScheme, "Other");  // the failing key and those after it are old
     EXPECT_FALSE(read.MusicMute);

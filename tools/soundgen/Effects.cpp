@@ -37,8 +37,7 @@ Samples DefaultRotate() {
     return s;
 }
 
-Samples Thud(double seconds, double fromHz, double toHz, double decay, double noiseGain, double drive,
-             unsigned seed) {
+Samples Thud(double seconds, double fromHz, double toHz, double decay, double noiseGain, double drive, unsigned seed) {
     Samples s = Tone(Wave::Sine, seconds, fromHz, toHz);
     Samples body = Noise(seconds, seed);
     LowPass(body, 500);
@@ -155,7 +154,8 @@ Samples ChipZap() {
 Samples ChipLevel() {
     Samples s;
     const int notes[] = {G5, C6, E6, G6};
-    for (int i = 0; i < 4; ++i) MixInto(s, ChipNote(notes[i], i == 3 ? 0.2 : 0.08, i == 3 ? 0.2 : 0.1), SampleCount(0.08 * i));
+    for (int i = 0; i < 4; ++i)
+        MixInto(s, ChipNote(notes[i], i == 3 ? 0.2 : 0.08, i == 3 ? 0.2 : 0.1), SampleCount(0.08 * i));
     return s;
 }
 
@@ -178,8 +178,8 @@ Scheme Finish(Scheme scheme) {
 }  // namespace
 
 Scheme DefaultScheme() {
-    return Finish({"Default",
-                   {DefaultRotate(), DefaultPlace(), DefaultDrop(), DefaultZap(), DefaultLevel(), DefaultClear()}});
+    return Finish(
+        {"Default", {DefaultRotate(), DefaultPlace(), DefaultDrop(), DefaultZap(), DefaultLevel(), DefaultClear()}});
 }
 
 Scheme ChiptuneScheme() {

@@ -60,9 +60,10 @@ void DrawSpectrogram(QImage& image, const Samples& samples, int top, double samp
         for (int k = 0; k < SpectrumHeight; ++k) {
             // -80 dB black, 0 dB white, through blue and orange.
             const double v = std::clamp((db[static_cast<std::size_t>(k)] + 80) / 80, 0.0, 1.0);
-            const QColor c = QColor::fromRgbF(static_cast<float>(std::clamp(v * 1.6 - 0.4, 0.0, 1.0)),
-                                              static_cast<float>(std::clamp(v * 1.4 - 0.5, 0.0, 1.0)),
-                                              static_cast<float>(std::clamp(v < 0.5 ? v * 1.6 : 1.6 - v * 1.2, 0.0, 1.0)));
+            const QColor c =
+                QColor::fromRgbF(static_cast<float>(std::clamp(v * 1.6 - 0.4, 0.0, 1.0)),
+                                 static_cast<float>(std::clamp(v * 1.4 - 0.5, 0.0, 1.0)),
+                                 static_cast<float>(std::clamp(v < 0.5 ? v * 1.6 : 1.6 - v * 1.2, 0.0, 1.0)));
             image.setPixelColor(LabelWidth + x, top + SpectrumHeight - 1 - k, c);
         }
     }

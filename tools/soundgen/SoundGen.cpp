@@ -7,8 +7,8 @@
 // --preview it also draws a waveform and spectrogram sheet per scheme (and
 // one of the music) into the preview folder, for looking at the sounds.
 // Everything is computed from fixed numbers: every run writes the same bytes.
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
 
@@ -58,7 +58,9 @@ int main(int argc, char** argv) {
             rows.emplace_back(soundgen::EventNames[i], &scheme.effects[i]);
         }
         if (!previewFolder.isEmpty())
-            ok = soundgen::PreviewSheet(rows, 1.5).save(previewFolder + '/' + QString::fromStdString(scheme.name) + ".png") && ok;
+            ok = soundgen::PreviewSheet(rows, 1.5).save(previewFolder + '/' + QString::fromStdString(scheme.name) +
+                                                        ".png") &&
+                 ok;
     }
 
     soundgen::Samples music = soundgen::MusicLoop();
@@ -68,7 +70,8 @@ int main(int argc, char** argv) {
     if (!previewFolder.isEmpty()) {
         soundgen::Samples firstBars(music.begin(), music.begin() + soundgen::SampleCount(4.0));
         ok = soundgen::PreviewSheet({{"Theme", &music}, {"Theme 0-4 s", &firstBars}}, 16.0)
-                 .save(previewFolder + "/Music.png") && ok;
+                 .save(previewFolder + "/Music.png") &&
+             ok;
     }
     return ok ? 0 : 1;
 }

@@ -72,8 +72,8 @@ void Envelope(Samples& samples, double attack, double decay) {
     const double rate = 6.9 / (decay * SampleRate);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const int n = static_cast<int>(i);
-        const double gain = n < attackSamples ? static_cast<double>(n) / attackSamples
-                                              : std::exp(-rate * (n - attackSamples));
+        const double gain =
+            n < attackSamples ? static_cast<double>(n) / attackSamples : std::exp(-rate * (n - attackSamples));
         samples[i] *= gain;
     }
 }

@@ -6,10 +6,10 @@
 // into the folder. With --preview it also writes an enlarged sheet of all three
 // sizes, for looking at the art.
 #include <QCoreApplication>
-#include <algorithm>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 
 #include "TilePainter.h"

@@ -56,8 +56,7 @@ QImage PaintTile(const TileColours& colours, int size, int tileIndex) {
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const int ring = std::min({x, y, size - 1 - x, size - 1 - y});
-            QRgb pixel = ring < 2 ? BevelPixel(colours, size, x, y, ring)
-                                  : BodyPixel(colours, size, x, y, tileIndex);
+            QRgb pixel = ring < 2 ? BevelPixel(colours, size, x, y, ring) : BodyPixel(colours, size, x, y, tileIndex);
             // Pure black is the transparent colour of the block pictures.
             if ((pixel & 0xFFFFFF) == 0) pixel = qRgb(1, 1, 1);
             tile.setPixel(x, y, pixel);

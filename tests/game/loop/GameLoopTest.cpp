@@ -54,13 +54,35 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"DownEndsTheWait", {{30, Qt::Key_Down}}, {60, 5, 2, 1}, {1260, 5, 3, 1}, {}},
         // Dropped and placed at once; one more step, the 50-ms line check, then the next block.
         KeyCase{"SpaceDrops", {{30, Qt::Key_Space}}, {40, 5, 22, 1}, {110, 5, 1, 1}, {"Drop"}},
-        KeyCase{"LaterOfTwoKeysInAStepActs", {{25, Qt::Key_Left}, {30, Qt::Key_Right}},
-                {40, 6, 1, 1}, {1200, 6, 2, 1}, {}},
+        KeyCase{
+            "LaterOfTwoKeysInAStepActs", {{25, Qt::Key_Left}, {30, Qt::Key_Right}}, {40, 6, 1, 1}, {1200, 6, 2, 1}, {}},
         // Paused at 30 in step 2, resumed at 200, countdown to 1700: 58 steps remain.
-        KeyCase{"KeyWhilePausedNeverActs", {{30, Qt::Key_P}, {100, Qt::Key_Left}, {200, Qt::Key_P}},
-                {2860, 5, 2, 1}, {4060, 5, 3, 1}, {}},
-        KeyCase{"KeyDuringCountdownActsAfterIt", {{30, Qt::Key_P}, {200, Qt::Key_P}, {300, Qt::Key_Left}},
-                {1700, 4, 1, 1}, {2860, 4, 2, 1}, {}}),
+        KeyCase{"KeyWhilePausedNeverActs",
+                {{30, Qt::Key_P}, {100, Qt::Key_Left}, {200, Qt::Key_P}},
+                {2860, 5, 2, 1},
+                {4060, 5, 3, 1},
+                {}},
+        KeyCase{"KeyDuringCountdownActsAfterIt",
+                {{30, Qt::Key_P}, {200, Qt::Key_P}, {300, Qt::Key_Left}},
+                {1700, 4, 1, 1},
+                {2860, 4, 2, 1},
+                {}},
+        KeyCase{"SpaceWhilePausedNeverDrops",
+                {{30, Qt::Key_P}, {100, Qt::Key_Space}, {200, Qt::Key_P}},
+                {2860, 5, 2, 1},
+                {4060, 5, 3, 1},
+                {}},
+        // Keys in the pause are dropped; of those in the countdown only the last is kept.
+        KeyCase{"LastKeyOfTheCountdownActsAfterIt",
+                {{30, Qt::Key_P},
+                 {100, Qt::Key_Right},
+                 {200, Qt::Key_P},
+                 {300, Qt::Key_Left},
+                 {800, Qt::Key_Space},
+                 {1300, Qt::Key_Up}},
+                {1700, 5, 1, 2},
+                {2860, 5, 2, 2},
+                {"Rotate"}}),
     CaseName{});
 
 class LevelWaitTest : public LoopTest, public ::testing::WithParamInterface<int> {};
@@ -130,8 +152,15 @@ INSTANTIATE_TEST_SUITE_P(
                       // Row 2 lacks only the square's columns and row 3 is full: the square
                       // lands at the end of the step and both rows go (5 + 75 points), each
                       // scrolled smoothly in 15 steps of 2 ms before the 50-ms wait.
-                      EndCase{"LandingBlockCompletesRowsThatAreScored", true, 1310, {1200, 5, 2, 1}, true, 80, 2,
-                              {{1320, "Place"}, {1430, "Zap"}}, 1430}),
+                      EndCase{"LandingBlockCompletesRowsThatAreScored",
+                              true,
+                              1310,
+                              {1200, 5, 2, 1},
+                              true,
+                              80,
+                              2,
+                              {{1320, "Place"}, {1430, "Zap"}},
+                              1430}),
     CaseName{});
 
 struct LeaveCase {
@@ -146,7 +175,7 @@ TEST_P(LeaveTest, EndsTheStepWithoutGameOverOrScoreCheckAndClosesTheWindow) {
     PlayNewGame();
 
     EXPECT_EQ(form->draws.back(), (Drawn{120, 5, 2, 1}));  // the step still ends with its move
-    EXPECT_EQ(time.Elapsed(), 170u);                        // and the line check's wait
+    EXPECT_EQ(time.Elapsed(), 170u);                       // and the line check's wait
     EXPECT_TRUE(highscoreChecks.empty());
     EXPECT_EQ(InfoText(), "hidden");
     EXPECT_FALSE(form->isVisible());
@@ -203,8 +232,7 @@ TEST_P(NewGameYesTest, InterruptedGameEndsQuietly) {
 
     EXPECT_EQ(dialogs.messages, QStringList{GameInProgressText});
     EXPECT_EQ(infoSeen, c.captions);
-    const auto spawn =
-        std::find_if(form->draws.begin(), form->draws.end(), [](const Drawn& d) { return d.at >= 110; });
+    const auto spawn = std::find_if(form->draws.begin(), form->draws.end(), [](const Drawn& d) { return d.at >= 110; });
     ASSERT_NE(spawn, form->draws.end());
     EXPECT_EQ(*spawn, (Drawn{c.newGameSpawnsAt, 5, 1, 1}));
 
@@ -220,8 +248,8 @@ TEST_P(NewGameYesTest, InterruptedGameEndsQuietly) {
 INSTANTIATE_TEST_SUITE_P(Loop, NewGameYesTest,
                          ::testing::Values(NewGameCase{"WhileTheBlockFalls", false, 110, {}},
                                            // The pause resumes with its countdown before the new game starts.
-                                           NewGameCase{"WhilePaused", true, 1610,
-                                                       {{360, "3"}, {860, "2"}, {1360, "1"}}}),
+                                           NewGameCase{
+                                               "WhilePaused", true, 1610, {{360, "3"}, {860, "2"}, {1360, "1"}}}),
                          CaseName{});
 
 struct PauseCase {
@@ -249,10 +277,11 @@ TEST_P(PauseTest, HoldsTheBlockAndResumes) {
 INSTANTIATE_TEST_SUITE_P(
     Loop, PauseTest,
     ::testing::Values(
-        PauseCase{"WithCountdown", true,
-                  {{500, "Paused"}, {1260, "3"}, {1760, "2"}, {2260, "1"}, {2520, "hidden"}}, 2510 + 1160},
-        PauseCase{"WithoutCountdown", false,
-                  {{500, "Paused"}, {1020, "hidden"}, {1760, "hidden"}}, 1010 + 1160}),
+        PauseCase{"WithCountdown",
+                  true,
+                  {{500, "Paused"}, {1260, "3"}, {1760, "2"}, {2260, "1"}, {2520, "hidden"}},
+                  2510 + 1160},
+        PauseCase{"WithoutCountdown", false, {{500, "Paused"}, {1020, "hidden"}, {1760, "hidden"}}, 1010 + 1160}),
     CaseName{});
 
 TEST_F(LoopTest, NewGameStartsAtLevelOneWithZeroCountsAndThePreviewOn) {
@@ -291,8 +320,7 @@ TEST_F(LoopTest, NewGameStartsAtLevelOneWithZeroCountsAndThePreviewOn) {
 TEST_F(LoopTest, AGameWithoutInputEndsByItselfWithGameOver) {
     const auto started = std::chrono::steady_clock::now();
     PlayNewGame();
-    const double wallMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     std::printf("[ figures  ] %.1f s of play took %.1f ms\n", time.Elapsed() / 1000.0, wallMs);
 
     EXPECT_GT(time.Elapsed(), 60000u);  // upright bars stack to the top: about a hundred rows of falling

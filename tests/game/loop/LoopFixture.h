@@ -21,8 +21,8 @@
 #include "game/GameState.h"
 #include "game/Playfield.h"
 #include "settings/Options.h"
-#include "tests/support/SimulatedTime.h"
 #include "tests/support/ScratchGameFolder.h"
+#include "tests/support/SimulatedTime.h"
 #include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
 
@@ -37,9 +37,9 @@ auto operator<<(std::ostream& out, const Case& c) -> decltype(c.name, out) {
 }
 }  // namespace
 
+using testing_support::ScratchGameFolder;
 using testing_support::ScriptedDialogs;
 using testing_support::SimulatedTime;
-using testing_support::ScratchGameFolder;
 
 // One drawing of the falling block: when, where and how it was turned.
 struct Drawn {
@@ -83,6 +83,17 @@ public:
     bool ScoreQualifies(std::int32_t) override { return scoreQualifies && scoreQualifies(); }
     void EnterHighscore() override {}
 
+    // The music player's stops and plays, and every caption the info label
+    // was given, in order.
+    std::vector<std::pair<std::uint32_t, std::string>> music;
+    std::vector<std::string> captions;
+    void PlayMusic() override { music.emplace_back(time_.Elapsed(), "Play"); }
+    void StopMusic() override { music.emplace_back(time_.Elapsed(), "Stop"); }
+    void ShowInfo(std::string_view text) override {
+        captions.emplace_back(text);
+        TMainForm::ShowInfo(text);
+    }
+
 private:
     SimulatedTime& time_;
 };
@@ -95,7 +106,8 @@ struct GameSnapshot {
     std::uint32_t at;
 
     static GameSnapshot Take(const SimulatedTime& time) {
-        return {Game.Block, Game.Playfield, Game.CurrentGame.Score, Game.CurrentGame.Lines, Game.CurrentGame.Level, time.Elapsed()};
+        return {Game.Block,    Game.Playfield, Game.CurrentGame.Score, Game.CurrentGame.Lines, Game.CurrentGame.Level,
+                time.Elapsed()};
     }
     bool operator==(const GameSnapshot& o) const {
         return block.Placed == o.block.Placed && block.X == o.block.X && block.Y == o.block.Y &&
@@ -132,8 +144,17 @@ inline std::map<int, std::string> FieldRows() {
     return rows;
 }
 
+// Windows start with the automatic pause off, so that the offscreen platform
+// cannot pause a game by itself; task-switch tests turn it on and drive the
+// switches themselves.
+inline const std::string NoAutoPauseSettings = "[General]\r\nAutoPause=0\r\n";
+inline const std::string AutoPauseSettings = "[General]\r\nAutoPause=1\r\n";
+
 class LoopTest : public ::testing::Test {
 protected:
+    // settings: the text of the window's Kelmaro.ini.
+    explicit LoopTest(const std::string& settings = NoAutoPauseSettings) : folder{KELMARO_GAME_FOLDER, settings} {}
+
     void SetUp() override {
         ResetGameState();
         QApplication::setQuitOnLastWindowClosed(false);
@@ -159,7 +180,9 @@ protected:
     void ProbeInfoAt(std::uint32_t ms) {
         time.At(ms, [this, ms] { infoSeen[ms] = InfoText(); });
     }
-    QString InfoText() const { return form->LabelInfo->isHidden() ? QStringLiteral("hidden") : form->LabelInfo->text(); }
+    QString InfoText() const {
+        return form->LabelInfo->isHidden() ? QStringLiteral("hidden") : form->LabelInfo->text();
+    }
 
     std::vector<std::string> SoundNames(std::uint32_t untilMs = UINT32_MAX) const {
         std::vector<std::string> names;
@@ -168,8 +191,7 @@ protected:
         return names;
     }
 
-    // The offscreen platform must not pause the game by itself.
-    ScratchGameFolder folder{KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"};
+    ScratchGameFolder folder;
     SimulatedTime time;
     ScriptedDialogs dialogs;
     std::unique_ptr<ScriptedForm> form;

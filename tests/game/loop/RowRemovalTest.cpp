@@ -59,27 +59,67 @@ TEST_P(RowRemovalCaseTest, RemovesScoresAndRaisesTheLevel) {
 INSTANTIATE_TEST_SUITE_P(
     Loop, RowRemovalCaseTest,
     ::testing::Values(
-        RemovalCase{"NoFullRow", {{23, "....5......"}, {24, "1234567123."}}, 5, 2,
-                    {{23, "....5......"}, {24, "1234567123."}}, 0, 5, 2, {}},
+        RemovalCase{"NoFullRow",
+                    {{23, "....5......"}, {24, "1234567123."}},
+                    5,
+                    2,
+                    {{23, "....5......"}, {24, "1234567123."}},
+                    0,
+                    5,
+                    2,
+                    {}},
         // Row 20 goes first (rows above move down), then row 22, which has not moved.
         RemovalCase{"RowsTwentyAndTwentyTwo",
-                    {{19, "7.........."}, {20, Full}, {21, "..3..3..3.."}, {22, Full}}, 0, 1,
-                    {{21, "7.........."}, {22, "..3..3..3.."}}, 75, 2, 1, {"Zap"}},
+                    {{19, "7.........."}, {20, Full}, {21, "..3..3..3.."}, {22, Full}},
+                    0,
+                    1,
+                    {{21, "7.........."}, {22, "..3..3..3.."}},
+                    75,
+                    2,
+                    1,
+                    {"Zap"}},
         RemovalCase{"FourRowsAtLevelThree",
-                    {{20, "6.........6"}, {21, Full}, {22, Full}, {23, Full}, {24, Full}}, 0, 3,
-                    {{24, "6.........6"}}, 750, 4, 3, {"Zap"}},
+                    {{20, "6.........6"}, {21, Full}, {22, Full}, {23, Full}, {24, Full}},
+                    0,
+                    3,
+                    {{24, "6.........6"}},
+                    750,
+                    4,
+                    3,
+                    {"Zap"}},
         // Points at the level before the rise.
-        RemovalCase{"TwentiethRowRaisesTheLevel", {{22, "1.........."}, {23, Full}, {24, Full}}, 19, 1,
-                    {{24, "1.........."}}, 75, 21, 2, {"Zap", "Level"}},
-        RemovalCase{"LevelTenAtOneHundredEighty", {{23, "1.........."}, {24, Full}}, 179, 9,
-                    {{24, "1.........."}}, 225, 180, 10, {"Zap", "Level"}},
-        RemovalCase{"NoRisePastTen", {{23, "1.........."}, {24, Full}}, 199, 10, {{24, "1.........."}}, 250, 200,
-                    10, {"Zap"}},
+        RemovalCase{"TwentiethRowRaisesTheLevel",
+                    {{22, "1.........."}, {23, Full}, {24, Full}},
+                    19,
+                    1,
+                    {{24, "1.........."}},
+                    75,
+                    21,
+                    2,
+                    {"Zap", "Level"}},
+        RemovalCase{"LevelTenAtOneHundredEighty",
+                    {{23, "1.........."}, {24, Full}},
+                    179,
+                    9,
+                    {{24, "1.........."}},
+                    225,
+                    180,
+                    10,
+                    {"Zap", "Level"}},
+        RemovalCase{
+            "NoRisePastTen", {{23, "1.........."}, {24, Full}}, 199, 10, {{24, "1.........."}}, 250, 200, 10, {"Zap"}},
         // 150 at level 2, level 3 at 40 rows, then 25000 x 3 for the empty well.
-        RemovalCase{"EmptyingTheWell", {{23, Full}, {24, Full}}, 39, 2, {}, 150 + 75000, 41, 3,
-                    {"Zap", "Level", "Clear"}},
-        RemovalCase{"TopRow", {{0, Full}, {1, "..4........"}, {24, "5.........."}}, 0, 1,
-                    {{1, "..4........"}, {24, "5.........."}}, 25, 1, 1, {"Zap"}}),
+        RemovalCase{
+            "EmptyingTheWell", {{23, Full}, {24, Full}}, 39, 2, {}, 150 + 75000, 41, 3, {"Zap", "Level", "Clear"}},
+        RemovalCase{"TopRow",
+                    {{0, Full}, {1, "..4........"}, {24, "5.........."}},
+                    0,
+                    1,
+                    {{1, "..4........"}, {24, "5.........."}},
+                    25,
+                    1,
+                    1,
+                    {"Zap"}}),
     CaseName{});
 
 // After a removal the picture must be what a fresh drawing of the grid gives,
@@ -93,9 +133,8 @@ TEST_F(RowRemovalFixture, PictureMatchesARedrawOfTheGridAndSmoothModeTakesTwoMsP
                             {20, &TMainForm::MainMenuOptionsBlockScaleMediumClick},
                             {27, &TMainForm::MainMenuOptionsBlockScaleLargeClick}};
     // The top row, row 20 and row 22 go; rows in between and above move.
-    const std::map<int, std::string> grid = {{0, Full},           {5, "..3....6..."}, {19, "7.........1"},
-                                             {20, Full},          {21, "..2..4..5.."}, {22, Full},
-                                             {24, "1234567.234"}};
+    const std::map<int, std::string> grid = {{0, Full},           {5, "..3....6..."}, {19, "7.........1"}, {20, Full},
+                                             {21, "..2..4..5.."}, {22, Full},         {24, "1234567.234"}};
     for (const Scale& scale : scales) {
         for (bool smooth : {false, true}) {
             SCOPED_TRACE(testing::Message() << "scale " << scale.s << (smooth ? " smooth" : " in one step"));
@@ -127,7 +166,8 @@ TEST_F(RowRemovalFixture, PictureMatchesARedrawOfTheGridAndSmoothModeTakesTwoMsP
 // checked repaints too.
 TEST_F(RowRemovalFixture, ScaleChangeDuringTheSmoothScrollLeavesTheFieldAsTheGrid) {
     // Small to Large first, then Large again while Large is checked.
-    for (auto handler : {&TMainForm::MainMenuOptionsBlockScaleLargeClick, &TMainForm::MainMenuOptionsBlockScaleLargeClick}) {
+    for (auto handler :
+         {&TMainForm::MainMenuOptionsBlockScaleLargeClick, &TMainForm::MainMenuOptionsBlockScaleLargeClick}) {
         SCOPED_TRACE(Options.BlockScale);
         Options.Smooth = true;
         Prepare({{5, "..3....6..."}, {19, "7.........1"}, {20, Full}, {21, "..2..4..5.."}, {22, Full}}, 0, 1);

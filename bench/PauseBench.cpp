@@ -1,0 +1,97 @@
+// A real main window holds a running game in a pause for a while, in real
+// time: how much processor the pause costs and how often its loop wakes.
+//
+//   bench_pause [seconds] [--unix-dispatcher]
+#include <sys/resource.h>
+#include <QTimer>
+#include <cstdio>
+
+#include "bench/BenchEnvironment.h"
+#include "bench/CountingClock.h"
+#include "bench/CpuMeter.h"
+#include "bench/Figures.h"
+#include "bench/ModalBoxDismisser.h"
+#include "bench/ScratchWindow.h"
+#include "game/GameState.h"
+#include "kelmaro/Version.h"
+#include "platform/Application.h"
+#include "settings/Options.h"
+#include "ui/MainForm.h"
+
+namespace platform = kelmaro::platform;
+
+namespace {
+
+constexpr double CpuTargetPercent = 0.5;
+// The game runs this long before the pause, so that the pause starts inside a wait.
+constexpr int PauseAfterMs = 300;
+
+// Processor time of the calling thread: the game's thread, where the pause
+// loop runs, apart from the sound mixer's own thread.
+double ThreadCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::PrepareEnvironment(argc, argv);
+    const double seconds = bench::NumberFromArguments(argc, argv, 10.0);
+
+    platform::Application app(argc, argv);
+    platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
+    bench::ModalBoxDismisser dismisser;
+    bench::CountingClock clock(platform::CurrentClock());
+    platform::SetClock(&clock);
+
+    bench::ScratchWindow window;
+    kelmaro::TMainForm& form = window.Form();
+
+    bench::CpuMeter cpu;
+    long sleepsAtPause = 0;
+    double cpuPercent = 0, wall = 0;
+    long sleeps = 0;
+    bool paused = false;
+    double gameThreadCpuAtPause = 0, gameThreadCpu = 0;
+
+    // Both timers fire inside the game: the first in a step's wait, the
+    // second inside the pause loop that the first one started.
+    QTimer::singleShot(PauseAfterMs, Qt::PreciseTimer, &form, [&] {
+        QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &form, [&] {
+            cpuPercent = cpu.PercentOfOneCore();
+            wall = cpu.WallSeconds();
+            sleeps = clock.sleeps - sleepsAtPause;
+            gameThreadCpu = ThreadCpuSeconds() - gameThreadCpuAtPause;
+            paused = form.PauseChecked();
+            form.MainMenuGameEndClick();  // ends the pause without a countdown, and the game
+        });
+        sleepsAtPause = clock.sleeps;
+        gameThreadCpuAtPause = ThreadCpuSeconds();
+        cpu.Restart();
+        form.MainMenuGamePauseClick();
+    });
+    platform::RunHandler([&] { form.MainMenuGameNewClassicModeClick(); });
+
+    std::printf("bench_pause: a game held in a pause for %.2f s, event dispatcher %s, game's clock, music %s\n", wall,
+                bench::EventDispatcherName(),
+                kelmaro::Options.MusicEnabled
+                    ? (kelmaro::Options.MusicMute ? "on, stopped in the pause" : "on, playing")
+                    : "off");
+    std::printf("  cpu per wall second while paused: %.3f%% of one core   (target < %.1f%%: %s)\n", cpuPercent,
+                CpuTargetPercent, bench::Verdict(paused && cpuPercent < CpuTargetPercent));
+    std::printf(
+        "  of which the game's thread (the pause loop): %.3f%%; the rest is the other thread, the sound mixer\n",
+        wall > 0 ? 100.0 * gameThreadCpu / wall : 0.0);
+    std::printf("  pause loop sleeps per second: %.2f (the benchmark's own box check wakes it twice a second)\n",
+                wall > 0 ? sleeps / wall : 0.0);
+    if (!paused) std::printf("  note: the game was not paused when the measurement ended\n");
+    if (dismisser.Dismissed() > 0)
+        std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
+
+    form.close();
+    platform::SetClock(nullptr);
+    return 0;
+}

@@ -1,0 +1,93 @@
+#include "platform/ProgramFolder.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace kelmaro::platform {
+
+namespace {
+
+constexpr char Separator = '/';
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string HomeFromUserDatabase() {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir) return {};
+    return found->pw_dir;
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+std::string FolderOfProgramFile(const std::string& programFile) {
+    const auto cut = programFile.find_last_of(Separator);
+    if (cut == std::string::npos) return std::string(".") + Separator;
+    return programFile.substr(0, cut + 1);
+}
+
+std::string ProgramFolder() {
+    // The kernel's link names the program file itself, whatever link or
+    // relative path it was started through.
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return FolderOfProgramFile(std::filesystem::current_path(error).string() + Separator);
+    return FolderOfProgramFile(file.string());
+}
+
+bool FolderIsWritable(const std::string& folder) {
+    static std::atomic<unsigned> serial{0};
+    const std::string base = folder + (folder.empty() || folder.back() != Separator ? "/" : "") +
+                             ".kelmaro-write-probe-" + std::to_string(getpid()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string probe = base + std::to_string(serial++);
+        const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            close(fd);
+            unlink(probe.c_str());
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+UserEnvironment ReadUserEnvironment() {
+    UserEnvironment env{Environment("HOME"), Environment("XDG_CONFIG_HOME"), Environment("XDG_DATA_HOME")};
+    if (env.Home.empty()) env.Home = HomeFromUserDatabase();
+    return env;
+}
+
+UserFilePlaces FindUserFiles(const std::string& appDir) {
+    return PlaceUserFiles(appDir, FolderIsWritable(appDir), ReadUserEnvironment());
+}
+
+bool CreateFolderPath(const std::string& folder) {
+    if (folder.empty()) return false;
+    // Each prefix up to a separator, then the whole path.
+    for (std::size_t end = folder.find(Separator, 1);; end = folder.find(Separator, end + 1)) {
+        const std::string part = folder.substr(0, end);
+        if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        if (end == std::string::npos) break;
+    }
+    return IsFolder(folder);
+}
+
+}  // namespace kelmaro::platform

@@ -1,0 +1,83 @@
+// The program's folder and the checks on the real file system behind the
+// choice of where the player's files go.
+#include "platform/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace kelmaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class ScratchFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/kelmaro-folders-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        root_ = name;
+    }
+    void TearDown() override {
+        // Give write permission back so that the folder can go.
+        for (const auto& entry : fs::recursive_directory_iterator(root_))
+            if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(root_);
+    }
+    bool IsEmpty(const fs::path& folder) const { return fs::is_empty(folder); }
+
+    fs::path root_;
+};
+
+TEST(ProgramFolder, IsTheRealFolderOfTheRunningProgramWithASeparatorAtTheEnd) {
+    const std::string expected = fs::canonical(KELMARO_TEST_PROGRAM_DIR).string() + "/";
+    EXPECT_EQ(platform::ProgramFolder(), expected);
+}
+
+TEST(ProgramFolder, FolderOfAProgramFileKeepsTheSeparator) {
+    EXPECT_EQ(platform::FolderOfProgramFile("/usr/lib/kelmaro/kelmaro"), "/usr/lib/kelmaro/");
+    EXPECT_EQ(platform::FolderOfProgramFile("/kelmaro"), "/");
+}
+
+TEST_F(ScratchFolder, WritableFolderPassesTheProbeAndKeepsNoProbeFile) {
+    EXPECT_TRUE(platform::FolderIsWritable(root_.string() + "/"));
+    EXPECT_TRUE(platform::FolderIsWritable(root_.string()));  // without the separator too
+    EXPECT_TRUE(IsEmpty(root_));
+}
+
+TEST_F(ScratchFolder, MissingFolderOrAFileIsNotWritable) {
+    std::ofstream(root_ / "file") << "x";
+    EXPECT_FALSE(platform::FolderIsWritable((root_ / "missing").string() + "/"));
+    EXPECT_FALSE(platform::FolderIsWritable((root_ / "file").string() + "/"));
+}
+
+TEST_F(ScratchFolder, FolderWithoutWritePermissionIsWritableOnlyForRoot) {
+    // Root may create files whatever the permission bits say, so for root the
+    // honest answer is "writable".
+    const fs::path locked = root_ / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(platform::FolderIsWritable(locked.string() + "/"), geteuid() == 0);
+    EXPECT_TRUE(IsEmpty(locked));
+}
+
+TEST_F(ScratchFolder, CreateFolderPathMakesMissingParentsForTheOwnerOnly) {
+    const fs::path folder = root_ / "config" / "kelmaro";
+    ASSERT_TRUE(platform::CreateFolderPath(folder.string() + "/"));
+    ASSERT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_TRUE(platform::CreateFolderPath(folder.string() + "/")) << "an existing folder is fine";
+}
+
+TEST_F(ScratchFolder, CreateFolderPathFailsWhereAFileStands) {
+    std::ofstream(root_ / "config") << "x";
+    EXPECT_FALSE(platform::CreateFolderPath((root_ / "config" / "kelmaro").string() + "/"));
+    EXPECT_FALSE(platform::CreateFolderPath((root_ / "config").string()));
+}
+
+}  // namespace
+}  // namespace kelmaro

@@ -1,0 +1,305 @@
+// Start-up and shutdown as the program runs them: the window built and its
+// creation handler run, the event loop until the window closes, the window
+// destroyed. Each case starts the game one or more times in one scratch
+// folder, in simulated time, and looks at the window and at "Kelmaro.ini".
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "game/BlockEngine.h"
+#include "game/GameState.h"
+#include "highscores/HighscoreTable.h"
+#include "platform/Application.h"
+#include "settings/Options.h"
+#include "tests/support/ScratchGameFolder.h"
+#include "tests/support/SimulatedTime.h"
+#include "ui/EmbeddedResources.h"
+#include "ui/MainForm.h"
+#include "ui/Startup.h"
+
+namespace kelmaro {
+namespace {
+
+using testing_support::ScratchGameFolder;
+using testing_support::ScriptedDialogs;
+using testing_support::SimulatedTime;
+
+const QString HighscoreResetText = QStringLiteral("Highscores.dat not found. Highscores have been reset.");
+// The design's client area, laid out for the small scale.
+constexpr int DesignClientWidth = 297;
+constexpr int DesignClientHeight = 387;
+
+bool AnyWindowVisible() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) return true;
+    return false;
+}
+
+// What one run of the program left to look at.
+struct ProgramRun {
+    int exitCode = -1;
+    QPoint position;  // the window's outer top-left corner when the loop ended
+    bool gameOverShown = false;
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Options = TOptionsRec();
+        ResetGameState();
+        LoadEmbeddedResources();
+        QApplication::setQuitOnLastWindowClosed(true);
+        // Whether a message box shows while a window of the program is up.
+        dialogs.OnMessage([this](const QString& text) { shownOverAWindow[text] = AnyWindowVisible(); });
+    }
+    void TearDown() override { platform::NotifyApplicationActive(false); }
+
+    // Starts the program in the folder, runs `whileRunning` from inside its
+    // event loop (it must end the program, e.g. by closing the window), and
+    // shuts down.
+    ProgramRun RunProgram(const std::function<void(TMainForm&)>& whileRunning) {
+        ResetGameState();
+        std::unique_ptr<TMainForm> form = StartUp(FilesInFolder(folder.AppDir()));
+        afterStartUp(*form);
+        QTimer::singleShot(0, form.get(), [&] { whileRunning(*form); });
+        ProgramRun run;
+        run.exitCode = RunUntilClosed(*form);
+        run.position = form->pos();
+        run.gameOverShown = seenGameOver;
+        ShutDown(std::move(form));
+        return run;
+    }
+
+    std::string SettingsFile() const {
+        std::ifstream in(folder.Path() / "Kelmaro.ini", std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    void WriteSettings(const std::string& text) {
+        std::ofstream(folder.Path() / "Kelmaro.ini", std::ios::binary) << text;
+    }
+
+    static void Close(TMainForm& form) { form.close(); }
+
+    ScratchGameFolder folder{KELMARO_GAME_FOLDER};
+    SimulatedTime time;
+    ScriptedDialogs dialogs;
+    std::map<QString, bool> shownOverAWindow;
+    std::function<void(TMainForm&)> afterStartUp = [](TMainForm&) {};
+    bool seenGameOver = false;
+};
+
+TEST_F(StartupTest, FirstStartCentresWithTheDefaultsAndExitWritesExactlyFiveKeys) {
+    QSize screen, outer;
+    int menuBar = 0;
+    bool smallChecked = false, soundChecked = false, musicChecked = true, autoPause = false;
+    const ProgramRun run = RunProgram([&](TMainForm& form) {
+        screen = platform::PrimaryScreenSize();
+        outer = form.size();  // the offscreen platform adds a frame around it
+        menuBar = form.MainMenu->height();
+        smallChecked = form.MainMenuOptionsBlockScaleSmall->isChecked();
+        soundChecked = form.MainMenuOptionsSoundEffects->isChecked();
+        musicChecked = form.MainMenuOptionsMusic->isChecked();
+        autoPause = Options.AutoPause;
+        form.close();
+    });
+
+    // Centred for the designed size: the menu bar over the small layout.
+    EXPECT_EQ(outer, QSize(DesignClientWidth, DesignClientHeight + menuBar));
+    const QPoint centred((screen.width() - DesignClientWidth) / 2,
+                         (screen.height() - DesignClientHeight - menuBar) / 2);
+    EXPECT_EQ(run.position, centred);
+    EXPECT_EQ(Options.BlockScale, 15);
+    EXPECT_TRUE(smallChecked);
+    EXPECT_TRUE(soundChecked);
+    EXPECT_FALSE(musicChecked);
+    EXPECT_TRUE(autoPause);
+    EXPECT_EQ(run.exitCode, 0);
+
+    EXPECT_EQ(SettingsFile(), "[MainForm]\r\nLeft=" + std::to_string(centred.x()) +
+                                  "\r\nTop=" + std::to_string(centred.y()) +
+                                  "\r\n[General]\r\nBlockScale=15\r\n"
+                                  "[Sound]\r\nSoundEnabled=1\r\nMusicEnabled=0\r\n");
+    // The build's sounds are there; only the missing highscore file is
+    // reported, before the window shows.
+    EXPECT_EQ(dialogs.messages, QStringList{HighscoreResetText});
+    EXPECT_FALSE(shownOverAWindow[HighscoreResetText]);
+}
+
+// The scale is read before anything is laid out for it: a first start with
+// the large scale still centres the window for its designed (small) size.
+TEST_F(StartupTest, CentringUsesTheDesignedSizeWhateverTheSavedScale) {
+    WriteSettings("[General]\r\nBlockScale=27\r\n");
+    int menuBar = 0;
+    QSize screen, client;
+    const ProgramRun run = RunProgram([&](TMainForm& form) {
+        menuBar = form.MainMenu->height();
+        screen = platform::PrimaryScreenSize();
+        client = form.Client->size();
+        form.close();
+    });
+    EXPECT_EQ(client, QSize(429, 687));
+    EXPECT_EQ(run.position,
+              QPoint((screen.width() - DesignClientWidth) / 2, (screen.height() - DesignClientHeight - menuBar) / 2));
+}
+
+// A moved window comes back where it was left, also off the screen.
+TEST_F(StartupTest, TheNextStartPutsTheWindowWhereItWasLeft) {
+    for (const QPoint where : {QPoint(123, 45), QPoint(-40, 3000)}) {
+        SCOPED_TRACE(where.x());
+        RunProgram([&](TMainForm& form) {
+            form.move(where);
+            form.close();
+        });
+        QPoint placed;
+        RunProgram([&](TMainForm& form) {
+            placed = form.pos();
+            form.close();
+        });
+        EXPECT_EQ(placed, where);
+    }
+}
+
+TEST_F(StartupTest, TheScaleChosenInTheMenuSurvivesARestart) {
+    RunProgram([](TMainForm& form) {
+        form.MainMenuOptionsBlockScaleLarge->trigger();
+        form.close();
+    });
+    bool largeChecked = false, smallChecked = true;
+    QSize client, picture;
+    RunProgram([&](TMainForm& form) {
+        largeChecked = form.MainMenuOptionsBlockScaleLarge->isChecked();
+        smallChecked = form.MainMenuOptionsBlockScaleSmall->isChecked();
+        client = form.Client->size();
+        picture = form.ImgPlayfield->Picture().size();
+        form.close();
+    });
+    EXPECT_TRUE(largeChecked);
+    EXPECT_FALSE(smallChecked);
+    EXPECT_EQ(Options.BlockScale, 27);
+    EXPECT_EQ(client, QSize(429, 687));
+    EXPECT_EQ(picture, QSize(297, 675));
+}
+
+// Settings read at start-up act in the game: the turning direction, and
+// whether switching to another program pauses.
+struct SettingCase {
+    const char* name;
+    const char* settings;
+    int rotationAfterTurn;  // a bar in open space, rotation 1 before
+    bool pausesOnDeactivation;
+};
+
+class StartupSettingTest : public StartupTest, public ::testing::WithParamInterface<SettingCase> {};
+
+TEST_P(StartupSettingTest, ActsInTheGame) {
+    const SettingCase& c = GetParam();
+    WriteSettings(c.settings);
+    int rotation = 0;
+    bool paused = false;
+    time.At(200, [&] {
+        TBlockRec bar{};
+        bar.X = 5;
+        bar.Y = 12;
+        bar.Shape = 1;
+        bar.Rotation = 1;
+        Game.Block = bar;
+        RotateBlock(Game.Block);
+        rotation = Game.Block.Rotation;
+    });
+    time.At(300, [] {
+        platform::NotifyApplicationActive(true);
+        platform::NotifyApplicationActive(false);
+    });
+    time.At(400, [&] { paused = Game.Playing && Window().PauseChecked(); });
+    time.At(500, [] { platform::NotifyApplicationActive(true); });
+    const ProgramRun run = RunProgram([&](TMainForm& form) {
+        time.At(5000, [&form] { form.close(); });
+        form.MainMenuGameNewClassicMode->trigger();
+    });
+    EXPECT_EQ(rotation, c.rotationAfterTurn);
+    EXPECT_EQ(paused, c.pausesOnDeactivation);
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, StartupSettingTest,
+    ::testing::Values(SettingCase{"Defaults", "", 2, true},
+                      SettingCase{"ClockwiseFromTheFile", "[Controls]\r\nBlockRotation=2\r\n", 4, true},
+                      SettingCase{"AutoPauseOffInTheFile", "[General]\r\nAutoPause=0\r\n", 2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Closing the window while a game runs or is paused: the game loop ends its
+// step, the program leaves without "Game Over" and without the name entry
+// (although every score would qualify), and the exit still writes the file.
+struct CloseCase {
+    const char* name;
+    bool pausedFirst;
+    void (*leave)(TMainForm&);
+};
+
+class CloseDuringGameTest : public StartupTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseDuringGameTest, EndsTheProgramWithoutGameOverOrHighscore) {
+    const CloseCase& c = GetParam();
+    WriteSettings("[General]\r\nCountdown=1\r\n");
+    afterStartUp = [](TMainForm&) {
+        for (int i = 1; i <= HighscoreCount; ++i) Highscores[i].Score = -1;
+    };
+    bool wasPaused = false;
+    const ProgramRun run = RunProgram([&](TMainForm& form) {
+        if (c.pausedFirst) time.At(300, [&form] { form.MainMenuGamePause->trigger(); });
+        time.At(2000, [&] {
+            wasPaused = form.MainMenuGamePause->isChecked();
+            c.leave(form);
+        });
+        form.MainMenuGameNewClassicMode->trigger();
+        seenGameOver = form.LabelInfo->isVisible() && form.LabelInfo->text() == QLatin1String("Game Over");
+    });
+
+    EXPECT_EQ(wasPaused, c.pausedFirst);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_FALSE(run.gameOverShown);
+    EXPECT_TRUE(dialogs.prompts.isEmpty());
+    EXPECT_TRUE(Game.QuitGame);
+    EXPECT_LT(time.Elapsed(), 2500u) << "a pause ends without its countdown";
+    EXPECT_NE(SettingsFile().find("[MainForm]\r\nLeft="), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, CloseDuringGameTest,
+                         ::testing::Values(CloseCase{"CloseBoxDuringAGame", false, [](TMainForm& f) { f.close(); }},
+                                           CloseCase{"CloseBoxDuringAPause", true, [](TMainForm& f) { f.close(); }},
+                                           CloseCase{"ExitDuringAPause", true,
+                                                     [](TMainForm& f) { f.MainMenuGameExit->trigger(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A settings file that cannot be written at exit (here a folder stands in
+// its place, which stops even an administrator): the error box names the
+// file, and the program still ends normally.
+TEST_F(StartupTest, ASettingsFileThatCannotBeWrittenAtExitIsReportedAndTheProgramEnds) {
+    std::filesystem::create_directory(folder.Path() / "Kelmaro.ini");
+    bool windowGone = false;
+    dialogs.OnMessage([&](const QString&) { windowGone = !AnyWindowVisible(); });
+    const ProgramRun run = RunProgram(Close);
+
+    const QString fullPath = QString::fromStdString((folder.Path() / "Kelmaro.ini").string());
+    ASSERT_EQ(dialogs.messages.size(), 2);  // the highscore reset at start, then the write
+    EXPECT_EQ(dialogs.messages[1], "Unable to write to " + fullPath + ".");
+    EXPECT_TRUE(windowGone);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "Kelmaro.ini"));
+}
+
+}  // namespace
+}  // namespace kelmaro

@@ -109,7 +109,13 @@ void StartSoundDevice() {
         deviceState = DeviceState::Opening;
     }
     WaitForOpener();  // a finished opener of an earlier device
-    opener.thread = std::thread([] { FinishOpening(OpenDevice()); });
+    opener.thread = std::thread([] {
+        FinishOpening(OpenDevice());
+        // SDL keeps blocks of its own (the error text among them) for every
+        // thread that calls it, and frees them only for threads it started
+        // itself: this one's are ours to free before it ends.
+        SDL_TLSCleanup();
+    });
 }
 
 bool SoundAvailable() {

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "platform/PlainWav.h"
+#include "platform/SoundLibrary.h"
 
 namespace kelmaro::platform {
 
@@ -69,17 +69,34 @@ struct SoundSystem {
 };
 SoundSystem sound;
 
+// The sound libraries, loaded by the keeper thread at the first opening. Set
+// before the device is first Open, and the mixer is only called while it is.
+const SdlFunctions* sdl = nullptr;
+const MixerFunctions* mixer = nullptr;
+
 void KeeperLoop();
 
 // A device that cannot be opened leaves the game silent; the log says why.
 bool OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "Kelmaro: no sound: the audio system did not start (%s)\n", SDL_GetError());
+    std::string problem;
+    const MixerFunctions* loadedMixer = LoadMixer(problem);
+    if (!loadedMixer) {
+        std::fprintf(stderr, "Kelmaro: no sound: %s\n", problem.c_str());
         return false;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, DeviceBufferFrames) != 0) {
-        std::fprintf(stderr, "Kelmaro: no sound: the audio device could not be opened (%s)\n", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer = loadedMixer;
+    sdl = LoadSdl(problem);
+    // SDL would otherwise take over SIGINT and SIGTERM while the device is
+    // open and turn them into events that nobody reads: the game would no
+    // longer end when the system asks it to.
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "Kelmaro: no sound: the audio system did not start (%s)\n", sdl->GetError());
+        return false;
+    }
+    if (mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, DeviceBufferFrames) != 0) {
+        std::fprintf(stderr, "Kelmaro: no sound: the audio device could not be opened (%s)\n", sdl->GetError());
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
@@ -87,8 +104,8 @@ bool OpenDevice() {
 
 // Halts the channel first: only then does the mixer no longer read the chunk.
 void StopCurrentEffectLocked() {
-    Mix_HaltChannel(EffectChannel);
-    if (sound.currentChunk) Mix_FreeChunk(sound.currentChunk);
+    mixer->HaltChannel(EffectChannel);
+    if (sound.currentChunk) mixer->FreeChunk(sound.currentChunk);
     sound.currentChunk = nullptr;
 }
 
@@ -97,10 +114,10 @@ void StopCurrentEffectLocked() {
 void PlayEffectLocked(const std::uint8_t* wav, std::size_t size) {
     StopCurrentEffectLocked();
     if (!wav || size == 0 || size > static_cast<std::size_t>(INT_MAX)) return;
-    SDL_RWops* source = SDL_RWFromConstMem(wav, static_cast<int>(size));
+    SDL_RWops* source = sdl->RWFromConstMem(wav, static_cast<int>(size));
     if (!source) return;
-    sound.currentChunk = Mix_LoadWAV_RW(source, 1);
-    if (sound.currentChunk && Mix_PlayChannel(EffectChannel, sound.currentChunk, 0) < 0) StopCurrentEffectLocked();
+    sound.currentChunk = mixer->LoadWAV_RW(source, 1);
+    if (sound.currentChunk && mixer->PlayChannel(EffectChannel, sound.currentChunk, 0) < 0) StopCurrentEffectLocked();
 }
 
 // Brings the music in line with what was asked: loads the track once the
@@ -109,7 +126,7 @@ void UpdateMusicLocked() {
     MusicState& music = sound.music;
     if (sound.state != DeviceState::Open || music.path.empty()) return;
     if (!music.track) {
-        music.track = Mix_LoadMUS(music.path.c_str());
+        music.track = mixer->LoadMUS(music.path.c_str());
         if (!music.track) {
             music = MusicState{};  // no track: Play and Stop stay without effect
             return;
@@ -119,13 +136,13 @@ void UpdateMusicLocked() {
     if (music.wanted) {
         if (!music.started) {
             // After a rest the track goes on where it was paused.
-            if (Mix_FadeInMusicPos(music.track, -1, 0, music.resumeAt) == 0) music.started = true;
+            if (mixer->FadeInMusicPos(music.track, -1, 0, music.resumeAt) == 0) music.started = true;
             music.resumeAt = 0;
         } else {
-            Mix_ResumeMusic();
+            mixer->ResumeMusic();
         }
     } else if (music.started) {
-        Mix_PauseMusic();
+        mixer->PauseMusic();
     }
 }
 
@@ -158,23 +175,23 @@ void FinishOpeningLocked(bool opened) {
 // Closes the device; the music remembers where it was paused.
 void CloseDeviceLocked() {
     StopCurrentEffectLocked();
-    Mix_HaltChannel(-1);
+    mixer->HaltChannel(-1);
     MusicState& music = sound.music;
     if (music.track) {
-        if (music.started) music.resumeAt = std::max(0.0, Mix_GetMusicPosition(music.track));
-        Mix_HaltMusic();
-        Mix_FreeMusic(music.track);
+        if (music.started) music.resumeAt = std::max(0.0, mixer->GetMusicPosition(music.track));
+        mixer->HaltMusic();
+        mixer->FreeMusic(music.track);
         music.track = nullptr;
         music.started = false;
     }
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer->CloseAudio();
+    mixer->Quit();
+    sdl->QuitSubSystem(SDL_INIT_AUDIO);
     sound.state = DeviceState::Closed;
 }
 
 bool SomethingPlayingLocked() {
-    return Mix_Playing(EffectChannel) != 0 || (Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0);
+    return mixer->Playing(EffectChannel) != 0 || (mixer->PlayingMusic() != 0 && mixer->PausedMusic() == 0);
 }
 
 // When the rest time comes: an idle device closes; one still playing an
@@ -183,7 +200,7 @@ void RestOrRearmLocked() {
     if (sound.state != DeviceState::Open) return;
     if (!SomethingPlayingLocked()) {
         CloseDeviceLocked();
-    } else if (Mix_Playing(EffectChannel) != 0) {
+    } else if (mixer->Playing(EffectChannel) != 0) {
         ArmRestLocked();
     }
 }
@@ -282,15 +299,24 @@ bool IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reaso
         reason = "File is too large";
         return false;
     }
-    SDL_RWops* source = SDL_RWFromConstMem(wav, static_cast<int>(size));
+    // The game's own sounds are plain PCM and need no library to be checked,
+    // so that reading them at start-up does not load the sound libraries.
+    if (IsPlainPcmWav(wav, size)) return true;
+    std::string problem;
+    const SdlFunctions* library = LoadSdl(problem);
+    if (!library) {
+        reason = "No playable WAV data: " + problem;
+        return false;
+    }
+    SDL_RWops* source = library->RWFromConstMem(wav, static_cast<int>(size));
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!source || !SDL_LoadWAV_RW(source, 1, &format, &samples, &length)) {
-        reason = std::string("No playable WAV data: ") + SDL_GetError();
+    if (!source || !library->LoadWAV_RW(source, 1, &format, &samples, &length)) {
+        reason = std::string("No playable WAV data: ") + library->GetError();
         return false;
     }
-    SDL_FreeWAV(samples);
+    library->FreeWAV(samples);
     return true;
 }
 
@@ -298,8 +324,8 @@ void MediaPlayer::Open(const std::string& path) {
     std::lock_guard lock(sound.mutex);
     MusicState& music = sound.music;
     if (music.track) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(music.track);
+        mixer->HaltMusic();
+        mixer->FreeMusic(music.track);
     }
     music = MusicState{path, nullptr, false, music.wanted, false, 0};
     UpdateMusicLocked();

@@ -457,7 +457,10 @@ void TMainForm::MainMenuGameViewHighscoresClick() { ShowHighscoreDialog(this); }
 // Window events and menu commands hand over to the game.
 void TMainForm::FormKeyDown(std::uint16_t& Key, unsigned /*Shift*/) { GameKeyDown(Key); }
 void TMainForm::FormCloseQuery(bool& /*CanClose*/) { CloseQuery(); }
-void TMainForm::MainMenuGameNewClassicModeClick() { NewGameCommand(); }
+void TMainForm::MainMenuGameNewClassicModeClick() {
+    PrepareSoundForGame();  // the device opens while the game sets up, in time for its first effect
+    NewGameCommand();
+}
 void TMainForm::MainMenuGamePauseClick() { PauseCommand(); }
 void TMainForm::MainMenuGameEndClick() { EndGameCommand(); }
 void TMainForm::MainMenuGameExitClick() { ExitCommand(); }

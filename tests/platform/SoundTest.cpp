@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -75,6 +76,20 @@ TEST_F(SoundTest, UnplayableDataPlaysNothing) {
     }
     platform::PlayWavFromMemory(garbage.data(), 0);
     Wait(20);
+}
+
+// The system ends the game with SIGTERM (at logout, on shutdown) and a
+// terminal with SIGINT; an open device must not take those signals over.
+TEST_F(SoundTest, OpenDeviceLeavesTheStopSignalsAlone) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        struct sigaction before {};
+        sigaction(signal, nullptr, &before);
+        ASSERT_TRUE(platform::SoundAvailable());
+        struct sigaction open {};
+        sigaction(signal, nullptr, &open);
+        EXPECT_EQ(open.sa_handler, before.sa_handler) << "signal " << signal;
+        platform::ShutdownSound();
+    }
 }
 
 TEST_F(SoundTest, MusicPlayerWithoutDeviceDoesNothing) {

@@ -21,8 +21,12 @@ FrameStep NextFrameStep(QPoint corner, QPoint client, QMargins frame) {
     // corners the same: nothing to tell apart, nothing to move.
     if (frame.left() == 0 && frame.top() == 0) return {FrameAction::Wait, {}};
     const QPoint inside = corner + QPoint(frame.left(), frame.top());
+    if (client == inside) return {FrameAction::Done, {}};
     if (client == corner) return {FrameAction::MoveClient, inside};
-    return {FrameAction::Done, {}};
+    // Anywhere else is a passing place while the window manager frames the
+    // window (the frame first stands elsewhere), or where the window manager
+    // or the player put it: look again, and move nothing.
+    return {FrameAction::Wait, {}};
 }
 
 void PrepareFramePlacement(QWidget& window, QPoint corner) {

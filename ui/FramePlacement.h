@@ -16,8 +16,8 @@ namespace kelmaro {
 
 // What to do about the window's place after a look at it.
 enum class FrameAction {
-    Wait,        // no frame known yet: look again later
-    Done,        // the frame stands at the corner, or someone has put the window elsewhere
+    Wait,        // no frame known yet, or the window stands elsewhere: look again later
+    Done,        // the frame stands at the corner
     MoveClient,  // the client area stands at the corner: move it by the frame
 };
 
@@ -36,9 +36,9 @@ FrameStep NextFrameStep(QPoint corner, QPoint client, QMargins frame);
 // places the frame, not the client area, at the requested point).
 void PrepareFramePlacement(QWidget& window, QPoint corner);
 
-// After the first show: looks at the window until its frame is known (for a
-// few seconds at most) and moves it once when the client area, not the frame,
-// landed at corner. Leaves a window alone that was put anywhere else.
+// After the first show: looks at the window until the frame stands at corner
+// (for a few seconds at most) and moves it once when the client area, not the
+// frame, landed there. Leaves a window alone that stands anywhere else.
 void WatchFramePlacement(QWidget& window, QPoint corner);
 
 // The window's outer corner as the window system knows it now; the client

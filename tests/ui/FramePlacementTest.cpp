@@ -31,7 +31,9 @@ const QMargins Titled(1, 20, 1, 1);
 TEST_P(FrameSteps, FollowTheClientAreaAndTheFrame) {
     const FrameStep step = NextFrameStep(GetParam().corner, GetParam().client, GetParam().frame);
     EXPECT_EQ(step.action, GetParam().action);
-    if (GetParam().action == FrameAction::MoveClient) EXPECT_EQ(step.client, GetParam().movedTo);
+    if (GetParam().action == FrameAction::MoveClient) {
+        EXPECT_EQ(step.client, GetParam().movedTo);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,8 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"ClientAtTheCorner", Corner, Corner, Titled, FrameAction::MoveClient, QPoint(101, 100)},
         // It placed the frame there, as asked.
         FrameCase{"FrameAtTheCorner", Corner, QPoint(101, 100), Titled, FrameAction::Done, {}},
-        // The player or the window manager put it elsewhere: left alone.
-        FrameCase{"PutElsewhere", Corner, QPoint(400, 300), Titled, FrameAction::Done, {}},
+        // On its way while the window manager frames it, or put elsewhere by
+        // the player: not moved.
+        FrameCase{"Elsewhere", Corner, QPoint(400, 300), Titled, FrameAction::Wait, {}},
         // Only a border right and below: the corners coincide.
         FrameCase{"FrameOnlyRightAndBelow", Corner, Corner, QMargins(0, 0, 4, 4), FrameAction::Wait, {}},
         // A saved place on a monitor left of and above the primary one.

@@ -1,5 +1,6 @@
 #include "ui/FramePlacement.h"
 
+#include <QGuiApplication>
 #include <QLayout>
 #include <QTimer>
 #include <QWidget>
@@ -13,6 +14,11 @@ namespace {
 // window within milliseconds; the limit only ends the watch where none runs.
 constexpr int CheckIntervalMs = 20;
 constexpr int MaxChecks = 500;
+
+// Only X11 frames a window after it is mapped. Elsewhere Qt places and reads
+// the outer corner itself (a window moved before its first show is placed by
+// its frame), and the helpers leave it to Qt.
+bool FramedAfterMapping() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 }  // namespace
 
@@ -30,6 +36,7 @@ FrameStep NextFrameStep(QPoint corner, QPoint client, QMargins frame) {
 }
 
 void PrepareFramePlacement(QWidget& window, QPoint corner) {
+    if (!FramedAfterMapping()) return;
     // The native window is made here, at its final size (a resize after this
     // would place it by the client area again), and asked for the corner by
     // the frame, which is what the first mapping then uses.
@@ -40,6 +47,7 @@ void PrepareFramePlacement(QWidget& window, QPoint corner) {
 }
 
 void WatchFramePlacement(QWidget& window, QPoint corner) {
+    if (!FramedAfterMapping()) return;
     auto* timer = new QTimer(&window);
     timer->setInterval(CheckIntervalMs);
     QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, corner, checks = 0]() mutable {
@@ -61,7 +69,8 @@ void WatchFramePlacement(QWidget& window, QPoint corner) {
 QPoint OuterCorner(const QWidget& window) {
     // QWindow asks the window system for the frame each time it may have
     // changed; QWidget::pos() keeps the frame it knew at the last move.
-    if (const QWindow* handle = window.windowHandle()) return handle->framePosition();
+    const QWindow* handle = window.windowHandle();
+    if (handle != nullptr && FramedAfterMapping()) return handle->framePosition();
     return window.pos();
 }
 

@@ -10,8 +10,9 @@ class QWidget;
 // size some time later. Qt therefore places a window that is moved before its
 // first show by its client area (the frame ends up above and left of the
 // saved corner), and pos() gives the client's corner until the window next
-// moves. These helpers place and read the outer corner through the window
-// system instead, and check the place once the frame is known.
+// moves. Under X11 these helpers place and read the outer corner through the
+// window system instead, and check the place once the frame is known; on the
+// other platforms they leave it to Qt's move() and pos().
 namespace kelmaro {
 
 // What to do about the window's place after a look at it.

@@ -41,7 +41,7 @@ std::unique_ptr<Reply, decltype(&std::free)> Owned(Reply* reply) {
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
     auto atom = Owned(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return atom ? atom->atom : XCB_ATOM_NONE;
+    return atom ? atom->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // A real main window plays a game with no input, in real time, at level 1
 // and at level 10: how often the game loop wakes up, how much processor the
-// running game costs and how long a block takes per row.
+// running game costs, how long a block takes per row and how many screen
+// pixels the falling block's steps repaint.
 //
-//   bench_game [seconds per level] [--level N] [--unix-dispatcher]
+//   bench_game [seconds per level] [--level N] [--scale-factor=F] [--unix-dispatcher]
+//
+// --scale-factor=2 draws the window at twice its size, as on a doubled screen.
+#include <QGuiApplication>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -17,12 +21,14 @@
 #include "bench/CpuMeter.h"
 #include "bench/Figures.h"
 #include "bench/ModalBoxDismisser.h"
+#include "bench/PaintCounter.h"
 #include "bench/RowTimer.h"
 #include "bench/ScratchWindow.h"
 #include "game/BlockEngine.h"
 #include "game/GameState.h"
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
+#include "settings/Options.h"
 #include "ui/MainForm.h"
 
 namespace platform = kelmaro::platform;
@@ -72,16 +78,24 @@ void MeasureLevel(kelmaro::TMainForm& form, bench::CountingClock& clock, int lev
     struct Taken {
         double cpuPercent = 0, threadPercent = 0, wall = 0;
         long sleeps = 0, switches = 0;
+        int paints = 0;
+        double pixels = 0;
     } taken;
     clock.sleeps = 0;
     const long switchesBefore = VoluntarySwitchesOfThisThread();
+    bench::PaintCounter painted(form.ImgPlayfield);
     bench::CpuMeter cpu;
     QTimer end;
     end.setSingleShot(true);
     end.setTimerType(Qt::PreciseTimer);
     QObject::connect(&end, &QTimer::timeout, [&] {
-        taken = {cpu.PercentOfOneCore(), cpu.ThreadPercentOfOneCore(), cpu.WallSeconds(), clock.sleeps,
-                 VoluntarySwitchesOfThisThread() - switchesBefore};
+        taken = {cpu.PercentOfOneCore(),
+                 cpu.ThreadPercentOfOneCore(),
+                 cpu.WallSeconds(),
+                 clock.sleeps,
+                 VoluntarySwitchesOfThisThread() - switchesBefore,
+                 painted.paints,
+                 painted.DevicePixels()};
         rows.Stop();  // End cuts the current wait short
         form.MainMenuGameEndClick();
     });
@@ -126,6 +140,15 @@ void MeasureLevel(kelmaro::TMainForm& form, bench::CountingClock& clock, int lev
         s.mean, s.min, s.max, steps, StepMs, tableMs, s.count ? 100.0 * (s.mean - tableMs) / tableMs : 0.0,
         100 * RowTolerance, bench::Verdict(rowOnTime));
     std::printf("  step work (playfield repaint) %.3f ms\n", stepWorkMs);
+    const double stepsRun = wall * 1000.0 / StepMs;
+    const double ratio = form.devicePixelRatioF();
+    const double wholeField =
+        static_cast<double>(form.ImgPlayfield->width()) * form.ImgPlayfield->height() * ratio * ratio;
+    std::printf(
+        "  playfield repaints:   %.3f per step, %.0f screen pixels per step, %.0f per row move "
+        "(the whole playfield: %.0f)\n",
+        taken.paints / stepsRun, taken.pixels / stepsRun, s.count ? taken.pixels / static_cast<double>(s.count) : 0.0,
+        wholeField);
 }
 
 }  // namespace
@@ -147,7 +170,10 @@ int main(int argc, char** argv) {
     kelmaro::TMainForm& form = window.Form();
     const double stepWorkMs = RefreshMs(form);
 
-    std::printf("bench_game: no input, event dispatcher %s, game's clock\n", bench::EventDispatcherName());
+    std::printf(
+        "bench_game: no input, scale %d, screen scale factor %.3g, platform %s, event dispatcher %s, game's clock\n",
+        kelmaro::Options.BlockScale, form.devicePixelRatioF(), qPrintable(QGuiApplication::platformName()),
+        bench::EventDispatcherName());
     for (int level : levels) MeasureLevel(form, clock, level, seconds, stepWorkMs);
     if (dismisser.Dismissed() > 0)
         std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());

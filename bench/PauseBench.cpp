@@ -15,6 +15,7 @@
 #include "game/GameState.h"
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
+#include "platform/Sound.h"
 #include "settings/Options.h"
 #include "ui/MainForm.h"
 
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
     kelmaro::TMainForm& form = window.Form();
 
     bench::CpuMeter cpu;
+    // From the moment the audio device has rested: the pause's lasting cost.
+    bench::CpuMeter rested;
+    double restedPercent = -1;
+    bool deviceOpenAfterRest = false;
     long sleepsAtPause = 0;
     double cpuPercent = 0, wall = 0;
     long sleeps = 0;
@@ -60,8 +65,13 @@ int main(int argc, char** argv) {
     // Both timers fire inside the game: the first in a step's wait, the
     // second inside the pause loop that the first one started.
     QTimer::singleShot(PauseAfterMs, Qt::PreciseTimer, &form, [&] {
+        QTimer::singleShot(platform::DeviceRestAfterMs + 500, Qt::PreciseTimer, &form, [&] {
+            deviceOpenAfterRest = platform::SoundDeviceOpen();
+            rested.Restart();
+        });
         QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &form, [&] {
             cpuPercent = cpu.PercentOfOneCore();
+            if (seconds * 1000 > platform::DeviceRestAfterMs + 1500) restedPercent = rested.PercentOfOneCore();
             wall = cpu.WallSeconds();
             sleeps = clock.sleeps - sleepsAtPause;
             gameThreadCpu = ThreadCpuSeconds() - gameThreadCpuAtPause;
@@ -82,6 +92,10 @@ int main(int argc, char** argv) {
                     : "off");
     std::printf("  cpu per wall second while paused: %.3f%% of one core   (target < %.1f%%: %s)\n", cpuPercent,
                 CpuTargetPercent, bench::Verdict(paused && cpuPercent < CpuTargetPercent));
+    if (restedPercent >= 0)
+        std::printf("  after the audio device rested (%.1f s into the pause): %.3f%% of one core%s\n",
+                    (platform::DeviceRestAfterMs + 500) / 1000.0, restedPercent,
+                    deviceOpenAfterRest ? " (but the device was still open)" : "");
     std::printf(
         "  of which the game's thread (the pause loop): %.3f%%; the rest is the other thread, the sound mixer\n",
         wall > 0 ? 100.0 * gameThreadCpu / wall : 0.0);

@@ -29,6 +29,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double P99LatencyTargetMs = 25.0;
 constexpr int LoadRepeats = 50;
+constexpr int WakeTrials = 3;
 
 std::atomic<bool> armed{false};
 std::atomic<Clock::rep> heardAt{0};
@@ -109,6 +110,18 @@ int main(int argc, char** argv) {
         latencyMs.push_back(MsSince(before, Clock::time_point(Clock::duration(heard))));
     }
     Mix_SetPostMix(nullptr, nullptr);
+
+    // The first effect after the device has rested waits for it to open again.
+    std::vector<double> wakeMs;
+    for (int i = 0; i < WakeTrials; ++i) {
+        const auto giveUp = Clock::now() + std::chrono::milliseconds(platform::DeviceRestAfterMs + 2000);
+        while (platform::SoundDeviceOpen() && Clock::now() < giveUp) Wait(10);
+        if (platform::SoundDeviceOpen()) break;
+        const auto before = Clock::now();
+        kelmaro::PlaySoundEvent(kelmaro::SoundNames[0]);
+        while (!platform::SoundDeviceOpen() && Clock::now() < before + std::chrono::seconds(2)) Wait(0.2);
+        wakeMs.push_back(MsSince(before, Clock::now()));
+    }
     kelmaro::FreeSounds();
     platform::ShutdownSound();
 
@@ -119,5 +132,9 @@ int main(int argc, char** argv) {
                 bench::Verdict(unheard == 0 && latency.p99 < P99LatencyTargetMs),
                 unheard ? " (some events never sounded)" : "");
     if (unheard) std::printf("  events never heard: %d\n", unheard);
+    if (wakeMs.empty())
+        std::printf("  the device never rested (%d ms without sound should close it)\n", platform::DeviceRestAfterMs);
+    else
+        PrintSummary("rested device open again after", bench::Summarize(wakeMs));
     return 0;
 }

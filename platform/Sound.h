@@ -8,21 +8,30 @@
 // file. Without an audio device everything here quietly does nothing.
 //
 // The device is opened on a thread of its own (StartSoundDevice), so that a
-// missing or slow device never holds up the window: until it is open, effects
-// are skipped and music waits.
+// missing or slow device never holds up the window: an effect asked for while
+// it opens plays once it is open (if that is soon), and music waits.
+//
+// An open device costs processor time even while it plays silence, so after
+// DeviceRestAfterMs with no effect and no music playing it is closed again
+// (it rests); the next effect or Play opens it, and music paused before the
+// rest goes on where it was.
 namespace kelmaro::platform {
+
+constexpr int DeviceRestAfterMs = 3000;
 
 // Starts opening the audio device in the background, once; returns at once.
 void StartSoundDevice();
 // Plays the WAV data; returns at once. A new call stops a sound still playing;
 // nullptr only stops playback. The data may be replaced or freed right after
-// the call, also while it plays. Before the device is open the sound is
-// skipped (and the device starts opening if nobody asked for it yet).
+// the call, also while it plays. A closed device starts opening, and the
+// sound plays when it is open.
 void PlayWavFromMemory(const std::uint8_t* wav, std::size_t size);
 // Opens the audio device now, waiting for it (or for an opening already under
 // way); false when there is none. For tests and benchmarks: the game itself
 // only calls StartSoundDevice.
 bool SoundAvailable();
+// Whether the device is open right now (it may be resting or opening).
+bool SoundDeviceOpen();
 // Stops everything and closes the device (at exit; also lets tests switch
 // drivers). Waits for an opening still under way.
 void ShutdownSound();
@@ -39,7 +48,8 @@ public:
     // Names the track (WAV or OGG). It is loaded as soon as the device is
     // open; a missing or unplayable file leaves the player closed.
     void Open(const std::string& path);
-    // True once the track is loaded on an open device.
+    // True once the track has loaded on an open device (also while the
+    // device rests).
     bool IsOpen() const;
     // Starts the track looping, or resumes it where Stop left it. Asked
     // before the device is open, the track starts when it opens.

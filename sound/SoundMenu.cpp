@@ -13,9 +13,12 @@ std::string MusicTrackPath(const std::string& appDir) {
 }
 
 void StartSoundAndMusic(platform::MediaPlayer& player, const std::string& appDir) {
-    platform::StartSoundDevice();
     player.Open(MusicTrackPath(appDir));
-    if (Options.MusicEnabled) player.Play();
+    if (Options.MusicEnabled) player.Play();  // opens the device
+}
+
+void PrepareSoundForGame() {
+    if (Options.SoundEnabled) platform::StartSoundDevice();
 }
 
 bool ToggleSoundEffects() {

@@ -13,18 +13,23 @@
 namespace kelmaro {
 
 // The three sets of seven square tiles that come with the program; tile n - 1
-// belongs to shape n.
+// belongs to shape n. Each set is decoded from the art built into the program
+// the first time it is asked for, so that start-up decodes only the one it shows.
 struct TileSets {
-    platform::ImageList SmallBlocks{15, 15};
-    platform::ImageList MediumBlocks{20, 20};
-    platform::ImageList LargeBlocks{27, 27};
+    mutable platform::ImageList SmallBlocks{15, 15};
+    mutable platform::ImageList MediumBlocks{20, 20};
+    mutable platform::ImageList LargeBlocks{27, 27};
 
-    // Fills the three sets from the tile art built into the program. A set whose
-    // art is missing stays empty (and draws nothing); the result is false then.
+    // Whether the art of all three sets is built into the program. A set whose
+    // art is missing or of the wrong size stays empty (and draws nothing).
     bool Load();
 
-    // The set for a block scale of 15, 20 or 27; nullptr for any other scale.
+    // The set for a block scale of 15, 20 or 27, decoded on first use; nullptr
+    // for any other scale.
     const platform::ImageList* ForScale(int scale) const;
+
+private:
+    mutable bool decoded_[3] = {false, false, false};
 };
 
 // The picture number of a shape (1..7) in a rotation (1..4) in the block
@@ -33,6 +38,8 @@ int BlockPictureIndex(int shape, int rotation);
 
 // Rebuilds blockGfx as 28 pictures of 4s x 4s, shape 1 rotations 1..4 first.
 // Black is transparent; a scale without a tile set gives wholly transparent pictures.
+// A call that would rebuild the very pictures blockGfx holds from an earlier
+// call (same list, tiles and scale, untouched since) returns at once.
 void GenerateGraphics(platform::ImageList& blockGfx, const TileSets& tiles, int scale);
 
 // Draws the block's picture with its box at ((X - 1)s, (Y - 1)s); the box's empty

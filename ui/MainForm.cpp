@@ -26,6 +26,7 @@
 #include "sound/Sounds.h"
 #include "ui/AboutForm.h"
 #include "ui/Bevel.h"
+#include "ui/FramePlacement.h"
 #include "ui/GroupBox.h"
 #include "ui/HighscoreEntry.h"
 #include "ui/MainLayout.h"
@@ -250,12 +251,14 @@ void TMainForm::FormCreate() {
     // bar over the client area laid out for the design scale (the scale read
     // below is applied only later). The window manager's frame is not known
     // before the window is mapped, so it is not counted; the position itself
-    // is that of the frame's top-left corner (move() before the first show).
+    // is that of the frame's top-left corner, which the first show puts there
+    // (setVisible).
     const QSize screen = platform::PrimaryScreenSize();
     const QSize designed = sizeHint();
     const WindowPosition position = ReadStartupSettings(
         files_.SettingsFile, {screen.width(), screen.height(), designed.width(), designed.height()});
     move(position.Left, position.Top);
+    cornerToShowAt_ = QPoint(position.Left, position.Top);
 
     if (Options.AutoPause) AttachTaskSwitchHandlers(true);
     MainMenuOptionsSoundEffects->setChecked(Options.SoundEnabled);
@@ -271,7 +274,7 @@ void TMainForm::FormCreate() {
 void TMainForm::FormDestroy() {
     AttachTaskSwitchHandlers(false);  // nothing may call into a window that is going
     FreeSounds();
-    const QPoint corner = isVisible() ? pos() : closedAt_.value_or(pos());
+    const QPoint corner = isVisible() ? OuterCorner(*this) : closedAt_.value_or(OuterCorner(*this));
     WriteShutdownSettings(files_.SettingsFile, {corner.x(), corner.y()});
 }
 
@@ -457,7 +460,10 @@ void TMainForm::MainMenuGameViewHighscoresClick() { ShowHighscoreDialog(this); }
 // Window events and menu commands hand over to the game.
 void TMainForm::FormKeyDown(std::uint16_t& Key, unsigned /*Shift*/) { GameKeyDown(Key); }
 void TMainForm::FormCloseQuery(bool& /*CanClose*/) { CloseQuery(); }
-void TMainForm::MainMenuGameNewClassicModeClick() { NewGameCommand(); }
+void TMainForm::MainMenuGameNewClassicModeClick() {
+    PrepareSoundForGame();  // the device opens while the game sets up, in time for its first effect
+    NewGameCommand();
+}
 void TMainForm::MainMenuGamePauseClick() { PauseCommand(); }
 void TMainForm::MainMenuGameEndClick() { EndGameCommand(); }
 void TMainForm::MainMenuGameExitClick() { ExitCommand(); }
@@ -472,13 +478,25 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     platform::RunHandler([&] { FormKeyDown(key, shift); });
 }
 
+void TMainForm::setVisible(bool visible) {
+    // The first show brings the frame's corner to the place FormCreate read,
+    // also where a window manager frames the window only after it is mapped.
+    const bool firstShow = visible && cornerToShowAt_.has_value();
+    if (firstShow) PrepareFramePlacement(*this, *cornerToShowAt_);
+    QMainWindow::setVisible(visible);
+    if (firstShow) {
+        WatchFramePlacement(*this, *cornerToShowAt_);
+        cornerToShowAt_.reset();
+    }
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
     bool canClose = true;
     platform::RunHandler([&] { FormCloseQuery(canClose); });
     if (canClose) {
         // A game still running closes the window again once it has ended;
         // only the close of the shown window tells where it stood.
-        if (isVisible()) closedAt_ = pos();
+        if (isVisible()) closedAt_ = OuterCorner(*this);
         event->accept();
     } else {
         event->ignore();

@@ -74,6 +74,8 @@ public:
 
     // Window events.
     void FormCreate();
+    // The first show places the window by its frame (see FramePlacement.h).
+    void setVisible(bool visible) override;
     void FormDestroy();
     void FormKeyDown(std::uint16_t& Key, unsigned Shift);
     void FormCloseQuery(bool& CanClose);
@@ -151,8 +153,10 @@ private:
     GameFiles files_;
     unsigned repaintCount_ = 0;  // counts full repaints of the field
     // Where the window's outer corner was when it was closed. Once a window
-    // manager has let go of the hidden window, pos() may lose the frame.
+    // manager has let go of the hidden window, it has no frame any more.
     std::optional<QPoint> closedAt_;
+    // The outer corner FormCreate read, until the first show has placed it.
+    std::optional<QPoint> cornerToShowAt_;
 };
 
 }  // namespace kelmaro

@@ -1,52 +1,21 @@
 // Feeds arbitrary bytes to the highscore reader as "Highscores.dat", saves
 // what it read into a second file and checks that the save gives back the
 // records read, byte for byte but for length bytes cut to their field.
-#include <unistd.h>
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "highscores/HighscoreFile.h"
+#include "tests/support/FuzzScratch.h"
 
 namespace {
 
 using namespace kelmaro;
 
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
-
-// Scratch files in memory where the machine has /dev/shm, since every save
-// is synced to disk.
-std::string g_scratchFolder;
-
-void RemoveScratch() {
-    if (g_scratchFolder.empty()) return;
-    ::unlink((g_scratchFolder + "/Highscores.dat").c_str());
-    ::unlink((g_scratchFolder + "/Saved.dat").c_str());
-    ::rmdir(g_scratchFolder.c_str());
-}
-
-const std::string& ScratchFolder() {
-    static const std::string folder = [] {
-        char inMemory[] = "/dev/shm/kelmaro-hs-fuzz-XXXXXX";
-        char onDisk[] = "/tmp/kelmaro-hs-fuzz-XXXXXX";
-        const char* made = ::mkdtemp(inMemory);
-        if (made == nullptr) made = ::mkdtemp(onDisk);
-        if (made == nullptr) std::abort();
-        g_scratchFolder = made;
-        std::atexit(RemoveScratch);
-        return g_scratchFolder + "/";
-    }();
-    return folder;
-}
+using fuzz::Check;
+using fuzz::ScratchFolder;
 
 std::string ReadWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

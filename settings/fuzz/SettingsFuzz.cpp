@@ -3,11 +3,8 @@
 // the write changed the one key and nothing the other keys read. Each input
 // is also tried with all its line endings turned into CR+LF, LF and lone CR:
 // the three must read alike, and a write must keep the file's one ending.
-#include <unistd.h>
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -17,6 +14,7 @@
 #include "settings/IniDocument.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
+#include "tests/support/FuzzScratch.h"
 
 namespace {
 
@@ -35,34 +33,11 @@ constexpr Probe Probes[] = {
     {"Sound", "MusicEnabled"}, {"Sound", "MusicMute"},
 };
 
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::Check;
 
-// One scratch file per run, in memory where the machine has /dev/shm, since
-// every write is synced to disk.
-std::string g_scratchFolder;
-
-void RemoveScratch() {
-    if (g_scratchFolder.empty()) return;
-    ::unlink((g_scratchFolder + "/Kelmaro.ini").c_str());
-    ::rmdir(g_scratchFolder.c_str());
-}
-
+// One scratch file per run.
 const std::string& ScratchFile() {
-    static const std::string path = [] {
-        char inMemory[] = "/dev/shm/kelmaro-fuzz-XXXXXX";
-        char onDisk[] = "/tmp/kelmaro-fuzz-XXXXXX";
-        const char* folder = ::mkdtemp(inMemory);
-        if (folder == nullptr) folder = ::mkdtemp(onDisk);
-        if (folder == nullptr) std::abort();
-        g_scratchFolder = folder;
-        std::atexit(RemoveScratch);
-        return g_scratchFolder + "/Kelmaro.ini";
-    }();
+    static const std::string path = fuzz::ScratchFolder() + "Kelmaro.ini";
     return path;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -42,5 +44,14 @@ private:
 
 // True while a window manager has announced itself on the root window.
 bool WindowManagerRuns();
+
+// The place and size of the outermost window that holds the client window:
+// the window manager's frame, or the client window itself when unframed.
+QRect FrameGeometry(xdotool::WindowId client);
+
+// Asks the window manager to put the frame's top-left corner at corner, as a
+// pager or the player would (_NET_MOVERESIZE_WINDOW, north-west gravity), and
+// waits until it stands there; throws when it does not.
+void MoveFrameTo(xdotool::WindowId client, QPoint corner);
 
 }  // namespace e2e

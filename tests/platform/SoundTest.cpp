@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -75,6 +76,20 @@ TEST_F(SoundTest, UnplayableDataPlaysNothing) {
     }
     platform::PlayWavFromMemory(garbage.data(), 0);
     Wait(20);
+}
+
+// The system ends the game with SIGTERM (at logout, on shutdown) and a
+// terminal with SIGINT; an open device must not take those signals over.
+TEST_F(SoundTest, OpenDeviceLeavesTheStopSignalsAlone) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        struct sigaction before {};
+        sigaction(signal, nullptr, &before);
+        ASSERT_TRUE(platform::SoundAvailable());
+        struct sigaction open {};
+        sigaction(signal, nullptr, &open);
+        EXPECT_EQ(open.sa_handler, before.sa_handler) << "signal " << signal;
+        platform::ShutdownSound();
+    }
 }
 
 TEST_F(SoundTest, MusicPlayerWithoutDeviceDoesNothing) {
@@ -181,6 +196,32 @@ TEST_F(DiskSoundTest, UnplayableDataLeavesTheOutputSilent) {
     const auto output = ReadAll(output_);
     ASSERT_FALSE(output.empty()) << "the device wrote nothing at all";
     EXPECT_TRUE(AllZero(output.begin(), output.end()));
+}
+
+// An open device runs its thread even for silence, so it rests (closes)
+// once nothing has played for a while, never while an effect still sounds;
+// the next effect opens it again and is heard. The disk driver starts a
+// new file when the device opens again, so its sound proves the effect
+// played on the reopened device.
+TEST_F(DiskSoundTest, DeviceRestsWhenSilentAndWakesForTheNextEffect) {
+    UseOutput();
+    ASSERT_TRUE(platform::SoundAvailable());
+    const int longMs = platform::DeviceRestAfterMs + 1000;
+    const auto longWav = SquareWaveWav(longMs);
+    platform::PlayWavFromMemory(longWav.data(), longWav.size());
+    Wait(platform::DeviceRestAfterMs + 500);
+    EXPECT_TRUE(platform::SoundDeviceOpen()) << "closed while the effect still played";
+
+    Wait(500 + platform::DeviceRestAfterMs + 500);
+    EXPECT_FALSE(platform::SoundDeviceOpen()) << "still open after a rest's length of silence";
+
+    const auto wav = SquareWaveWav(200);
+    platform::PlayWavFromMemory(wav.data(), wav.size());
+    Wait(300);
+    EXPECT_TRUE(platform::SoundDeviceOpen());
+    platform::ShutdownSound();
+    const auto output = ReadAll(output_);
+    EXPECT_FALSE(AllZero(output.begin(), output.end())) << "the effect that woke the device was not heard";
 }
 
 }  // namespace

@@ -66,6 +66,27 @@ TEST_F(MusicTest, MenuSwitchesMusicOffAndOn) {
     EXPECT_EQ(soundtest::PeakOfTail(output, 100), 0) << "music after switching it off";
 }
 
+// Music keeps the device open; stopped, it lets the device rest, and Play
+// wakes the device and the music with it.
+TEST_F(MusicTest, StoppedMusicLetsTheDeviceRestAndPlayWakesIt) {
+    soundtest::DiskRecorder recorder(folder_.Path());
+    Options.MusicEnabled = true;
+    StartSoundAndMusic(player_, folder_.AppDir());
+    ASSERT_TRUE(platform::SoundAvailable());
+    Wait(platform::DeviceRestAfterMs + 500);
+    EXPECT_TRUE(platform::SoundDeviceOpen()) << "closed while the music played";
+
+    player_.Stop();
+    Wait(platform::DeviceRestAfterMs + 500);
+    EXPECT_FALSE(platform::SoundDeviceOpen()) << "stopped music kept the device open";
+    EXPECT_TRUE(player_.IsOpen());
+
+    player_.Play();
+    Wait(400);
+    EXPECT_TRUE(platform::SoundDeviceOpen());
+    EXPECT_GE(soundtest::PeakOfTail(recorder.Finish(), 100), TrackLevel * 9 / 10) << "no music after the rest";
+}
+
 TEST_F(MusicTest, WithoutTrackPlayAndStopDoNothing) {
     soundtest::DiskRecorder recorder(folder_.Path());
     ASSERT_TRUE(recorder.Open());

@@ -4,22 +4,26 @@
 // folder, in simulated time, and looks at the window and at "Kelmaro.ini".
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "game/BlockEngine.h"
 #include "game/GameState.h"
 #include "highscores/HighscoreTable.h"
 #include "platform/Application.h"
+#include "platform/Sound.h"
 #include "settings/Options.h"
 #include "tests/support/ScratchGameFolder.h"
 #include "tests/support/SimulatedTime.h"
@@ -190,6 +194,36 @@ TEST_F(StartupTest, TheScaleChosenInTheMenuSurvivesARestart) {
     EXPECT_EQ(Options.BlockScale, 27);
     EXPECT_EQ(client, QSize(429, 687));
     EXPECT_EQ(picture, QSize(297, 675));
+}
+
+// Whether the sound mixer is in the process (with SDL and the dozens of
+// codec and sound-server libraries it brings).
+bool MixerLoaded() {
+    void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (mixer) dlclose(mixer);
+    return mixer != nullptr;
+}
+
+// Start-up does only what the first frame needs: with the music off, the
+// sound libraries and the audio device wait for the first game, which gets
+// them ready for its first effect.
+TEST_F(StartupTest, SoundWaitsForTheFirstGame) {
+    if (MixerLoaded()) GTEST_SKIP() << "an earlier case in this process loaded the mixer";
+    bool loadedAtStart = true, openInGame = false;
+    RunProgram([&](TMainForm& form) {
+        loadedAtStart = MixerLoaded();
+        time.At(200, [&] {
+            const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!platform::SoundDeviceOpen() && std::chrono::steady_clock::now() < patience)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            openInGame = platform::SoundDeviceOpen();
+            form.close();
+        });
+        form.MainMenuGameNewClassicMode->trigger();
+    });
+    platform::ShutdownSound();
+    EXPECT_FALSE(loadedAtStart);
+    EXPECT_TRUE(openInGame) << "the game started without getting the sound ready";
 }
 
 // Settings read at start-up act in the game: the turning direction, and

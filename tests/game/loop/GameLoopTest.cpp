@@ -265,13 +265,7 @@ TEST_P(PauseTest, HoldsTheBlockAndResumes) {
     Options.Countdown = c.countdown;
     time.KeyAt(30, form.get(), Qt::Key_P);
     time.KeyAt(1010, form.get(), Qt::Key_P);
-    for (const auto& [at, caption] : c.captions) ProbeInfoAt(at);
-    EndAt(c.firstMoveAt + 10);
-    PlayNewGame();
-
-    EXPECT_EQ(infoSeen, c.captions);
-    ASSERT_GE(form->draws.size(), 2u);
-    EXPECT_EQ(form->draws[1], (Drawn{c.firstMoveAt, 5, 2, 1}));
+    PlayAndExpectCaptionsThenFirstMoveAt(c.captions, c.firstMoveAt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

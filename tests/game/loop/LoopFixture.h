@@ -180,6 +180,18 @@ protected:
     void ProbeInfoAt(std::uint32_t ms) {
         time.At(ms, [this, ms] { infoSeen[ms] = InfoText(); });
     }
+    // Plays a game, paused and resumed by the input scheduled first, and checks
+    // the captions seen and when the block first moves down after the resume.
+    void PlayAndExpectCaptionsThenFirstMoveAt(const std::map<std::uint32_t, QString>& captions,
+                                              std::uint32_t firstMoveAt) {
+        for (const auto& [at, caption] : captions) ProbeInfoAt(at);
+        EndAt(firstMoveAt + 10);
+        PlayNewGame();
+
+        EXPECT_EQ(infoSeen, captions);
+        ASSERT_GE(form->draws.size(), 2u);
+        EXPECT_EQ(form->draws[1], (Drawn{firstMoveAt, 5, 2, 1}));
+    }
     QString InfoText() const {
         return form->LabelInfo->isHidden() ? QStringLiteral("hidden") : form->LabelInfo->text();
     }

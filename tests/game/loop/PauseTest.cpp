@@ -98,13 +98,7 @@ TEST_P(SwitchTest, PausesAndResumesOnlyWithTheAutomaticPauseOn) {
         else
             time.At(input.at, [back = input.what == Input::Back] { platform::NotifyApplicationActive(back); });
     }
-    for (const auto& [at, caption] : c.captions) ProbeInfoAt(at);
-    EndAt(c.firstMoveAt + 10);
-    PlayNewGame();
-
-    EXPECT_EQ(infoSeen, c.captions);
-    ASSERT_GE(form->draws.size(), 2u);
-    EXPECT_EQ(form->draws[1], (Drawn{c.firstMoveAt, 5, 2, 1}));
+    PlayAndExpectCaptionsThenFirstMoveAt(c.captions, c.firstMoveAt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

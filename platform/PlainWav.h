@@ -1,0 +1,15 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace kelmaro::platform {
+
+// Whether the data is a WAV file in its plainest form: the 44-byte header of a
+// RIFF "WAVE" file with a 16-byte "fmt " chunk for 8- or 16-bit PCM, mono or
+// stereo, followed by one "data" chunk that ends exactly where the file ends.
+// That is how the game's own sounds are written. Such a file is certainly
+// playable, so it can be accepted without loading the sound library; anything
+// else (other formats, extra chunks, odd sizes) is for the library to judge.
+bool IsPlainPcmWav(const std::uint8_t* wav, std::size_t size);
+
+}  // namespace kelmaro::platform

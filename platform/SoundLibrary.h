@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+// The SDL functions behind the game's sound, found in the system's SDL2 and
+// SDL2_mixer libraries when sound is first needed. The program itself does not
+// link them: together they bring some forty more libraries (sound servers,
+// codecs, a MIDI synthesizer), and loading those at every start would cost
+// more than the whole window. The headers give only the functions' types.
+namespace kelmaro::platform {
+
+struct SdlFunctions {
+    decltype(&SDL_SetHint) SetHint = nullptr;
+    decltype(&SDL_GetError) GetError = nullptr;
+    decltype(&SDL_RWFromConstMem) RWFromConstMem = nullptr;
+    decltype(&SDL_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&SDL_FreeWAV) FreeWAV = nullptr;
+    decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&SDL_TLSCleanup) TLSCleanup = nullptr;
+};
+
+struct MixerFunctions {
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_Quit) Quit = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&Mix_FadeInMusicPos) FadeInMusicPos = nullptr;
+    decltype(&Mix_GetMusicPosition) GetMusicPosition = nullptr;
+    decltype(&Mix_PauseMusic) PauseMusic = nullptr;
+    decltype(&Mix_ResumeMusic) ResumeMusic = nullptr;
+    decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+    decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
+    decltype(&Mix_PausedMusic) PausedMusic = nullptr;
+};
+
+// SDL itself, loaded on the first call from any thread and kept until the
+// program ends; nullptr (and why in `problem`) when it cannot be loaded.
+const SdlFunctions* LoadSdl(std::string& problem);
+
+// The mixer (and with it SDL), the same way.
+const MixerFunctions* LoadMixer(std::string& problem);
+
+}  // namespace kelmaro::platform

@@ -10,10 +10,27 @@ namespace kelmaro {
 
 namespace {
 
-// How often and how long to look for the frame. A window manager frames a new
-// window within milliseconds; the limit only ends the watch where none runs.
-constexpr int CheckIntervalMs = 20;
-constexpr int MaxChecks = 500;
+// When to look for the frame: soon after the show, then at doubling intervals,
+// so that a window manager that frames the window within milliseconds is seen
+// at once, a slow one still is, and without one (no frame ever comes) the
+// watch wakes the program only a dozen times before it gives up.
+constexpr int FirstCheckMs = 20;
+constexpr int WatchForMs = 10000;
+
+// Looks once; schedules the next look at twice the interval until the watch's
+// time is up. The window owns the pending look, so closing it ends the watch.
+void CheckFramePlacement(QWidget& window, QPoint corner, int intervalMs, int elapsedMs) {
+    QTimer::singleShot(intervalMs, &window, [&window, corner, intervalMs, elapsedMs] {
+        QWindow* handle = window.windowHandle();
+        if (handle == nullptr || !window.isVisible()) return;
+        const FrameStep step = NextFrameStep(corner, handle->position(), handle->frameMargins());
+        // Moved by the client area: a position without the frame's gravity.
+        if (step.action == FrameAction::MoveClient) handle->setPosition(step.client);
+        const int next = intervalMs * 2;
+        if (step.action == FrameAction::Wait && elapsedMs + intervalMs + next <= WatchForMs)
+            CheckFramePlacement(window, corner, next, elapsedMs + intervalMs);
+    });
+}
 
 // Only X11 frames a window after it is mapped. Elsewhere Qt places and reads
 // the outer corner itself (a window moved before its first show is placed by
@@ -48,22 +65,7 @@ void PrepareFramePlacement(QWidget& window, QPoint corner) {
 
 void WatchFramePlacement(QWidget& window, QPoint corner) {
     if (!FramedAfterMapping()) return;
-    auto* timer = new QTimer(&window);
-    timer->setInterval(CheckIntervalMs);
-    QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, corner, checks = 0]() mutable {
-        QWindow* handle = window.windowHandle();
-        FrameStep step;
-        if (handle != nullptr && window.isVisible())
-            step = NextFrameStep(corner, handle->position(), handle->frameMargins());
-        else
-            step.action = FrameAction::Done;
-        if (step.action == FrameAction::Wait && ++checks < MaxChecks) return;
-        // Moved by the client area: a position without the frame's gravity.
-        if (step.action == FrameAction::MoveClient) handle->setPosition(step.client);
-        timer->stop();
-        timer->deleteLater();
-    });
-    timer->start();
+    CheckFramePlacement(window, corner, FirstCheckMs, 0);
 }
 
 QPoint OuterCorner(const QWidget& window) {

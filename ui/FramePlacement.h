@@ -37,8 +37,8 @@ FrameStep NextFrameStep(QPoint corner, QPoint client, QMargins frame);
 // places the frame, not the client area, at the requested point).
 void PrepareFramePlacement(QWidget& window, QPoint corner);
 
-// After the first show: looks at the window until the frame stands at corner
-// (for a few seconds at most) and moves it once when the client area, not the
+// After the first show: looks at the window now and then until the frame
+// stands at corner (for a few seconds at most) and moves it once when the client area, not the
 // frame, landed there. Leaves a window alone that stands anywhere else.
 void WatchFramePlacement(QWidget& window, QPoint corner);
 

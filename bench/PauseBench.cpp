@@ -2,7 +2,6 @@
 // time: how much processor the pause costs and how often its loop wakes.
 //
 //   bench_pause [seconds] [--unix-dispatcher]
-#include <sys/resource.h>
 #include <QTimer>
 #include <cstdio>
 
@@ -26,15 +25,6 @@ namespace {
 constexpr double CpuTargetPercent = 0.5;
 // The game runs this long before the pause, so that the pause starts inside a wait.
 constexpr int PauseAfterMs = 300;
-
-// Processor time of the calling thread: the game's thread, where the pause
-// loop runs, apart from the sound mixer's own thread.
-double ThreadCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 }  // namespace
 
@@ -60,7 +50,7 @@ int main(int argc, char** argv) {
     double cpuPercent = 0, wall = 0;
     long sleeps = 0;
     bool paused = false;
-    double gameThreadCpuAtPause = 0, gameThreadCpu = 0;
+    double gameThreadPercent = 0;  // the game's thread, where the pause loop runs
 
     // Both timers fire inside the game: the first in a step's wait, the
     // second inside the pause loop that the first one started.
@@ -74,12 +64,11 @@ int main(int argc, char** argv) {
             if (seconds * 1000 > platform::DeviceRestAfterMs + 1500) restedPercent = rested.PercentOfOneCore();
             wall = cpu.WallSeconds();
             sleeps = clock.sleeps - sleepsAtPause;
-            gameThreadCpu = ThreadCpuSeconds() - gameThreadCpuAtPause;
+            gameThreadPercent = cpu.ThreadPercentOfOneCore();
             paused = form.PauseChecked();
             form.MainMenuGameEndClick();  // ends the pause without a countdown, and the game
         });
         sleepsAtPause = clock.sleeps;
-        gameThreadCpuAtPause = ThreadCpuSeconds();
         cpu.Restart();
         form.MainMenuGamePauseClick();
     });
@@ -98,7 +87,7 @@ int main(int argc, char** argv) {
                     deviceOpenAfterRest ? " (but the device was still open)" : "");
     std::printf(
         "  of which the game's thread (the pause loop): %.3f%%; the rest is the other thread, the sound mixer\n",
-        wall > 0 ? 100.0 * gameThreadCpu / wall : 0.0);
+        gameThreadPercent);
     std::printf("  pause loop sleeps per second: %.2f (the benchmark's own box check wakes it twice a second)\n",
                 wall > 0 ? sleeps / wall : 0.0);
     if (!paused) std::printf("  note: the game was not paused when the measurement ended\n");

@@ -190,18 +190,15 @@ void CloseDeviceLocked() {
     sound.state = DeviceState::Closed;
 }
 
-bool SomethingPlayingLocked() {
-    return mixer->Playing(EffectChannel) != 0 || (mixer->PlayingMusic() != 0 && mixer->PausedMusic() == 0);
-}
-
-// When the rest time comes: an idle device closes; one still playing an
-// effect is looked at again later; music keeps it open until it is stopped.
+// When the rest time comes: a device still playing an effect is looked at
+// again later; music keeps it open until it is stopped (Stop looks again);
+// an idle one closes.
 void RestOrRearmLocked() {
     if (sound.state != DeviceState::Open) return;
-    if (!SomethingPlayingLocked()) {
-        CloseDeviceLocked();
-    } else if (mixer->Playing(EffectChannel) != 0) {
+    if (mixer->Playing(EffectChannel) != 0) {
         ArmRestLocked();
+    } else if (mixer->PlayingMusic() == 0 || mixer->PausedMusic() != 0) {
+        CloseDeviceLocked();
     }
 }
 
@@ -286,9 +283,7 @@ void PlayWavFromMemory(const std::uint8_t* wav, std::size_t size) {
 void ShutdownSound() {
     sound.StopKeeper();
     std::lock_guard lock(sound.mutex);
-    if (sound.state == DeviceState::Open) {
-        CloseDeviceLocked();
-    }
+    if (sound.state == DeviceState::Open) CloseDeviceLocked();
     sound.music = MusicState{};
     sound.pendingEffect.clear();
     sound.state = DeviceState::Closed;

@@ -1,4 +1,5 @@
 #include "ui/MainForm.h"
+
 #include "kelmaro/Version.h"
 
 #include <QActionGroup>

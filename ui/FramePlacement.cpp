@@ -19,16 +19,21 @@ constexpr int WatchForMs = 10000;
 
 // Looks once; schedules the next look at twice the interval until the watch's
 // time is up. The window owns the pending look, so closing it ends the watch.
-void CheckFramePlacement(QWidget& window, QPoint corner, int intervalMs, int elapsedMs) {
-    QTimer::singleShot(intervalMs, &window, [&window, corner, intervalMs, elapsedMs] {
+void CheckFramePlacement(QWidget& window, QPoint corner, std::function<void()> placed, int intervalMs, int elapsedMs) {
+    QTimer::singleShot(intervalMs, &window, [&window, corner, placed = std::move(placed), intervalMs, elapsedMs] {
         QWindow* handle = window.windowHandle();
         if (handle == nullptr || !window.isVisible()) return;
         const FrameStep step = NextFrameStep(corner, handle->position(), handle->frameMargins());
+        if (step.action == FrameAction::Done) {
+            if (placed) placed();
+            return;
+        }
         // Moved by the client area: a position without the frame's gravity.
+        // The next look sees the frame at the corner.
         if (step.action == FrameAction::MoveClient) handle->setPosition(step.client);
         const int next = intervalMs * 2;
-        if (step.action == FrameAction::Wait && elapsedMs + intervalMs + next <= WatchForMs)
-            CheckFramePlacement(window, corner, next, elapsedMs + intervalMs);
+        if (elapsedMs + intervalMs + next <= WatchForMs)
+            CheckFramePlacement(window, corner, placed, next, elapsedMs + intervalMs);
     });
 }
 
@@ -63,9 +68,12 @@ void PrepareFramePlacement(QWidget& window, QPoint corner) {
     if (QWindow* handle = window.windowHandle()) handle->setFramePosition(corner);
 }
 
-void WatchFramePlacement(QWidget& window, QPoint corner) {
-    if (!FramedAfterMapping()) return;
-    CheckFramePlacement(window, corner, FirstCheckMs, 0);
+void WatchFramePlacement(QWidget& window, QPoint corner, std::function<void()> placed) {
+    if (!FramedAfterMapping()) {
+        if (placed) placed();
+        return;
+    }
+    CheckFramePlacement(window, corner, std::move(placed), FirstCheckMs, 0);
 }
 
 QPoint OuterCorner(const QWidget& window) {
@@ -74,6 +82,23 @@ QPoint OuterCorner(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
     if (handle != nullptr && FramedAfterMapping()) return handle->framePosition();
     return window.pos();
+}
+
+QRect OuterFrame(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    if (handle != nullptr && FramedAfterMapping()) return handle->frameGeometry();
+    return window.frameGeometry();
+}
+
+void MoveOuterCorner(QWidget& window, QPoint corner) {
+    // Under X11 the frame position goes to the window manager with the
+    // frame's gravity; QWidget::move() would use the frame Qt knew at the
+    // last move.
+    QWindow* handle = window.windowHandle();
+    if (handle != nullptr && FramedAfterMapping())
+        handle->setFramePosition(corner);
+    else
+        window.move(corner);
 }
 
 }  // namespace kelmaro

@@ -1,6 +1,8 @@
 #pragma once
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
+#include <functional>
 
 class QWidget;
 
@@ -40,10 +42,19 @@ void PrepareFramePlacement(QWidget& window, QPoint corner);
 // After the first show: looks at the window now and then until the frame
 // stands at corner (for a few seconds at most) and moves it once when the client area, not the
 // frame, landed there. Leaves a window alone that stands anywhere else.
-void WatchFramePlacement(QWidget& window, QPoint corner);
+// placed, if given, runs once the frame stands at corner (at once where Qt
+// places the frame itself).
+void WatchFramePlacement(QWidget& window, QPoint corner, std::function<void()> placed = {});
 
 // The window's outer corner as the window system knows it now; the client
 // area's corner while the window has no frame.
 QPoint OuterCorner(const QWidget& window);
+
+// The window's outer rectangle: its outer corner and its size with the frame
+// (the client area's size while the window has no frame).
+QRect OuterFrame(const QWidget& window);
+
+// Moves a shown window so that its frame's top-left stands at corner.
+void MoveOuterCorner(QWidget& window, QPoint corner);
 
 }  // namespace kelmaro

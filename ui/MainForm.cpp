@@ -32,6 +32,7 @@
 #include "ui/HighscoreEntry.h"
 #include "ui/MainLayout.h"
 #include "ui/OptionsForm.h"
+#include "ui/ReachablePlace.h"
 
 namespace kelmaro {
 
@@ -352,12 +353,15 @@ void TMainForm::RedrawGraphics() {
 }
 
 void TMainForm::SetBlockScale(QAction* item, int scale) {
+    const QRect frameBefore = OuterFrame(*this);
     item->setChecked(true);  // the radio group clears the other two
     Options.BlockScale = scale;
     ImgPlayfield->ClearPicture();
     ImgNext->ClearPicture();
     GenerateGraphics();
     RedrawGraphics();
+    // A larger window stays on its screen; at start-up the first show places it.
+    if (isVisible()) KeepGrownWindowOnScreen(*this, frameBefore);
 }
 
 void TMainForm::MainMenuOptionsBlockScaleSmallClick() {
@@ -483,10 +487,20 @@ void TMainForm::setVisible(bool visible) {
     // The first show brings the frame's corner to the place FormCreate read,
     // also where a window manager frames the window only after it is mapped.
     const bool firstShow = visible && cornerToShowAt_.has_value();
-    if (firstShow) PrepareFramePlacement(*this, *cornerToShowAt_);
+    std::function<void()> whenFramed;
+    if (firstShow) {
+        // A saved place that leaves the title bar out of reach moves onto a
+        // screen; once the frame is known, the whole window fits there.
+        const QPoint corner = ReachableStartCorner(*this, *cornerToShowAt_);
+        if (corner != *cornerToShowAt_)
+            whenFramed = [this] { KeepGrownWindowOnScreen(*this, QRect(OuterCorner(*this), size())); };
+        cornerToShowAt_ = corner;
+        move(corner);
+        PrepareFramePlacement(*this, corner);
+    }
     QMainWindow::setVisible(visible);
     if (firstShow) {
-        WatchFramePlacement(*this, *cornerToShowAt_);
+        WatchFramePlacement(*this, *cornerToShowAt_, std::move(whenFramed));
         cornerToShowAt_.reset();
     }
 }

@@ -74,7 +74,8 @@ public:
 
     // Window events.
     void FormCreate();
-    // The first show places the window by its frame (see FramePlacement.h).
+    // The first show places the window by its frame (see FramePlacement.h),
+    // where the player can reach it (ReachablePlace.h).
     void setVisible(bool visible) override;
     void FormDestroy();
     void FormKeyDown(std::uint16_t& Key, unsigned Shift);

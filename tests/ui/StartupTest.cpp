@@ -158,20 +158,30 @@ TEST_F(StartupTest, CentringUsesTheDesignedSizeWhateverTheSavedScale) {
               QPoint((screen.width() - DesignClientWidth) / 2, (screen.height() - DesignClientHeight - menuBar) / 2));
 }
 
-// A moved window comes back where it was left, also off the screen.
-TEST_F(StartupTest, TheNextStartPutsTheWindowWhereItWasLeft) {
-    for (const QPoint where : {QPoint(123, 45), QPoint(-40, 3000)}) {
-        SCOPED_TRACE(where.x());
+// A moved window comes back where it was left, also partly off the screen
+// while its title bar is in reach; out of reach, it comes back onto the
+// screen, moved as little as needed.
+TEST_F(StartupTest, TheNextStartPutsTheWindowWhereItWasLeftWithinReach) {
+    const QSize screen = platform::PrimaryScreenSize();
+    struct PlaceCase {
+        QPoint left;
+        bool reachable;
+    };
+    for (const PlaceCase c :
+         {PlaceCase{{123, 45}, true}, PlaceCase{{-60, screen.height() - 100}, true}, PlaceCase{{-40, 3000}, false}}) {
+        SCOPED_TRACE(c.left.y());
         RunProgram([&](TMainForm& form) {
-            form.move(where);
+            form.move(c.left);
             form.close();
         });
         QPoint placed;
+        QSize outer;
         RunProgram([&](TMainForm& form) {
             placed = form.pos();
+            outer = form.frameGeometry().size();
             form.close();
         });
-        EXPECT_EQ(placed, where);
+        EXPECT_EQ(placed, c.reachable ? c.left : QPoint(0, screen.height() - outer.height()));
     }
 }
 

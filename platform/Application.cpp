@@ -38,8 +38,9 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 void SetApplicationTitle(const QString& t) {
+    // Kept for the message boxes only: as Qt's display name it would be
+    // added to every other window's title.
     title = t;
-    QGuiApplication::setApplicationDisplayName(t);
 }
 
 QString ApplicationTitle() { return title; }

@@ -13,6 +13,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// The caption of the program's message boxes (the other windows carry their
+// own titles only).
 void SetApplicationTitle(const QString& title);
 QString ApplicationTitle();
 

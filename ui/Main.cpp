@@ -1,6 +1,7 @@
-// The program's entry: the application with its title, the main window, and
-// the event loop until the window is closed.
+// The program's entry: the command line, the application with its title, the
+// main window, and the event loop until the window is closed.
 #include <memory>
+#include <optional>
 
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
@@ -8,6 +9,8 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
 #include "ui/ApplicationIcon.h"
+#include "ui/CommandLine.h"
+#include "ui/DesktopIdentity.h"
 #include "ui/EmbeddedResources.h"
 #include "ui/GameFiles.h"
 #include "ui/MainForm.h"
@@ -16,8 +19,12 @@
 namespace platform = kelmaro::platform;
 
 int main(int argc, char** argv) {
+    // --help, --version, wrong usage and a missing display end the program
+    // before Qt starts.
+    if (const std::optional<int> exitCode = kelmaro::HandleCommandLine(argc, argv)) return *exitCode;
     platform::Application app(argc, argv);
     platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
+    kelmaro::SetDesktopIdentity();
     kelmaro::LoadEmbeddedResources();
     // Message boxes and prompts use the embedded font too, whatever fonts the machine has.
     QApplication::setFont(platform::DialogFont(11));

@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The program's command line, read before any window opens: the game takes
+// no arguments, answers --help and --version, and says plainly when there is
+// no display to open its window on.
+namespace kelmaro {
+
+enum class CommandLineAction { Play, ShowHelp, ShowVersion, WrongUsage };
+
+struct CommandLineChoice {
+    CommandLineAction Action = CommandLineAction::Play;
+    std::string Problem;  // for WrongUsage: what was wrong, in a few words
+};
+
+// args: the arguments after the program's name.
+CommandLineChoice ReadCommandLine(const std::vector<std::string>& args);
+
+// Looks up an environment variable; nullptr when it is not set.
+using EnvironmentLookup = std::function<const char*(const char*)>;
+
+// Whether a window can be opened: a display is named (DISPLAY or
+// WAYLAND_DISPLAY) or a Qt platform is chosen (QT_QPA_PLATFORM). An empty
+// value names nothing.
+bool DisplayNamed(const EnvironmentLookup& environment);
+
+// What --help prints.
+std::string UsageText();
+
+// Answers --help and --version on out, wrong usage and a missing display on
+// err. Returns the exit code when the program ends here (0 after an answer,
+// 2 for wrong usage, 1 without a display), nothing when the game is to start.
+std::optional<int> HandleCommandLine(const std::vector<std::string>& args, const EnvironmentLookup& environment,
+                                     std::ostream& out, std::ostream& err);
+// The same for main's arguments, the process's environment and its streams.
+std::optional<int> HandleCommandLine(int argc, char** argv);
+
+}  // namespace kelmaro

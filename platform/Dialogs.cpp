@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,6 +29,17 @@ QMessageBox::Icon IconFor(MsgDlgType type) {
 
 QWidget* DialogOwner() { return QApplication::activeWindow(); }
 
+// A width at which a window manager shows the whole title: the caption in the
+// bold and somewhat larger font of a title bar, with room for the window's
+// icon and three buttons beside it.
+int WidthForTitle(const QString& caption) {
+    constexpr int IconAndButtons = 140;
+    QFont title = QApplication::font();
+    title.setBold(true);
+    if (title.pixelSize() > 0) title.setPixelSize(title.pixelSize() * 5 / 4);
+    return QFontMetrics(title).horizontalAdvance(caption) + IconAndButtons;
+}
+
 }  // namespace
 
 void SetDialogResponder(DialogResponder* r) { responder = r; }
@@ -51,8 +63,8 @@ ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons butto
     }
 }
 
-bool InputQuery(const QString& caption, const QString& prompt, QString& value) {
-    if (responder && responder->input) return responder->input(caption, prompt, value);
+bool InputQuery(const QString& caption, const QString& prompt, QString& value, int maxLength) {
+    if (responder && responder->input) return responder->input(caption, prompt, value, maxLength);
 
     QDialog dialog(DialogOwner());
     dialog.setWindowTitle(caption);
@@ -60,7 +72,7 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value) {
     auto* label = new QLabel(prompt, &dialog);
     label->setTextFormat(Qt::PlainText);
     auto* edit = new QLineEdit(value, &dialog);
-    edit->setMaxLength(255);
+    edit->setMaxLength(maxLength);
     edit->selectAll();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -68,6 +80,7 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value) {
     layout->addWidget(label);
     layout->addWidget(edit);
     layout->addWidget(buttons);
+    dialog.setMinimumWidth(WidthForTitle(caption));
     if (dialog.exec() != QDialog::Accepted) return false;
     value = edit->text();
     return true;

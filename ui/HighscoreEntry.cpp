@@ -58,16 +58,20 @@ void LoadHighscores(const std::string& path) {
 
 void EnterHighscore(THighscoreRec& game, const std::string& path, QWidget* owner) {
     QString typed;
-    if (!platform::InputQuery(QStringLiteral("You have a highscore!"), QStringLiteral("Enter your name:"), typed))
+    // The field takes no more than the table keeps, so nothing typed is lost unseen.
+    if (!platform::InputQuery(QStringLiteral("You have a highscore!"), QStringLiteral("Enter your name:"), typed,
+                              static_cast<int>(HighscoreNameCapacity)))
         return;
     // One byte per character, so the first 20 bytes are the first 20 characters.
     game.Name = platform::ToCp1252(typed).substr(0, HighscoreNameCapacity);
-    if (InsertHighscore(Highscores, game) != 0 && !SaveOrReport([&] { SaveHighscores(Highscores, path); })) return;
-    ShowHighscoreDialog(owner);
+    const int entry = InsertHighscore(Highscores, game);
+    if (entry != 0 && !SaveOrReport([&] { SaveHighscores(Highscores, path); })) return;
+    ShowHighscoreDialog(owner, entry);
 }
 
-void ShowHighscoreDialog(QWidget* owner) {
+void ShowHighscoreDialog(QWidget* owner, int newEntry) {
     THighscoreForm form(owner);
+    if (newEntry != 0) form.HighlightEntry(newEntry);
     form.exec();
 }
 

@@ -17,12 +17,14 @@ namespace kelmaro {
 void LoadHighscores(const std::string& path);
 
 // After a game over whose score qualifies (at least that of entry 10): asks
-// for the name, puts the game into the table, saves it and shows the table.
+// for the name, puts the game into the table, saves it and shows the table
+// with the new entry's row highlighted.
 // Cancel changes nothing and shows nothing. A failed save is reported in an
 // error box and the table is then not shown.
 void EnterHighscore(THighscoreRec& game, const std::string& path, QWidget* owner);
 
-// Shows the highscore dialog modally, owned by owner.
-void ShowHighscoreDialog(QWidget* owner);
+// Shows the highscore dialog modally, owned by owner, with the row of entry
+// newEntry (1 to 10) highlighted; 0 highlights none.
+void ShowHighscoreDialog(QWidget* owner, int newEntry = 0);
 
 }  // namespace kelmaro

@@ -100,6 +100,18 @@ void THighscoreForm::FormCreate(const THighscoreTable& table) {
     }
 }
 
+void THighscoreForm::HighlightEntry(int i) {
+    // Coloured rather than selected: the grid keeps no selection the player
+    // could change, and the colours stay when the grid has no focus.
+    const QBrush background = palette().brush(QPalette::Active, QPalette::Highlight);
+    const QBrush text = palette().brush(QPalette::Active, QPalette::HighlightedText);
+    for (int col = 0; col < GridColumns; ++col) {
+        QTableWidgetItem* item = StringGrid1->item(i, col);
+        item->setBackground(background);
+        item->setForeground(text);
+    }
+}
+
 void THighscoreForm::BtnOKClick() { close(); }
 
 }  // namespace kelmaro

@@ -22,6 +22,10 @@ public:
     void FormCreate(const THighscoreTable& table);
     void BtnOKClick();
 
+    // Shows the row of entry i (1 to 10) in the selection's colours, so that
+    // the player sees where a new entry landed.
+    void HighlightEntry(int i);
+
 private:
     void BuildComponents();
 };

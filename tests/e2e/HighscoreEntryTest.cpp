@@ -1,6 +1,7 @@
 // A game that reaches the highscore table: "You have a highscore!" asks for
-// the name, the table dialog shows it, the file holds it byte for byte, and
-// Game > View Highscores shows the same table afterwards.
+// the name, the table dialog shows it in a highlighted row, the file holds it
+// byte for byte, and Game > View Highscores shows the same table afterwards,
+// with nothing highlighted.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -43,12 +44,26 @@ QImage Grab(xdotool::WindowId window) {
 // pixels high with a grid line below each, the name column is 128 wide.
 QImage NameCell(const QImage& dialog, int row) { return dialog.copy(12, 9 + 18 * row + 3, 118, 11); }
 
-bool HasDarkPixels(const QImage& image) {
+// The dialog from table row `row + 1` down.
+QImage BelowRow(const QImage& dialog, int row) {
+    return dialog.copy(0, 9 + 18 * (row + 1), dialog.width(), 18 * (10 - row));
+}
+
+bool HasPixels(const QImage& image, bool (*wanted)(QRgb)) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 100) return true;
+            if (wanted(image.pixel(x, y))) return true;
     return false;
 }
+bool HasDarkPixels(const QImage& image) {
+    return HasPixels(image, [](QRgb p) { return qGray(p) < 100; });
+}
+bool HasLightPixels(const QImage& image) {
+    return HasPixels(image, [](QRgb p) { return qGray(p) > 200; });
+}
+
+// A name cell's background: at its right end, past the names of the test.
+QRgb BackgroundOf(const QImage& cell) { return cell.pixel(cell.width() - 1, cell.height() / 2); }
 
 std::int32_t Int32At(const QByteArray& bytes, int offset) {
     return qFromLittleEndian<std::int32_t>(bytes.constData() + offset);
@@ -81,6 +96,8 @@ TEST(HighscoreEntry, AQualifyingGameAsksForTheNameAndTheTableAndFileShowIt) {
         60s, 50ms))
         << "no \"You have a highscore!\" prompt";
 
+    EXPECT_EQ(xdotool::WindowName(prompt), PromptCaption) << "the title as the window manager shows it";
+    SaveShot(Grab(prompt), QStringLiteral("highscore-prompt.png"));
     xdotool::Run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(prompt),
                   QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("type"), QStringLiteral("--delay"),
                   QStringLiteral("30"), QString::fromLatin1(TypedName)});
@@ -88,10 +105,15 @@ TEST(HighscoreEntry, AQualifyingGameAsksForTheNameAndTheTableAndFileShowIt) {
 
     const xdotool::WindowId table = WaitForWindow(TableCaption);
     ASSERT_NE(table, 0u) << "no highscore dialog after the name entry";
+    EXPECT_EQ(xdotool::WindowName(table), TableCaption);
     const QImage afterEntry = Grab(table);
     SaveShot(afterEntry, QStringLiteral("highscore-entry.png"));
-    EXPECT_TRUE(HasDarkPixels(NameCell(afterEntry, 1)));
-    EXPECT_EQ(NameCell(afterEntry, 1), NameCell(afterEntry, 2)) << "row 1 should show the typed name";
+    // The new entry, row 1, stands out in the selection's colours; the rows
+    // below look alike.
+    EXPECT_NE(BackgroundOf(NameCell(afterEntry, 1)), BackgroundOf(NameCell(afterEntry, 2)));
+    EXPECT_TRUE(HasLightPixels(NameCell(afterEntry, 1))) << "the name in the highlighted row";
+    EXPECT_TRUE(HasDarkPixels(NameCell(afterEntry, 2)));
+    EXPECT_EQ(NameCell(afterEntry, 2), NameCell(afterEntry, 3));
 
     // The file: the game as entry 1 with the name as typed, the seeded
     // entries one place down, the last one gone.
@@ -111,7 +133,9 @@ TEST(HighscoreEntry, AQualifyingGameAsksForTheNameAndTheTableAndFileShowIt) {
     game.Press({QStringLiteral("alt+g"), QStringLiteral("h")});
     const xdotool::WindowId viewed = WaitForWindow(TableCaption);
     ASSERT_NE(viewed, 0u) << "Game > View Highscores showed nothing";
-    EXPECT_EQ(Grab(viewed), afterEntry);
+    const QImage fromMenu = Grab(viewed);
+    EXPECT_EQ(NameCell(fromMenu, 1), NameCell(fromMenu, 2)) << "row 1 shows the typed name, not highlighted";
+    EXPECT_EQ(BelowRow(fromMenu, 1), BelowRow(afterEntry, 1));
     xdotool::FocusAndPress(viewed, {QStringLiteral("Return")});
     game.RequestClose();
     EXPECT_EQ(game.WaitForExit(), "exit code 0") << game.Output();

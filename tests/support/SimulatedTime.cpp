@@ -52,7 +52,7 @@ ScriptedDialogs::ScriptedDialogs() {
         if (onMessage_) onMessage_(text);
         return answer;
     };
-    responder_.input = [this](const QString&, const QString& prompt, QString& value) {
+    responder_.input = [this](const QString&, const QString& prompt, QString& value, int) {
         prompts << prompt;
         if (inputAnswers_.empty()) return false;
         auto answer = inputAnswers_.front();

@@ -26,6 +26,7 @@ public:
         QString caption;
         QString prompt;
         QString initialText;
+        int maxLength;  // of the edit field
     };
 
     RecordedDialogs();
@@ -40,6 +41,9 @@ public:
     std::vector<Prompt> prompts;
     // Cells of every highscore dialog shown, row by row ("Name|Score|Lines|Level").
     std::vector<QStringList> dialogsShown;
+    // For each dialog shown, the rows all of whose cells show the selection's
+    // colours.
+    std::vector<QList<int>> highlightedRows;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

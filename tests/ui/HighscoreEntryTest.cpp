@@ -148,17 +148,25 @@ TEST_F(HighscoreEntryTest, ANewEntryIsAskedForSavedAndShownInItsRow) {
     EXPECT_EQ(dialogs_.prompts[0].caption, "You have a highscore!");
     EXPECT_EQ(dialogs_.prompts[0].prompt, "Enter your name:");
     EXPECT_EQ(dialogs_.prompts[0].initialText, "");
+    EXPECT_EQ(dialogs_.prompts[0].maxLength, 20) << "the field takes as many characters as the table keeps";
     EXPECT_EQ(game.Name, "Ann");
     EXPECT_TRUE(dialogs_.messages.empty());
 
     ASSERT_EQ(dialogs_.dialogsShown.size(), 1u);
-    const QStringList& rows = dialogs_.dialogsShown[0];
+    const QStringList rows = dialogs_.dialogsShown[0];
     EXPECT_EQ(rows[0], "Name|Score|Lines|Level");
     EXPECT_EQ(rows[4], Row("(Drelm Development)", 700, 0, 1));
     EXPECT_EQ(rows[5], Row("Ann", 650, 30, 2));
     EXPECT_EQ(rows[6], Row("(Drelm Development)", 600, 0, 1));
     EXPECT_EQ(rows[10], Row("(Drelm Development)", 200, 0, 1)) << "the former tenth entry is gone";
+    EXPECT_EQ(dialogs_.highlightedRows[0], QList<int>{5}) << "the new entry's row is highlighted";
     EXPECT_TRUE(owner_.findChildren<THighscoreForm*>().isEmpty()) << "the dialog is destroyed when closed";
+
+    // Opened from the menu, the table highlights nothing.
+    ShowHighscoreDialog(&owner_);
+    ASSERT_EQ(dialogs_.dialogsShown.size(), 2u);
+    EXPECT_EQ(dialogs_.dialogsShown[1], rows);
+    EXPECT_TRUE(dialogs_.highlightedRows[1].isEmpty());
 
     THighscoreTable onDisk;
     ASSERT_EQ(ReadHighscoreFile(path_, onDisk).Result, HighscoreLoad::Outcome::Loaded);

@@ -27,6 +27,7 @@
 #include "sound/Sounds.h"
 #include "ui/AboutForm.h"
 #include "ui/Bevel.h"
+#include "ui/CaptionFit.h"
 #include "ui/FramePlacement.h"
 #include "ui/GroupBox.h"
 #include "ui/HighscoreEntry.h"
@@ -122,6 +123,7 @@ void TMainForm::BuildComponents() {
     GBoxGame->setObjectName(QStringLiteral("GBoxGame"));
     const auto right = Qt::AlignRight, left = Qt::AlignLeft;
     LabelScore = MakeLabel(GBoxGame, "LabelScore", "Score:", 10, 16, 31, right);
+    WidenToShowCaption(LabelScore);  // ends where "Lines:" and "Level:" end
     LabelLines = MakeLabel(GBoxGame, "LabelLines", "Lines:", 8, 32, 33, right);
     LabelLevel = MakeLabel(GBoxGame, "LabelLevel", "Level:", 8, 48, 33, right);
     LabelScoreVal = MakeLabel(GBoxGame, "LabelScoreVal", "0", 48, 16, 49, right);

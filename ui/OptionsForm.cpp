@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <algorithm>
@@ -17,6 +15,7 @@
 #include "platform/Keys.h"
 #include "settings/Options.h"
 #include "settings/SettingsFile.h"
+#include "ui/CaptionFit.h"
 #include "ui/GroupBox.h"
 #include "ui/KeyDisplay.h"
 #include "ui/OptionsFormHost.h"
@@ -66,27 +65,6 @@ public:
     }
 };
 
-// The design's widths were measured for another font and another check-box
-// drawing. A box or button whose caption would be cut off grows to the right
-// just enough to show it; its place stays.
-void WidenToShowCaption(QAbstractButton* button) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-    const QRect contents = button->style()->subElementRect(
-        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
-    const int focusFrame = 1;  // drawn one pixel around the caption
-    const int missing = button->fontMetrics().horizontalAdvance(option.text) + focusFrame - contents.width();
-    if (missing > 0) button->resize(button->width() + missing, button->height());
-}
-
-// A right-aligned label grows to the left, so its text ends where designed.
-void WidenToShowCaption(QLabel* label) {
-    const int missing = label->fontMetrics().horizontalAdvance(label->text()) - label->width();
-    if (missing > 0) label->setGeometry(label->geometry().adjusted(-missing, 0, 0, 0));
-}
-
 }  // namespace
 
 TOptionsForm::TOptionsForm(OptionsFormHost& host, const GameFiles& files, QWidget* owner, WritabilityCheck mayWrite)
@@ -112,6 +90,7 @@ void TOptionsForm::BuildComponents() {
     for (QRadioButton* button : findChildren<QRadioButton*>()) WidenToShowCaption(button);
     for (QLabel* label : Label) WidenToShowCaption(label);
     WidenToShowCaption(LabelSoundScheme);
+    for (GroupBox* box : findChildren<GroupBox*>()) WidenToHoldContents(box);
 
     BtnOK = MakeButton("BtnOK", QStringLiteral("&OK"), {80, 256, 73, 25});
     BtnCancel = MakeButton("BtnCancel", QStringLiteral("&Cancel"), {160, 256, 73, 25});

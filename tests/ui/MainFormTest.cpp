@@ -147,7 +147,8 @@ TEST_F(MainFormTest, ComponentsAndLabelsAsDesigned) {
         Qt::Alignment align;
     };
     const LabelCase labels[] = {
-        {"LabelScore", "Score:", {10, 16, 31, 13}, Qt::AlignRight},
+        // Designed 10, 16; 31 wide: grown to the left to hold its caption.
+        {"LabelScore", "Score:", {9, 16, 32, 13}, Qt::AlignRight},
         {"LabelLines", "Lines:", {8, 32, 33, 13}, Qt::AlignRight},
         {"LabelLevel", "Level:", {8, 48, 33, 13}, Qt::AlignRight},
         {"LabelScoreVal", "0", {48, 16, 49, 13}, Qt::AlignRight},

@@ -225,9 +225,13 @@ TEST_F(OptionsFormTest, DesignCaptionsPlacesAndDesignStates) {
         }
         EXPECT_EQ(text, e.text);
         // At its design place. A caption wider than the design in this font
-        // widens its control, never cuts the text.
+        // widens its control, never cuts the text; a group box grows with
+        // its contents, on both sides.
         if (qobject_cast<QLabel*>(e.widget)) {
             EXPECT_EQ(place.right(), e.place.right());  // right-aligned: grows to the left
+        } else if (qobject_cast<QGroupBox*>(e.widget)) {
+            EXPECT_EQ(place.left() + place.right(), e.place.left() + e.place.right()) << "centred as designed";
+            EXPECT_EQ(place.top(), e.place.top());
         } else {
             EXPECT_EQ(place.topLeft(), e.place.topLeft());
         }

@@ -1,0 +1,146 @@
+// Texts stand clear of every border: each caption, check box, radio button
+// and value keeps some background between its drawing and the frame around
+// it, and the captions of one right-aligned column end on one line. Read from
+// the pixels the widgets draw, so the real font and style count; CTest runs
+// these cases again with QT_SCALE_FACTOR=2.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QTabWidget>
+#include <memory>
+#include <string>
+
+#include "game/GameState.h"
+#include "settings/Options.h"
+#include "tests/support/ScratchGameFolder.h"
+#include "tests/support/SimulatedTime.h"
+#include "ui/EmbeddedResources.h"
+#include "ui/MainForm.h"
+#include "ui/OptionsForm.h"
+#include "ui/OptionsFormHost.h"
+
+namespace kelmaro {
+namespace {
+
+using testing_support::ScratchGameFolder;
+
+// Background pixels at least between a drawing and a frame line beside it.
+constexpr int Clearance = 3;
+// A group box's frame: two lines (shadow and highlight) along each side.
+constexpr int GroupBoxFrame = 2;
+
+// Where a widget draws anything but its background, in device pixels of its
+// own picture; an empty rectangle when it draws nothing.
+QRect InkOf(QWidget& widget) {
+    const QImage image = widget.grab().toImage();
+    const QRgb background = widget.palette().color(widget.backgroundRole()).rgb();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+qreal Ratio(const QWidget& widget) { return widget.devicePixelRatioF(); }
+
+// The ink of child in the device pixels of its parent.
+QRect InkInParent(QWidget& child) {
+    const qreal ratio = Ratio(child);
+    return InkOf(child).translated((QPointF(child.pos()) * ratio).toPoint());
+}
+
+// Checks that every visible child of container draws at least Clearance
+// pixels inside the container's frame (frame pixels wide on each side; the
+// top is left out for group boxes, whose caption sits on the top line).
+void ExpectClearOfFrame(QWidget& container, int frame) {
+    const qreal ratio = Ratio(container);
+    const QRect inside = QRectF(QPointF(frame, frame), QSizeF(container.size()) - QSizeF(2 * frame, 2 * frame))
+                             .adjusted(Clearance, Clearance, -Clearance, -Clearance)
+                             .toRect();
+    const QRect allowed(inside.topLeft() * ratio, inside.size() * ratio);
+    for (QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisibleTo(&container)) continue;
+        const QRect ink = InkInParent(*child);
+        if (ink.isEmpty()) continue;
+        const std::string where = container.objectName().toStdString() + " / " + child->objectName().toStdString();
+        EXPECT_GE(ink.left(), allowed.left()) << where << " reaches the left frame";
+        EXPECT_LE(ink.right(), allowed.right()) << where << " reaches the right frame";
+        EXPECT_LE(ink.bottom(), allowed.bottom()) << where << " reaches the bottom frame";
+        if (frame == 0) {
+            EXPECT_GE(ink.top(), allowed.top()) << where << " reaches the top edge";
+        }
+    }
+}
+
+class MainWindowCaptions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Options = TOptionsRec();
+        ResetGameState();
+        LoadEmbeddedResources();
+        form = std::make_unique<TMainForm>(FilesInFolder(folder.AppDir()));
+        form->FormCreate();
+        form->show();
+    }
+    void TearDown() override { form.reset(); }
+
+    ScratchGameFolder folder{KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"};
+    testing_support::ScriptedDialogs dialogs;
+    std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(MainWindowCaptions, StandClearOfTheGroupBoxFramesAndEndOnOneLineAtEveryScale) {
+    // Values as wide as a long game makes them: the points at level 10.
+    form->ShowScore(9999999, 9999);
+    const std::int32_t rowPoints[4] = {250, 750, 1500, 2500};
+    form->ShowLevel(10, 50, rowPoints);
+    for (QAction* scale : {form->MainMenuOptionsBlockScaleSmall, form->MainMenuOptionsBlockScaleMedium,
+                           form->MainMenuOptionsBlockScaleLarge}) {
+        scale->trigger();
+        SCOPED_TRACE(Options.BlockScale);
+        ExpectClearOfFrame(*form->GBoxGame, GroupBoxFrame);
+        ExpectClearOfFrame(*form->GBoxScoring, GroupBoxFrame);
+
+        // "Score:", "Lines:" and "Level:" end on one line.
+        const int captionsEnd = InkInParent(*form->LabelScore).right();
+        EXPECT_EQ(InkInParent(*form->LabelLines).right(), captionsEnd);
+        EXPECT_EQ(InkInParent(*form->LabelLevel).right(), captionsEnd);
+        // Nothing is cut off at a label's edge: each caption fits its label.
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            if (label == form->LabelInfo) continue;
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                << label->objectName().toStdString();
+        }
+    }
+}
+
+// Stands in for the main window; the dialog is only looked at.
+class IdleHost : public OptionsFormHost {
+public:
+    void SetSoundMenuChecks(bool, bool) override {}
+    void ApplyBlockScale(int) override {}
+    void LoadSounds(const std::string&) override {}
+    void ShowNextBlock(bool) override {}
+    void AttachTaskSwitchHandlers(bool) override {}
+};
+
+TEST(SettingsDialogCaptions, StandClearOfTheGroupBoxFramesAndThePageEdges) {
+    Options = TOptionsRec();
+    LoadEmbeddedResources();
+    ScratchGameFolder folder{KELMARO_GAME_FOLDER};
+    IdleHost host;
+    TOptionsForm form(host, FilesInFolder(folder.AppDir()), nullptr);
+    form.show();
+    for (QWidget* page : {form.TabSheetControls, form.TabSheetGeneral, form.TabSheetSound}) {
+        form.PageControl1->setCurrentWidget(page);
+        SCOPED_TRACE(page->objectName().toStdString());
+        ExpectClearOfFrame(*page, 0);
+        for (QGroupBox* box : page->findChildren<QGroupBox*>()) ExpectClearOfFrame(*box, GroupBoxFrame);
+    }
+}
+
+}  // namespace
+}  // namespace kelmaro

@@ -55,9 +55,11 @@ void GameSession::AttachMainWindow() {
     windowPos_ = WindowGeometry().topLeft();
 
     // The window is mapped before it has painted; wait for the black playfield.
+    // While a window manager still places it, it may stand partly off the screen.
     QRect playfield;
     const bool painted = WaitUntil(
         [&] {
+            if (!QGuiApplication::primaryScreen()->geometry().contains(WindowGeometry())) return false;
             const QImage shot = GrabWindow();
             playfield = BlackAreaAround(shot, QPoint(InsidePlayfieldX * pixelRatio_, shot.height() / 2));
             return playfield.height() > 100;

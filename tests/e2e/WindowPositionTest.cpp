@@ -1,10 +1,14 @@
 // The saved window position under a window manager that frames the window:
 // "Left" and "Top" are the frame's top-left corner, both where a start puts
 // the window and what the exit writes, so a restart brings it back exactly.
+// A place out of reach comes onto the screen, and a window that grows at the
+// screen's edge moves back onto it.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include "tests/e2e/GameSession.h"
 #include "tests/e2e/WindowManager.h"
@@ -71,6 +75,64 @@ TEST(WindowPosition, UnderAWindowManagerTheFrameComesBackWhereItWasLeft) {
 
     game.Start();
     EXPECT_TRUE(FrameStandsAt(game, moved)) << "the restart after the move";
+    game.RequestClose();
+    EXPECT_EQ(game.WaitForExit(), "exit code 0") << game.Output();
+}
+
+QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// Waits until the window manager has framed the window and the frame has
+// settled (two looks in a row alike); returns it.
+QRect SettledFrame(const GameSession& game) {
+    QRect frame, last;
+    WaitUntil([&] {
+        frame = FrameGeometry(game.Window());
+        const bool settled = frame.size() != game.WindowGeometry().size() && frame == last;
+        last = frame;
+        return settled;
+    });
+    return frame;
+}
+
+// A saved place far off the screen (a hand-edited file): the window comes
+// onto the screen, at the edges nearest to that place, whole with its frame.
+TEST(WindowPosition, AWildPlaceComesBackOntoTheScreenWithItsFrame) {
+    WindowManager windowManager;
+    GameSession game;
+    ASSERT_NO_FATAL_FAILURE(WriteSettings(game, QPoint(-3000, 99999)));
+    game.Start();
+    const QRect frame = SettledFrame(game);
+    const QRect screen = ScreenArea();
+    EXPECT_EQ(frame.topLeft(), QPoint(screen.left(), screen.bottom() + 1 - frame.height()))
+        << "the frame: (" << frame.x() << ", " << frame.y() << ") " << frame.width() << " x " << frame.height();
+    game.RequestClose();
+    ASSERT_EQ(game.WaitForExit(), "exit code 0") << game.Output();
+    EXPECT_EQ(SavedCorner(game), frame.topLeft()) << "the exit keeps the place on the screen";
+}
+
+// Near the bottom edge, the large block scale would reach below the screen:
+// the window moves up just enough, and not sideways.
+TEST(WindowPosition, GrowingAtTheBottomEdgeMovesTheWindowUpJustEnough) {
+    WindowManager windowManager;
+    GameSession game;
+    const QRect screen = ScreenArea();
+    const QPoint saved(100, screen.bottom() + 1 - 450);
+    ASSERT_NO_FATAL_FAILURE(WriteSettings(game, saved));
+    game.Start();
+    ASSERT_TRUE(FrameStandsAt(game, saved));
+    const QRect small = SettledFrame(game);
+    ASSERT_LE(small.bottom(), screen.bottom()) << "the small window fits where it was saved";
+
+    game.Press({QStringLiteral("alt+o"), QStringLiteral("b"), QStringLiteral("l")});
+    QRect large;
+    const bool grown = WaitUntil([&] {
+        large = FrameGeometry(game.Window());
+        return large.height() > small.height() + 200 && large.bottom() == screen.bottom();
+    });
+    EXPECT_TRUE(grown) << "the frame: (" << large.x() << ", " << large.y() << ") " << large.width() << " x "
+                       << large.height();
+    EXPECT_EQ(large.left(), saved.x());
+    SaveShot(GrabScreenArea(screen), QStringLiteral("grown-at-the-bottom.png"));
     game.RequestClose();
     EXPECT_EQ(game.WaitForExit(), "exit code 0") << game.Output();
 }

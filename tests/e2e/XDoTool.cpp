@@ -1,23 +1,19 @@
 #include "tests/e2e/XDoTool.h"
 
+#include <xcb/xcb.h>
+
 #include <QProcess>
 #include <QRegularExpression>
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace e2e::xdotool {
 
 namespace {
 
 constexpr int CommandTimeoutMs = 15000;
-
-// Reads "NAME=value" lines, as printed by "getwindowgeometry --shell".
-int ShellValue(const QString& text, const QString& name) {
-    const QRegularExpression line(QStringLiteral("^%1=(-?\\d+)$").arg(name), QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = line.match(text);
-    if (!match.hasMatch())
-        throw std::runtime_error("xdotool printed no " + name.toStdString() + ": " + text.toStdString());
-    return match.captured(1).toInt();
-}
 
 }  // namespace
 
@@ -58,9 +54,20 @@ QString WindowName(WindowId window) {
 }
 
 QRect WindowGeometry(WindowId window) {
-    const QString text = Run({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(window)});
-    return QRect(ShellValue(text, QStringLiteral("X")), ShellValue(text, QStringLiteral("Y")),
-                 ShellValue(text, QStringLiteral("WIDTH")), ShellValue(text, QStringLiteral("HEIGHT")));
+    // Asked of the X server itself: xdotool's getwindowgeometry counts the
+    // offset of a window manager's frame twice.
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, nullptr),
+                                                                            &xcb_disconnect);
+    if (xcb_connection_has_error(connection.get())) throw std::runtime_error("cannot connect to the X display");
+    xcb_connection_t* c = connection.get();
+    const auto id = static_cast<xcb_window_t>(window);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> size(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> place(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr), &std::free);
+    if (!size || !place) throw std::runtime_error("the window " + std::to_string(window) + " has gone");
+    return QRect(place->dst_x, place->dst_y, size->width, size->height);
 }
 
 void FocusAndPress(WindowId window, const QStringList& keys) {

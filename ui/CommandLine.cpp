@@ -34,8 +34,7 @@ bool DisplayNamed(const EnvironmentLookup& environment) {
 }
 
 std::string UsageText() {
-    return "Usage: kelmaro [--help | --version]\n"
-           "\n" KELMARO_TITLE
+    return std::string("Usage: kelmaro [--help | --version]\n\n") + KELMARO_TITLE +
            ", a falling-block puzzle game. It takes no arguments: start it\n"
            "and play with the keys and the menus of its window.\n"
            "\n"

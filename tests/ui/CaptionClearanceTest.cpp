@@ -10,13 +10,12 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTabWidget>
-#include <memory>
 #include <string>
 
-#include "game/GameState.h"
 #include "settings/Options.h"
 #include "tests/support/ScratchGameFolder.h"
 #include "tests/support/SimulatedTime.h"
+#include "tests/ui/MainFormFixture.h"
 #include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
 #include "ui/OptionsForm.h"
@@ -75,22 +74,7 @@ void ExpectClearOfFrame(QWidget& container, int frame) {
     }
 }
 
-class MainWindowCaptions : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Options = TOptionsRec();
-        ResetGameState();
-        LoadEmbeddedResources();
-        form = std::make_unique<TMainForm>(FilesInFolder(folder.AppDir()));
-        form->FormCreate();
-        form->show();
-    }
-    void TearDown() override { form.reset(); }
-
-    ScratchGameFolder folder{KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"};
-    testing_support::ScriptedDialogs dialogs;
-    std::unique_ptr<TMainForm> form;
-};
+class MainWindowCaptions : public MainFormFixture {};
 
 TEST_F(MainWindowCaptions, StandClearOfTheGroupBoxFramesAndEndOnOneLineAtEveryScale) {
     // Values as wide as a long game makes them: the points at level 10.

@@ -14,8 +14,8 @@
 #include "game/Playfield.h"
 #include "platform/Fonts.h"
 #include "settings/Options.h"
-#include "tests/support/ScratchGameFolder.h"
 #include "tests/support/SimulatedTime.h"
+#include "tests/ui/MainFormFixture.h"
 #include "ui/Bevel.h"
 #include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
@@ -23,7 +23,6 @@
 namespace kelmaro {
 namespace {
 
-using testing_support::ScratchGameFolder;
 using testing_support::ScriptedDialogs;
 using testing_support::SimulatedTime;
 
@@ -34,30 +33,13 @@ bool AllBlack(const QImage& image) {
     return true;
 }
 
-class MainFormTest : public ::testing::Test {
+class MainFormTest : public MainFormFixture {
 protected:
-    void SetUp() override {
-        Options = TOptionsRec();
-        ResetGameState();
-        LoadEmbeddedResources();
-        form = std::make_unique<TMainForm>(FilesInFolder(folder.AppDir()));
-        form->FormCreate();
-        form->show();
-    }
-    void TearDown() override {
-        Game.Playing = false;  // lets the window close without a running game
-        form.reset();
-    }
-
     // The picture of the playfield as a fresh repaint of the same state draws it.
     QImage FreshRepaint() {
         form->RedrawGraphics();
         return form->ImgPlayfield->Picture();
     }
-
-    ScratchGameFolder folder{KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"};
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TMainForm> form;
 };
 
 struct ScaleCase {

@@ -1,0 +1,38 @@
+#pragma once
+// A main window made and shown as start-up makes it, in a scratch game folder
+// of its own, with the default settings but automatic pause off; message
+// boxes and prompts are answered without showing.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/GameState.h"
+#include "settings/Options.h"
+#include "tests/support/ScratchGameFolder.h"
+#include "tests/support/SimulatedTime.h"
+#include "ui/EmbeddedResources.h"
+#include "ui/MainForm.h"
+
+namespace kelmaro {
+
+class MainFormFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Options = TOptionsRec();
+        ResetGameState();
+        LoadEmbeddedResources();
+        form = std::make_unique<TMainForm>(FilesInFolder(folder.AppDir()));
+        form->FormCreate();
+        form->show();
+    }
+    void TearDown() override {
+        Game.Playing = false;  // lets the window close without a running game
+        form.reset();
+    }
+
+    testing_support::ScratchGameFolder folder{KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"};
+    testing_support::ScriptedDialogs dialogs;
+    std::unique_ptr<TMainForm> form;
+};
+
+}  // namespace kelmaro

@@ -40,8 +40,8 @@ FrameStep NextFrameStep(QPoint corner, QPoint client, QMargins frame);
 void PrepareFramePlacement(QWidget& window, QPoint corner);
 
 // After the first show: looks at the window now and then until the frame
-// stands at corner (for a few seconds at most) and moves it once when the client area, not the
-// frame, landed there. Leaves a window alone that stands anywhere else.
+// stands at corner (for a few seconds at most) and moves it by the frame when the client area,
+// not the frame, landed there. Leaves a window alone that stands anywhere else.
 // placed, if given, runs once the frame stands at corner (at once where Qt
 // places the frame itself).
 void WatchFramePlacement(QWidget& window, QPoint corner, std::function<void()> placed = {});

@@ -5,9 +5,11 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "highscores/HighscoreRecord.h"
+#include "settings/FileLock.h"
 #include "settings/FileReplace.h"
 
 namespace kelmaro {
@@ -80,6 +82,23 @@ void SaveHighscores(const THighscoreTable& table, const std::string& path) {
         bytes.append(record.begin(), record.end());
     }
     ReplaceFileContent(path, bytes);
+}
+
+int InsertHighscoreAndSave(THighscoreTable& table, const THighscoreRec& game, const std::string& path) {
+    std::optional<FileUpdateLock> lock;
+    try {
+        lock.emplace(path);
+    } catch (const FileWriteError&) {
+        // No save can happen; the game still goes into the table in memory.
+        if (InsertHighscore(table, game) == 0) return 0;
+        throw;
+    }
+    THighscoreTable merged = table;
+    ReadHighscoreFile(path, merged);  // Missing and Unreadable leave it as it was
+    const int place = InsertHighscore(merged, game);
+    table = merged;
+    if (place != 0) SaveHighscores(table, path);
+    return place;
 }
 
 void ResetHighscores(THighscoreTable& table, const std::string& path) {

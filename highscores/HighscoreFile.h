@@ -35,6 +35,17 @@ HighscoreLoad ReadHighscoreFile(const std::string& path, THighscoreTable& table)
 // ("Unable to write to <full path>").
 void SaveHighscores(const THighscoreTable& table, const std::string& path);
 
+// Puts a finished game into the table as the file holds it now, and saves
+// the result. Another copy of the game may have saved entries since this one
+// read the file, so under the file's lock (FileUpdateLock) the file is read
+// afresh into table, the game is inserted (InsertHighscore) and the table is
+// saved; table ends as the merged table. A missing or unreadable file leaves
+// table as it was before the game goes in. Returns the entry's number, or 0
+// when the game does not reach the table read (nothing is saved then).
+// Throws like SaveHighscores when the lock or the save fails; table then
+// holds the new entry all the same.
+int InsertHighscoreAndSave(THighscoreTable& table, const THighscoreRec& game, const std::string& path);
+
 // Fills the table with the default entries and saves it (may throw as
 // SaveHighscores; the table keeps the defaults).
 void ResetHighscores(THighscoreTable& table, const std::string& path);

@@ -258,6 +258,13 @@ bool SoundDeviceOpen() {
     return sound.state == DeviceState::Open;
 }
 
+std::vector<std::uint8_t> EffectNowPlaying() {
+    std::lock_guard lock(sound.mutex);
+    const Mix_Chunk* chunk = sound.currentChunk;
+    if (sound.state != DeviceState::Open || !chunk || mixer->Playing(EffectChannel) == 0) return {};
+    return std::vector<std::uint8_t>(chunk->abuf, chunk->abuf + chunk->alen);
+}
+
 void PlayWavFromMemory(const std::uint8_t* wav, std::size_t size) {
     std::lock_guard lock(sound.mutex);
     switch (sound.state) {

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Sound effects and music. Effects are whole WAV files held in memory, played
 // asynchronously on one channel; music is one looping track streamed from a
@@ -32,6 +33,9 @@ void PlayWavFromMemory(const std::uint8_t* wav, std::size_t size);
 bool SoundAvailable();
 // Whether the device is open right now (it may be resting or opening).
 bool SoundDeviceOpen();
+// For tests: the samples of the effect playing now, as the device plays them
+// (decoded, in the device's format); empty when no effect plays.
+std::vector<std::uint8_t> EffectNowPlaying();
 // Stops everything and closes the device (at exit; also lets tests switch
 // drivers). Waits for an opening still under way.
 void ShutdownSound();

@@ -17,6 +17,7 @@ test_packages=(
   desktop-file-utils appstream man-db mandoc
   dpkg-dev file lintian
   openbox x11-utils
+  git util-linux
 )
 
 packages=("${play_packages[@]}")

@@ -9,14 +9,10 @@
 #include <filesystem>
 #include <string_view>
 
+#include "settings/FilePaths.h"
+
 namespace kelmaro {
 namespace {
-
-std::string FullPath(const std::string& path) {
-    std::error_code ec;
-    const auto absolute = std::filesystem::absolute(path, ec);
-    return ec ? path : absolute.string();
-}
 
 // Reads a whole file; nothing if it cannot be opened or read to its end.
 std::optional<std::string> ReadAll(const std::string& path, bool& existed) {
@@ -54,15 +50,6 @@ bool WriteAll(int fd, const std::string& bytes) {
         done += static_cast<std::size_t>(n);
     }
     return true;
-}
-
-// A file reached through a link is replaced where it really lives,
-// so that the link survives.
-std::string ResolveLink(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(path, ec)) return path;
-    const auto target = std::filesystem::weakly_canonical(path, ec);
-    return ec ? path : target.string();
 }
 
 // Temporary files are named "<file>.tmp<process id>-<count>".

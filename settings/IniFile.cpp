@@ -1,5 +1,6 @@
 #include "settings/IniFile.h"
 
+#include "settings/FileLock.h"
 #include "settings/FileReplace.h"
 #include "settings/IniInteger.h"
 
@@ -33,6 +34,9 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
         if (c != '\n' && c != '\r' && c != '\0') oneLine += c;
     }
 
+    // Another copy of the game may write the file too: its keys must be
+    // read before this one is set, and nobody may write in between.
+    const FileUpdateLock lock(path_);
     auto bytes = ReadFileForUpdate(path_);
     IniDocument document(bytes ? std::move(*bytes) : std::string());
     document.Set(section, key, oneLine);

@@ -13,9 +13,11 @@ namespace kelmaro {
 //
 // Opening takes one snapshot of the file for the reads; a missing or
 // unreadable file reads as empty, so every read gives its default. Each write
-// is an update of its own: the file is read again, one key is changed and the
-// whole file is replaced, after mayWrite has allowed it. A refused write
-// throws SettingsWriteError.
+// is an update of its own, under the file's lock (FileUpdateLock): the file is
+// read again, one key is changed and the whole file is replaced, after
+// mayWrite has allowed it. So the keys another copy of the game wrote in the
+// meantime stay, and of two writes of one key the last one wins. A refused
+// write throws SettingsWriteError.
 class IniFile {
 public:
     // Longest text a read returns, as the settings have always been read.

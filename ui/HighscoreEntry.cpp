@@ -64,8 +64,10 @@ void EnterHighscore(THighscoreRec& game, const std::string& path, QWidget* owner
         return;
     // One byte per character, so the first 20 bytes are the first 20 characters.
     game.Name = platform::ToCp1252(typed).substr(0, HighscoreNameCapacity);
-    const int entry = InsertHighscore(Highscores, game);
-    if (entry != 0 && !SaveOrReport([&] { SaveHighscores(Highscores, path); })) return;
+    // Saved into the table as the file holds it now, which another copy of
+    // the game may have changed; the dialog then shows that merged table.
+    int entry = 0;
+    if (!SaveOrReport([&] { entry = InsertHighscoreAndSave(Highscores, game, path); })) return;
     ShowHighscoreDialog(owner, entry);
 }
 

@@ -17,8 +17,9 @@ namespace kelmaro {
 void LoadHighscores(const std::string& path);
 
 // After a game over whose score qualifies (at least that of entry 10): asks
-// for the name, puts the game into the table, saves it and shows the table
-// with the new entry's row highlighted.
+// for the name, puts the game into the table as the file holds it now (another
+// copy of the game may have saved since), saves it and shows that table with
+// the new entry's row highlighted.
 // Cancel changes nothing and shows nothing. A failed save is reported in an
 // error box and the table is then not shown.
 void EnterHighscore(THighscoreRec& game, const std::string& path, QWidget* owner);

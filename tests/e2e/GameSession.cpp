@@ -1,11 +1,13 @@
 #include "tests/e2e/GameSession.h"
 
+#include <sys/resource.h>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcessEnvironment>
 #include <QScreen>
+#include <csignal>
 #include <iostream>
 #include <stdexcept>
 
@@ -37,6 +39,15 @@ void GameSession::StartProcess(const Launch& launch) {
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(folder_.Path());
     process_.setProcessChannelMode(QProcess::MergedChannels);
+    if (launch.fullDisk) {
+        process_.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit nothing{0, 0};
+            setrlimit(RLIMIT_FSIZE, &nothing);
+        });
+    } else {
+        process_.setChildProcessModifier({});
+    }
     const QString program = launch.program.isEmpty() ? folder_.ProgramFile() : launch.program;
     if (launch.wrapper.isEmpty())
         process_.start(program, {});
@@ -91,8 +102,8 @@ QString GameSession::AnswerMessageBox(xdotool::WindowId box) {
     return text.isEmpty() ? QStringLiteral("(a message box whose text could not be copied)") : text;
 }
 
-QStringList GameSession::StartThroughMessages() {
-    StartProcess();
+QStringList GameSession::StartThroughMessages(const Launch& launch) {
+    StartProcess(launch);
     QStringList texts;
     const bool started = WaitUntil(
         [&] {
@@ -127,6 +138,34 @@ QStringList GameSession::CloseThroughMessages() {
         },
         StartTimeout, 200ms);
     return texts;
+}
+
+QString GameSession::AnswerNextMessage(std::chrono::milliseconds timeout) {
+    xdotool::WindowId box = 0;
+    WaitUntil(
+        [&] {
+            for (const xdotool::WindowId w : xdotool::FindVisibleWindows(MainWindowCaption))
+                if (w != window_) box = w;
+            return box != 0 || !IsRunning();
+        },
+        timeout, 100ms);
+    return box != 0 ? AnswerMessageBox(box) : QString();
+}
+
+xdotool::WindowId GameSession::DropBlocksUntil(const QString& caption, std::chrono::milliseconds timeout) {
+    // The keys go to the main window, which a shown dialog blocks.
+    xdotool::WindowId shown = 0;
+    WaitUntil(
+        [&] {
+            const auto found = xdotool::FindVisibleWindows(caption);
+            if (!found.isEmpty())
+                shown = found.front();
+            else
+                Press(QStringLiteral("space"));
+            return shown != 0 || !IsRunning();
+        },
+        timeout, 50ms);
+    return shown;
 }
 
 xdotool::WindowId GameSession::FindMainWindow() {

@@ -29,6 +29,10 @@ struct Launch {
     QStringList wrapper;              // a command that runs the program, e.g. as another user
     QProcessEnvironment environment;  // added to the test's own environment
     int pixelRatio = 1;               // screen pixels per layout pixel (QT_SCALE_FACTOR)
+    // A full disk: every write into a file fails (file size limit 0, with
+    // SIGXFSZ ignored so that the write returns an error instead of ending
+    // the program). Needs no rights.
+    bool fullDisk = false;
 };
 
 class GameSession {
@@ -55,7 +59,7 @@ public:
     // Starts the program like Start, but answers every message box that shows
     // before the main window (Return, the default button) and returns the
     // boxes' texts, read with Ctrl+C as the box offers it.
-    QStringList StartThroughMessages();
+    QStringList StartThroughMessages(const Launch& launch = {});
     // Asks the program to close, answers the message boxes it shows on the
     // way out and returns their texts; see WaitForExit for how it ended.
     QStringList CloseThroughMessages();
@@ -65,6 +69,14 @@ public:
     // Measured once at start: the playfield's black top edge lies 8 pixels
     // below the menu bar.
     int MenuBarHeight() const { return menuBarHeight_; }
+
+    // Waits up to timeout for a message box, answers it and returns its
+    // text; empty when none showed.
+    QString AnswerNextMessage(std::chrono::milliseconds timeout);
+    // In a running game: drops blocks (Space) until a window with the
+    // caption shows, e.g. the name prompt after a game over; 0 when none
+    // showed within the timeout.
+    xdotool::WindowId DropBlocksUntil(const QString& caption, std::chrono::milliseconds timeout = 60s);
 
     // Focuses the main window and presses the keys one after the other.
     void Press(const QStringList& keys);

@@ -81,20 +81,9 @@ TEST(HighscoreEntry, AQualifyingGameAsksForTheNameAndTheTableAndFileShowIt) {
     game.Start();
     game.Press(QStringLiteral("F1"));
     ASSERT_TRUE(WaitUntil([&] { return !FilledCells(game.GrabPlayfield(Scale), Scale).empty(); }));
-    // Drop blocks until the game is over and the name prompt shows. The keys
-    // go to the main window, which a shown prompt blocks.
-    xdotool::WindowId prompt = 0;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            const auto found = xdotool::FindVisibleWindows(PromptCaption);
-            if (!found.isEmpty())
-                prompt = found.front();
-            else
-                game.Press(QStringLiteral("space"));
-            return prompt != 0;
-        },
-        60s, 50ms))
-        << "no \"You have a highscore!\" prompt";
+    // Drop blocks until the game is over and the name prompt shows.
+    const xdotool::WindowId prompt = game.DropBlocksUntil(PromptCaption);
+    ASSERT_NE(prompt, 0u) << "no \"You have a highscore!\" prompt";
 
     EXPECT_EQ(xdotool::WindowName(prompt), PromptCaption) << "the title as the window manager shows it";
     SaveShot(Grab(prompt), QStringLiteral("highscore-prompt.png"));

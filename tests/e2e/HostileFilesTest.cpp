@@ -5,15 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <functional>
 #include <random>
 
 #include "tests/e2e/GameSession.h"
+#include "tests/e2e/InstalledGame.h"
 #include "tests/e2e/ScreenReading.h"
 
 namespace e2e {
@@ -37,8 +35,6 @@ QByteArray RandomBytes(int size, unsigned seed) {
     return bytes;
 }
 
-bool RunTool(const QString& program, const QStringList& args) { return QProcess::execute(program, args) == 0; }
-
 const QByteArray PlayerSettings =
     "[MainForm]\r\nLeft=40\r\nTop=30\r\n[General]\r\nBlockScale=15\r\n"
     "[Sound]\r\nSoundScheme=Default\r\nSoundEnabled=1\r\n; the player's own note\r\n";
@@ -50,13 +46,21 @@ struct Folder {
     QString Wav(const QString& event) const { return File(QStringLiteral("Sound/Default/") + event + ".wav"); }
 };
 
+enum class Disk { HasRoom, Full };
+// What the player does between start and exit: start a game and let one
+// block show, or drop blocks until the game is over and enter a name.
+enum class Play { OneBlock, ToTheNameEntry };
+
 struct HostileCase {
     const char* name;
-    std::function<void(Folder&, std::vector<QString>& immutable)> prepare;
+    // Lays out the folder; the paths put in readOnly are made read-only then.
+    std::function<void(Folder&, std::vector<QString>& readOnly)> prepare;
     QStringList startMessages;  // a part of each box's text, in order
     QStringList exitMessages;
     std::function<void(const Folder&)> check;  // after the program has ended
-    bool fullDisk = false;
+    Disk disk = Disk::HasRoom;
+    Play play = Play::OneBlock;
+    QStringList playMessages = {};  // Play::ToTheNameEntry: after the name is entered
 };
 
 void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
@@ -115,9 +119,9 @@ std::vector<HostileCase> Rows() {
              EXPECT_TRUE(after.endsWith(iniBefore.right(200))) << "the last lines were lost";
          }},
         {"IniIsReadOnly",
-         [](Folder& f, auto& immutable) {
+         [](Folder& f, auto& readOnly) {
              Write(f.File("Kelmaro.ini"), iniBefore = PlayerSettings);
-             immutable.push_back(f.File("Kelmaro.ini"));
+             readOnly.push_back(f.File("Kelmaro.ini"));
          },
          {},
          {unable},
@@ -126,9 +130,9 @@ std::vector<HostileCase> Rows() {
         // the player's own folders: the table there starts afresh, and the
         // settings in the game folder stay as they were.
         {"FolderIsReadOnly",
-         [](Folder& f, auto& immutable) {
+         [](Folder& f, auto& readOnly) {
              Write(f.File("Kelmaro.ini"), iniBefore = PlayerSettings);
-             immutable.push_back(f.path);
+             readOnly.push_back(f.path);
          },
          {QStringLiteral("Highscores.dat not found")},
          {},
@@ -165,14 +169,19 @@ std::vector<HostileCase> Rows() {
          {},
          {},
          Unchanged("Highscores.dat", &highscoresBefore)},
+        // Every game reaches this table, so the name entry tries to save it.
         {"HighscoresIsReadOnly",
-         [](Folder& f, auto& immutable) {
+         [](Folder& f, auto& readOnly) {
+             WriteHighscoreFile(f.File("Highscores.dat"), 0);
              highscoresBefore = Read(f.File("Highscores.dat"));
-             immutable.push_back(f.File("Highscores.dat"));
+             readOnly.push_back(f.File("Highscores.dat"));
          },
          {},
          {},
-         Unchanged("Highscores.dat", &highscoresBefore)},
+         Unchanged("Highscores.dat", &highscoresBefore),
+         Disk::HasRoom,
+         Play::ToTheNameEntry,
+         {unable}},
         {"SoundIsAPlainFile",
          [](Folder& f, auto&) {
              QDir(f.File("Sound")).removeRecursively();
@@ -206,95 +215,84 @@ std::vector<HostileCase> Rows() {
              EXPECT_EQ(Read(f.File("Kelmaro.ini")), iniBefore);
              EXPECT_TRUE(QDir(f.path).entryList({"*.tmp*"}, QDir::Files).isEmpty()) << "a temporary file was left";
          },
-         true},
+         Disk::Full},
     };
 }
 
-// Gives the folder back as it was made, before the session removes it:
-// read-only marks off, the small file system unmounted.
+// Gives write permission back to what a row made read-only, so that the
+// session can remove the folder.
 struct Restore {
-    std::vector<QString> immutable;
-    QString bound, mountPoint;
+    std::vector<QString> readOnly;
     ~Restore() {
-        for (const QString& p : immutable) RunTool("chattr", {"-i", p});
-        if (!bound.isEmpty()) RunTool("umount", {"-l", bound});
-        if (!mountPoint.isEmpty()) {
-            RunTool("umount", {"-l", mountPoint});
-            QDir().rmdir(mountPoint);
-        }
+        for (const QString& p : readOnly) QFile::setPermissions(p, QFile::permissions(p) | QFile::WriteOwner);
     }
 };
 
-class HostileFiles : public ::testing::TestWithParam<HostileCase> {
-protected:
-    // Moves the game folder onto a small file system of its own and fills it
-    // up; false when this machine does not allow mounting one.
-    bool FillTheDisk(const QString& folder, QString& mountPoint_) {
-        mountPoint_ = folder + "-full";
-        QDir().mkpath(mountPoint_);
-        const qint64 used = 512 * 1024 + [&] {
-            qint64 sum = 0;
-            for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
-                it.next();
-                sum += it.fileInfo().size() + 4096;
-            }
-            return sum;
-        }();
-        if (!RunTool("mount", {"-t", "tmpfs", "-o", "size=" + QString::number(used), "tmpfs", mountPoint_})) {
-            QDir().rmdir(mountPoint_);
-            mountPoint_.clear();
-            return false;
+// Enters a name at the prompt and returns the texts of the message boxes that follow.
+QStringList EnterAName(GameSession& game, xdotool::WindowId prompt) {
+    xdotool::Run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(prompt),
+                  QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Hostile")});
+    xdotool::FocusAndPress(prompt, {QStringLiteral("Return")});
+    QStringList texts;
+    for (QString text; !(text = game.AnswerNextMessage(texts.isEmpty() ? 10s : 2s)).isEmpty();) texts << text;
+    return texts;
+}
+
+void ExpectMessages(const QStringList& shown, const QStringList& expected, const Folder& folder, const char* when) {
+    ASSERT_EQ(shown.size(), expected.size()) << when << ":\n" << shown.join("\n---\n").toStdString();
+    for (int i = 0; i < shown.size(); ++i) {
+        EXPECT_TRUE(shown[i].contains(expected[i])) << when << ": " << shown[i].toStdString();
+        if (expected[i].startsWith(QStringLiteral("Unable to write to "))) {
+            EXPECT_TRUE(shown[i].contains(folder.path)) << "the message names no path: " << shown[i].toStdString();
         }
-        // Same folder name inside, so the program's folder is the mounted one.
-        if (!RunTool("cp", {"-a", folder + "/.", mountPoint_})) return false;
-        QFile filler(mountPoint_ + "/filler");
-        filler.open(QIODevice::WriteOnly);
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size() && filler.flush()) {}
-        return true;
     }
-};
+}
+
+class HostileFiles : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileFiles, StartsPlaysAndEndsWithoutLosingAnything) {
     const HostileCase& row = GetParam();
     GameSession game;
     // The player's own folders, used when the game folder cannot be written.
-    QTemporaryDir player;
-    ASSERT_TRUE(player.isValid());
-    game.SetEnvironment(QStringLiteral("XDG_CONFIG_HOME"), player.filePath(QStringLiteral("config")));
-    game.SetEnvironment(QStringLiteral("XDG_DATA_HOME"), player.filePath(QStringLiteral("data")));
+    PlayerFolders player;
+    Launch launch{QString(), {}, player.Environment()};
     Restore restore;
     Folder folder{game.Folder().Path()};
-    std::vector<QString> immutable;
-    row.prepare(folder, immutable);
-    if (row.fullDisk) {
-        // The session runs the program file of its folder: the full copy is
-        // bound over that folder, so the program finds its files there.
-        if (!FillTheDisk(folder.path, restore.mountPoint)) GTEST_SKIP() << "cannot mount a small tmpfs here";
-        ASSERT_TRUE(RunTool("mount", {"--bind", restore.mountPoint, folder.path}));
-        restore.bound = folder.path;
+    std::vector<QString> readOnly;
+    row.prepare(folder, readOnly);
+    if (!readOnly.empty()) {
+        // Read-only as a player's files are: no write permission. Root
+        // writes through that, so then the program runs as an ordinary
+        // player who owns the game folder.
+        launch = AsOrdinaryPlayer(player);
+        HandToOrdinaryPlayer(folder.path);
+        for (const QString& p : readOnly) {
+            ASSERT_TRUE(QFile::setPermissions(p, QFile::permissions(p) & ~(QFile::WriteOwner | QFile::WriteUser |
+                                                                           QFile::WriteGroup | QFile::WriteOther)));
+            restore.readOnly.push_back(p);
+        }
     }
-    for (const QString& p : immutable) {
-        if (!RunTool("chattr", {"+i", p})) GTEST_SKIP() << "cannot make " << p.toStdString() << " read-only here";
-        restore.immutable.push_back(p);
+    launch.fullDisk = row.disk == Disk::Full;
+
+    const QStringList atStart = game.StartThroughMessages(launch);
+    ExpectMessages(atStart, row.startMessages, folder, "at start");
+
+    if (row.play == Play::OneBlock) {
+        game.Press(QStringLiteral("F1"));
+        EXPECT_TRUE(WaitUntil([&] { return !FilledCells(game.GrabPlayfield(15), 15).empty(); }))
+            << "no block fell after F1";
+    } else {
+        game.Press(QStringLiteral("F1"));
+        const xdotool::WindowId prompt = game.DropBlocksUntil(QStringLiteral("You have a highscore!"));
+        ASSERT_NE(prompt, 0u) << "no name prompt: the game did not reach the table";
+        ExpectMessages(EnterAName(game, prompt), row.playMessages, folder, "after the name entry");
+        EXPECT_TRUE(xdotool::FindVisibleWindows(QStringLiteral("Highscores")).isEmpty())
+            << "the table was shown after a failed save";
     }
-
-    const QStringList atStart = game.StartThroughMessages();
-    ASSERT_EQ(atStart.size(), row.startMessages.size()) << atStart.join("\n---\n").toStdString();
-    for (int i = 0; i < atStart.size(); ++i)
-        EXPECT_TRUE(atStart[i].contains(row.startMessages[i])) << atStart[i].toStdString();
-
-    game.Press(QStringLiteral("F1"));
-    EXPECT_TRUE(WaitUntil([&] { return !FilledCells(game.GrabPlayfield(15), 15).empty(); }))
-        << "no block fell after F1";
 
     const QStringList atExit = game.CloseThroughMessages();
     EXPECT_EQ(game.WaitForExit(), "exit code 0") << game.Output();
-    ASSERT_EQ(atExit.size(), row.exitMessages.size()) << atExit.join("\n---\n").toStdString();
-    for (int i = 0; i < atExit.size(); ++i) {
-        EXPECT_TRUE(atExit[i].contains(row.exitMessages[i])) << atExit[i].toStdString();
-        EXPECT_TRUE(atExit[i].contains(folder.path)) << "the message names no path: " << atExit[i].toStdString();
-    }
+    ExpectMessages(atExit, row.exitMessages, folder, "at exit");
     if (row.check) row.check(folder);
 }
 

@@ -1,5 +1,7 @@
 #include "tests/e2e/InstalledGame.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -21,12 +23,17 @@ void Fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
 
 bool RunningAsRoot() { return geteuid() == 0; }
 
-// Adds or takes away write permission on folder and everything in it.
-void SetWritable(const QString& folder, bool writable) {
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+QStringList FolderAndEverythingIn(const QString& folder) {
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
     QStringList paths{folder};
     while (it.hasNext()) paths.append(it.next());
-    for (const QString& path : paths) {
+    return paths;
+}
+
+// Adds or takes away write permission on folder and everything in it.
+void SetWritable(const QString& folder, bool writable) {
+    for (const QString& path : FolderAndEverythingIn(folder)) {
         QFile file(path);
         const auto bits = file.permissions();
         file.setPermissions(writable ? bits | QFile::WriteOwner | QFile::WriteUser : bits & ~WriteBits);
@@ -89,7 +96,13 @@ InstalledGame::~InstalledGame() { SetWritable(ProgramFolder(), true); }
 QStringList InstalledGame::ProgramFolderListing() const { return ListTree(ProgramFolder()); }
 
 Launch InstalledGame::ThroughLink(const PlayerFolders& player) const {
-    Launch launch{Link(), {}, player.Environment()};
+    Launch launch = AsOrdinaryPlayer(player);
+    launch.program = Link();
+    return launch;
+}
+
+Launch AsOrdinaryPlayer(const PlayerFolders& player) {
+    Launch launch{QString(), {}, player.Environment()};
     if (RunningAsRoot()) {
         launch.wrapper = {QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
                           QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"), QStringLiteral("--")};
@@ -104,6 +117,16 @@ Launch InstalledGame::ThroughLink(const PlayerFolders& player) const {
         }
     }
     return launch;
+}
+
+void HandToOrdinaryPlayer(const QString& folder) {
+    if (!RunningAsRoot()) return;
+    const passwd* nobody = getpwnam("nobody");
+    const group* nogroup = getgrnam("nogroup");
+    if (!nobody || !nogroup) Fail("no user nobody or no group nogroup on this machine");
+    for (const QString& path : FolderAndEverythingIn(folder))
+        if (lchown(QFile::encodeName(path).constData(), nobody->pw_uid, nogroup->gr_gid) != 0)
+            Fail("cannot hand " + path + " to nobody");
 }
 
 }  // namespace e2e

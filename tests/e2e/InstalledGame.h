@@ -45,6 +45,17 @@ private:
     QTemporaryDir dir_;
 };
 
+// The program run by a player who is not root, with the player's folders:
+// root may write anywhere, so when the tests run as root the program runs as
+// the user "nobody" (setpriv), for whom read-only files and folders are what
+// they are for a player.
+Launch AsOrdinaryPlayer(const PlayerFolders& player);
+
+// Hands folder and everything in it to the user AsOrdinaryPlayer runs the
+// program as (nobody, when the tests run as root), as a player owns the game
+// folder of a copy of their own. Throws when that cannot be done.
+void HandToOrdinaryPlayer(const QString& folder);
+
 // Every file and folder below folder, relative to it, sorted.
 QStringList ListTree(const QString& folder);
 

@@ -13,6 +13,8 @@
 
 #include "highscores/HighscoreFile.h"
 #include "highscores/HighscoreTable.h"
+#include "tests/support/CannotRun.h"
+#include "tests/support/ReadOnlyPlaces.h"
 
 namespace kelmaro {
 namespace {
@@ -58,7 +60,7 @@ protected:
     }
 
     void TearDown() override {
-        for (const auto& p : immutable_) std::system(("chattr -i '" + p + "' 2>/dev/null").c_str());
+        readOnly_.Restore();
         std::error_code ec;
         fs::remove_all(folder_, ec);
     }
@@ -76,18 +78,10 @@ protected:
         return names;
     }
 
-    // Makes p refuse writes even for root; false when the machine cannot.
-    bool MakeUnwritable(const std::string& p) {
-        if (::geteuid() != 0) return ::chmod(p.c_str(), fs::is_directory(p) ? 0555 : 0444) == 0;
-        if (std::system(("chattr +i '" + p + "' 2>/dev/null").c_str()) != 0) return false;
-        immutable_.push_back(p);
-        return true;
-    }
-
     std::string folder_;
     std::string path_;
     THighscoreTable table_;
-    std::vector<std::string> immutable_;
+    testing_support::ReadOnlyPlaces readOnly_;
 };
 
 TEST_F(HighscoreFileTest, AResetWritesTheDefaultTableByteForByte) {
@@ -157,6 +151,41 @@ TEST_F(HighscoreFileTest, ALongerFileLoadsItsFirstTenRecordsAndIsCutBackAtTheNex
     EXPECT_EQ(ReadFile(), bytes);
 }
 
+// Another copy of the game may have saved since this one read the file.
+TEST_F(HighscoreFileTest, AnEntryIsInsertedIntoTheTableAsTheFileHoldsItNow) {
+    ResetHighscores(table_, path_);
+    THighscoreTable otherCopy = table_;
+    ASSERT_EQ(InsertHighscore(otherCopy, THighscoreRec{"Other", 5000, 1, 2, ""}), 1);
+    SaveHighscores(otherCopy, path_);
+
+    EXPECT_EQ(InsertHighscoreAndSave(table_, THighscoreRec{"Mine", 850, 3, 4, ""}, path_), 4);
+    EXPECT_EQ(table_[1].Name, "Other");
+    EXPECT_EQ(table_[4].Name, "Mine");
+    EXPECT_EQ(table_[10].Score, 300);
+    THighscoreTable onDisk;
+    ASSERT_EQ(ReadHighscoreFile(path_, onDisk).Result, Outcome::Loaded);
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(onDisk[i].FileBytes, table_[i].FileBytes) << "entry " << i;
+}
+
+TEST_F(HighscoreFileTest, AnEntryThatNoLongerReachesTheTableOnDiskSavesNothing) {
+    std::string full;
+    for (int i = 1; i <= 10; ++i) full += Record("Better", 6, 9000, 0, 1, "XX:XX:XX", 8);
+    WriteFile(full);
+
+    EXPECT_EQ(InsertHighscoreAndSave(table_, THighscoreRec{"Mine", 850, 3, 4, ""}, path_), 0);
+    EXPECT_EQ(ReadFile(), full);
+    EXPECT_EQ(table_[10].Name, "Better") << "the table is what the file holds";
+}
+
+TEST_F(HighscoreFileTest, WithoutAFileAnEntryGoesIntoTheTableInMemoryAndMakesTheFile) {
+    table_[1].Name = "Kept";
+    EXPECT_EQ(InsertHighscoreAndSave(table_, THighscoreRec{"Mine", 850, 3, 4, ""}, path_), 3);
+    THighscoreTable onDisk;
+    ASSERT_EQ(ReadHighscoreFile(path_, onDisk).Result, Outcome::Loaded);
+    EXPECT_EQ(onDisk[1].Name, "Kept");
+    EXPECT_EQ(onDisk[3].Name, "Mine");
+}
+
 struct DamagedCase {
     std::size_t size;
     int entriesRead;
@@ -219,7 +248,7 @@ TEST_F(HighscoreFileTest, AReadOnlyFileStillLoadsButRefusesTheSaveAndStaysAsItWa
     std::string bytes = DefaultFile();
     bytes.replace(0, 48, Record("Mine", 4, 4321, 1, 1, "XX:XX:XX", 8));
     WriteFile(bytes);
-    if (!MakeUnwritable(path_)) GTEST_SKIP() << "running as root without chattr: cannot make a file read-only";
+    if (const std::string why = readOnly_.MakeReadOnly(path_, folder_); !why.empty()) KELMARO_CANNOT_RUN(why);
 
     ASSERT_EQ(ReadHighscoreFile(path_, table_).Result, Outcome::Loaded);
     EXPECT_EQ(table_[1].Name, "Mine");
@@ -236,7 +265,7 @@ TEST_F(HighscoreFileTest, AReadOnlyFileStillLoadsButRefusesTheSaveAndStaysAsItWa
 }
 
 TEST_F(HighscoreFileTest, AResetInAReadOnlyFolderFailsAndKeepsTheDefaultsInMemory) {
-    if (!MakeUnwritable(folder_)) GTEST_SKIP() << "running as root without chattr: cannot make a folder read-only";
+    if (const std::string why = readOnly_.MakeReadOnly(folder_, folder_); !why.empty()) KELMARO_CANNOT_RUN(why);
     table_[1].Name = "before";
     EXPECT_THROW(ResetHighscores(table_, path_), std::runtime_error);
     EXPECT_TRUE(FolderEntries().empty());

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/FullDisk.h"
+
 namespace platform = kelmaro::platform;
 
 namespace {
@@ -143,12 +145,20 @@ TEST_F(FolderFixture, RecordFileShortReadRaisesAndOpenReportsFailure) {
     EXPECT_THROW(file.Write(r.data()), platform::FileError);
 }
 
-TEST(RecordFile, WriteToFullDiskRaises) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    platform::RecordFile file(48);
-    ASSERT_TRUE(file.OpenExisting("/dev/full"));
-    const Record r = MakeRecord(1);
-    EXPECT_THROW(file.Write(r.data()), platform::FileError);
+TEST_F(FolderFixture, RecordFileWriteToFullDiskRaises) {
+    const std::string path = (root_ / "Highscores.dat").string();
+    const std::string answer = kelmaro::testing_support::RunOnAFullDisk([&]() -> std::string {
+        platform::RecordFile file(48);
+        if (!file.Create(path)) return "cannot create the file";
+        const Record r = MakeRecord(1);
+        try {
+            file.Write(r.data());
+        } catch (const platform::FileError& e) {
+            return e.what();
+        }
+        return "the write was reported as success";
+    });
+    EXPECT_EQ(answer, "Cannot write to \"" + path + "\": File too large");
 }
 
 }  // namespace

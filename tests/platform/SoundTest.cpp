@@ -38,44 +38,99 @@ protected:
     void TearDown() override { platform::ShutdownSound(); }
 };
 
-TEST_F(SoundTest, PlayReplaceAndStopOnDummyDevice) {
-    ASSERT_TRUE(platform::SoundAvailable()) << "the dummy driver should give a device";
-    const auto first = SquareWaveWav(300);
-    const auto second = SquareWaveWav(100);
-    platform::PlayWavFromMemory(first.data(), first.size());
-    platform::PlayWavFromMemory(second.data(), second.size());
-    platform::PlayWavFromMemory(nullptr, 0);
-    platform::PlayWavFromMemory(nullptr, 0);
-    platform::PlayWavFromMemory(second.data(), second.size());
-    Wait(20);
+// The device plays 44.1 kHz 16-bit stereo: the bytes an effect of that
+// length takes there.
+std::size_t DeviceBytes(int milliseconds) { return static_cast<std::size_t>(milliseconds) * 44100 / 1000 * 4; }
+
+// The share of samples at least 0x6000 from silence: nearly all of them in a
+// full-scale square wave, none in a buffer of bytes 0xCD.
+double LoudShare(const std::vector<std::uint8_t>& samples) {
+    std::size_t loud = 0;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+        const auto sample = static_cast<std::int16_t>(samples[i] | samples[i + 1] << 8);
+        loud += sample >= 0x6000 || sample <= -0x6000;
+    }
+    return samples.empty() ? 0.0 : static_cast<double>(loud) / static_cast<double>(samples.size() / 2);
 }
 
+// The sounds are seconds long, so that each is still playing when it is looked at.
+TEST_F(SoundTest, PlayReplaceAndStopOnDummyDevice) {
+    ASSERT_TRUE(platform::SoundAvailable()) << "the dummy driver should give a device";
+    const auto first = SquareWaveWav(3000);
+    const auto second = SquareWaveWav(2000);
+    EXPECT_TRUE(platform::EffectNowPlaying().empty());
+    platform::PlayWavFromMemory(first.data(), first.size());
+    EXPECT_NEAR(platform::EffectNowPlaying().size(), DeviceBytes(3000), DeviceBytes(30));
+    platform::PlayWavFromMemory(second.data(), second.size());
+    EXPECT_NEAR(platform::EffectNowPlaying().size(), DeviceBytes(2000), DeviceBytes(20)) << "not replaced";
+    platform::PlayWavFromMemory(nullptr, 0);
+    EXPECT_TRUE(platform::EffectNowPlaying().empty()) << "not stopped";
+    platform::PlayWavFromMemory(nullptr, 0);
+    EXPECT_TRUE(platform::EffectNowPlaying().empty());
+    platform::PlayWavFromMemory(second.data(), second.size());
+    Wait(20);
+    const auto playing = platform::EffectNowPlaying();
+    EXPECT_NEAR(playing.size(), DeviceBytes(2000), DeviceBytes(20));
+    EXPECT_GT(LoudShare(playing), 0.8);
+}
+
+// The sound keeps a copy of its own: whatever the caller does with its
+// buffer afterwards, the samples playing stay those of the square wave.
 TEST_F(SoundTest, CallerMayFreeOrOverwriteBufferWhilePlaying) {
+    ASSERT_TRUE(platform::SoundAvailable());
+    std::vector<std::uint8_t> playing;
     {
-        auto wav = std::make_unique<std::vector<std::uint8_t>>(SquareWaveWav(200));
+        auto wav = std::make_unique<std::vector<std::uint8_t>>(SquareWaveWav(2000));
         platform::PlayWavFromMemory(wav->data(), wav->size());
+        playing = platform::EffectNowPlaying();
         std::fill(wav->begin(), wav->end(), 0xCD);
     }
     Wait(50);
-    auto replaced = SquareWaveWav(200);
+    EXPECT_GT(LoudShare(playing), 0.8);
+    EXPECT_TRUE(platform::EffectNowPlaying() == playing) << "the sound changed with the caller's freed buffer";
+
+    auto replaced = SquareWaveWav(2500);
     platform::PlayWavFromMemory(replaced.data(), replaced.size());
+    playing = platform::EffectNowPlaying();
     replaced.assign(8, 0);
     replaced.shrink_to_fit();
     Wait(50);
+    EXPECT_NEAR(playing.size(), DeviceBytes(2500), DeviceBytes(25));
+    EXPECT_TRUE(platform::EffectNowPlaying() == playing) << "the sound changed with the caller's shrunk buffer";
 }
 
+// Data that is no playable WAV stops the sound playing and plays nothing.
 TEST_F(SoundTest, UnplayableDataPlaysNothing) {
+    ASSERT_TRUE(platform::SoundAvailable());
+    const auto good = SquareWaveWav(2000);
     std::vector<std::uint8_t> garbage(1000, 0x5A);
     auto truncated = SquareWaveWav(100);
     truncated.resize(30);  // header cut off inside "fmt "
-    auto wrongLength = SquareWaveWav(100);
-    wrongLength[40] = 0xFF;  // data chunk claims far more bytes than follow
-    wrongLength[43] = 0x7F;
-    for (const std::vector<std::uint8_t>* data : {&garbage, &truncated, &wrongLength}) {
-        platform::PlayWavFromMemory(data->data(), data->size());
+    struct Bad {
+        const char* name;
+        const std::vector<std::uint8_t>& data;
+        std::size_t size;
+    };
+    for (const Bad& bad : {Bad{"garbage", garbage, garbage.size()}, Bad{"truncated", truncated, truncated.size()},
+                           Bad{"no bytes", garbage, 0}}) {
+        platform::PlayWavFromMemory(good.data(), good.size());
+        ASSERT_FALSE(platform::EffectNowPlaying().empty());
+        platform::PlayWavFromMemory(bad.data.data(), bad.size);
+        Wait(20);
+        EXPECT_TRUE(platform::EffectNowPlaying().empty()) << bad.name;
     }
-    platform::PlayWavFromMemory(garbage.data(), 0);
-    Wait(20);
+}
+
+// A data chunk that claims more bytes than follow plays the ones there.
+TEST_F(SoundTest, AShortDataChunkPlaysWhatIsThere) {
+    ASSERT_TRUE(platform::SoundAvailable());
+    auto wrongLength = SquareWaveWav(2000);
+    wrongLength[40] = 0xFF;  // the data chunk's length: far more than follow
+    wrongLength[43] = 0x7F;
+    platform::PlayWavFromMemory(wrongLength.data(), wrongLength.size());
+    const auto playing = platform::EffectNowPlaying();
+    EXPECT_NEAR(playing.size(), DeviceBytes(2000), DeviceBytes(20));
+    EXPECT_GT(LoudShare(playing), 0.8);
 }
 
 // The system ends the game with SIGTERM (at logout, on shutdown) and a

@@ -5,8 +5,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "settings/FileReplace.h"
+#include "tests/support/FullDisk.h"
 
 namespace {
 
@@ -65,6 +67,25 @@ TEST_F(FileReplaceTest, ARefusedWriteLeavesTheFileAndNamesItsFullPath) {
     }
     EXPECT_EQ(asked, path_);
     EXPECT_EQ(Content(), "old");
+}
+
+// The disk fills up while the new content is written: the old file stays
+// whole, and the half-written temporary file goes.
+TEST_F(FileReplaceTest, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
+    ReplaceFileContent(path_, "old");
+    const std::string answer = kelmaro::testing_support::RunOnAFullDisk([&]() -> std::string {
+        try {
+            ReplaceFileContent(path_, std::string(20000, 'n'));
+        } catch (const FileWriteError& e) {
+            return e.what();
+        }
+        return "the write was reported as success";
+    });
+    EXPECT_EQ(answer, "Unable to write to " + path_);
+    EXPECT_EQ(Content(), "old");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder_)) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"Highscores.dat"});
 }
 
 }  // namespace

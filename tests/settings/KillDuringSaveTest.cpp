@@ -1,7 +1,15 @@
 // The game killed (SIGKILL) at random moments while it saves: afterwards
 // each file holds exactly what one of its saves wrote, never a mix or a stub,
-// and the next save leaves no temporary file behind. The writer is a forked
-// copy of this test running the game's own save code in a loop.
+// and the next save leaves no temporary file behind (nor waits for the dead
+// writer's lock). The writer is a forked copy of this test running the game's
+// own save code in a loop.
+//
+// The kills that matter land inside a save, while its temporary file exists
+// (from its making to its rename). Such a window is a small part of the
+// writer's time, so every other trial aims at it: the writer is stopped
+// (SIGSTOP) at random moments until its temporary file is there, and killed
+// as it stands. Every trial looks before the kill, and enough kills must have
+// landed inside a save for the test to prove anything.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -28,6 +36,7 @@ namespace fs = std::filesystem;
 using namespace kelmaro;
 
 constexpr int Trials = 200;
+constexpr int KillsInsideASaveAtLeast = 50;
 
 std::string Content(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -42,6 +51,15 @@ std::vector<std::string> TempFiles(const std::string& folder) {
         if (entry.path().filename().string().find(".tmp") != std::string::npos)
             temps.push_back(entry.path().filename().string());
     return temps;
+}
+
+// Stops the writer where it is and says whether it is inside a save: its
+// temporary file exists.
+bool StopAndLook(pid_t writer, const std::string& folder) {
+    ::kill(writer, SIGSTOP);
+    int status = 0;
+    ::waitpid(writer, &status, WUNTRACED);
+    return !TempFiles(folder).empty();
 }
 
 // Save number `round` of one file: even rounds write one content, odd rounds
@@ -130,7 +148,7 @@ TEST_P(KillDuringSave, LeavesAWholeFileAndTheNextSaveLeavesNoTemporaryFile) {
     const std::string first = Content(path_);
 
     std::mt19937 random(12345);
-    int changed = 0, tempsLeft = 0;
+    int changed = 0, killsInside = 0, killsInsideUnaimed = 0;
     for (int trial = 0; trial < Trials; ++trial) {
         int started[2];
         ASSERT_EQ(::pipe(started), 0);
@@ -146,6 +164,13 @@ TEST_P(KillDuringSave, LeavesAWholeFileAndTheNextSaveLeavesNoTemporaryFile) {
         ASSERT_EQ(::read(started[0], &byte, 1), 1);
         ::close(started[0]);
         ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
+        const bool aimed = trial % 2 == 1;
+        bool inside = StopAndLook(writer, folder_);
+        for (int attempt = 0; aimed && !inside && attempt < 1000; ++attempt) {
+            ::kill(writer, SIGCONT);
+            ::usleep(std::uniform_int_distribution<useconds_t>(0, 300)(random));
+            inside = StopAndLook(writer, folder_);
+        }
         ::kill(writer, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(writer, &status, 0), writer);
@@ -155,15 +180,17 @@ TEST_P(KillDuringSave, LeavesAWholeFileAndTheNextSaveLeavesNoTemporaryFile) {
         ASSERT_TRUE(reachable.count(now))
             << "trial " << trial << ": the file is a mix or a stub, " << now.size() << " bytes";
         changed += now != first;
-        tempsLeft += !TempFiles(folder_).empty();
+        killsInside += inside;
+        killsInsideUnaimed += inside && !aimed;
 
         // The next start's save: the dead writer's temporary file goes with it.
         save(path_, 0, FileIsWritable);
         ASSERT_EQ(Content(path_), first);
         ASSERT_EQ(TempFiles(folder_), std::vector<std::string>{}) << "trial " << trial;
     }
-    std::printf("%s: %d kills, %d while the file held a later save, %d left a temporary file\n", GetParam().file,
-                Trials, changed, tempsLeft);
+    std::printf("%s: %d kills, %d while the file held a later save, %d inside a save (%d of the %d at random)\n",
+                GetParam().file, Trials, changed, killsInside, killsInsideUnaimed, Trials / 2);
+    EXPECT_GE(killsInside, KillsInsideASaveAtLeast) << "too few kills hit a save in progress to prove anything";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KillDuringSave,

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,8 @@
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
 #include "tests/settings/LineEndings.h"
+#include "tests/support/CannotRun.h"
+#include "tests/support/ReadOnlyPlaces.h"
 
 namespace {
 
@@ -33,8 +36,7 @@ protected:
     }
 
     void TearDown() override {
-        for (const auto& p : immutable_) std::system(("chattr -i '" + p + "' 2>/dev/null").c_str());
-        ::chmod(folder_.c_str(), 0755);
+        readOnly_.Restore();
         std::error_code ec;
         fs::remove_all(folder_, ec);
     }
@@ -55,23 +57,16 @@ protected:
         return options;
     }
 
-    // Makes p refuse writes even for root; false when the machine cannot.
-    bool MakeUnwritable(const std::string& p) {
-        if (::geteuid() != 0) return ::chmod(p.c_str(), fs::is_directory(p) ? 0555 : 0444) == 0;
-        if (std::system(("chattr +i '" + p + "' 2>/dev/null").c_str()) != 0) return false;
-        immutable_.push_back(p);
-        return true;
-    }
-
     std::vector<std::string> FolderEntries() const {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(folder_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
         return names;
     }
 
     std::string folder_;
     std::string path_;
-    std::vector<std::string> immutable_;
+    testing_support::ReadOnlyPlaces readOnly_;
 };
 
 TEST_F(SettingsFileTest, WithoutAFileEverySettingIsItsDefaultAndTheWindowIsCentred) {
@@ -374,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsFileTest, AReadOnlyFileRefusesTheFirstKeyAndStaysAsItWas) {
     const std::string original = "[MainForm]\nLeft=1\n";
     WriteFile(original);
-    if (!MakeUnwritable(path_)) GTEST_SKIP() << "running as root without chattr: cannot make a file read-only";
+    if (const std::string why = readOnly_.MakeReadOnly(path_, folder_); !why.empty()) KELMARO_CANNOT_RUN(why);
     try {
         WriteShutdownSettings(path_, {7, 8}, TOptionsRec{});
         FAIL() << "a write to a read-only file was reported as success";
@@ -382,11 +377,13 @@ TEST_F(SettingsFileTest, AReadOnlyFileRefusesTheFirstKeyAndStaysAsItWas) {
         EXPECT_STREQ(e.what(), ("Unable to write to " + path_).c_str());
     }
     EXPECT_EQ(ReadFile(), original);
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Kelmaro.ini"}) << "no temporary file may be left";
+    // The lock file stays beside it; nothing else may be left.
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Kelmaro.ini", "Kelmaro.ini.lock"}))
+        << "no temporary file may be left";
 }
 
 TEST_F(SettingsFileTest, AReadOnlyFolderRefusesTheFirstKey) {
-    if (!MakeUnwritable(folder_)) GTEST_SKIP() << "running as root without chattr: cannot make a folder read-only";
+    if (const std::string why = readOnly_.MakeReadOnly(folder_, folder_); !why.empty()) KELMARO_CANNOT_RUN(why);
     try {
         WriteDialogSettings(path_, TOptionsRec{});
         FAIL() << "a write into a read-only folder was reported as success";

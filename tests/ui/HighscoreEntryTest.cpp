@@ -14,6 +14,8 @@
 
 #include "highscores/HighscoreFile.h"
 #include "highscores/HighscoreTable.h"
+#include "tests/support/CannotRun.h"
+#include "tests/support/ReadOnlyPlaces.h"
 #include "tests/ui/HighscoreDialogs.h"
 #include "ui/HighscoreEntry.h"
 #include "ui/HighscoreForm.h"
@@ -39,7 +41,7 @@ protected:
     }
 
     void TearDown() override {
-        for (const auto& p : immutable_) std::system(("chattr -i '" + p + "' 2>/dev/null").c_str());
+        readOnly_.Restore();
         std::error_code ec;
         fs::remove_all(appDir_, ec);
     }
@@ -59,18 +61,14 @@ protected:
         return ReadFile();
     }
 
-    bool MakeUnwritable(const std::string& p) {
-        if (::geteuid() != 0) return ::chmod(p.c_str(), fs::is_directory(p) ? 0555 : 0444) == 0;
-        if (std::system(("chattr +i '" + p + "' 2>/dev/null").c_str()) != 0) return false;
-        immutable_.push_back(p);
-        return true;
-    }
+    // "" when p now refuses writes, otherwise why it cannot here.
+    std::string MakeReadOnly(const std::string& p) { return readOnly_.MakeReadOnly(p, appDir_); }
 
     QString WriteError() const { return QString::fromStdString("Unable to write to " + path_ + "."); }
 
     std::string appDir_;
     std::string path_;
-    std::vector<std::string> immutable_;
+    testing_support::ReadOnlyPlaces readOnly_;
     RecordedDialogs dialogs_;
     QWidget owner_;
 };
@@ -100,7 +98,7 @@ TEST_F(HighscoreEntryTest, AGoodFileLoadsWithoutAWord) {
 }
 
 TEST_F(HighscoreEntryTest, AResetThatCannotBeSavedReportsTheErrorInsteadOfTheResetMessage) {
-    if (!MakeUnwritable(appDir_)) GTEST_SKIP() << "cannot make a folder read-only here";
+    if (const std::string why = MakeReadOnly(appDir_); !why.empty()) KELMARO_CANNOT_RUN(why);
     Highscores[1].Name = "stale";
     LoadHighscores(path_);
     EXPECT_EQ(dialogs_.messages, Says(WriteError(), MsgDlgType::Error));
@@ -175,6 +173,28 @@ TEST_F(HighscoreEntryTest, ANewEntryIsAskedForSavedAndShownInItsRow) {
     EXPECT_EQ(onDisk[10].Score, 200);
 }
 
+// Another copy of the game saved an entry after this one read the file:
+// the new entry goes into the table the file holds, and that is shown.
+TEST_F(HighscoreEntryTest, AnEntryJoinsTheOneAnotherCopySavedMeanwhileAndTheDialogShowsBoth) {
+    ResetHighscores(Highscores, path_);
+    LoadHighscores(path_);
+    SavedTable("Other copy");
+    dialogs_.AnswerInput(true, "Ann");
+    THighscoreRec game{"", 650, 30, 2, ""};
+
+    EnterHighscore(game, path_, &owner_);
+
+    ASSERT_EQ(dialogs_.dialogsShown.size(), 1u);
+    const QStringList& rows = dialogs_.dialogsShown[0];
+    EXPECT_EQ(rows[1], Row("Other copy", 5000, 40, 3));
+    EXPECT_EQ(rows[6], Row("Ann", 650, 30, 2));
+    EXPECT_EQ(rows[10], Row("(Drelm Development)", 300, 0, 1));
+    THighscoreTable onDisk;
+    ASSERT_EQ(ReadHighscoreFile(path_, onDisk).Result, HighscoreLoad::Outcome::Loaded);
+    EXPECT_EQ(onDisk[1].Name, "Other copy");
+    EXPECT_EQ(onDisk[6].Name, "Ann");
+}
+
 struct NameCase {
     const char* label;
     QString typed;
@@ -234,7 +254,7 @@ TEST_P(HighscoreRefusedSave, TheErrorIsShownTheFileStaysAndTheDialogIsNotShown) 
     const std::string bytes = SavedTable("Mine");
     LoadHighscores(path_);
     const bool folder = GetParam();
-    if (!MakeUnwritable(folder ? appDir_ : path_)) GTEST_SKIP() << "cannot make it read-only here";
+    if (const std::string why = MakeReadOnly(folder ? appDir_ : path_); !why.empty()) KELMARO_CANNOT_RUN(why);
     dialogs_.AnswerInput(true, "New");
     THighscoreRec game{"", 9000, 1, 1, ""};
 
@@ -243,8 +263,10 @@ TEST_P(HighscoreRefusedSave, TheErrorIsShownTheFileStaysAndTheDialogIsNotShown) 
     EXPECT_EQ(dialogs_.messages, Says(WriteError(), MsgDlgType::Error));
     EXPECT_TRUE(dialogs_.dialogsShown.empty());
     EXPECT_EQ(ReadFile(), bytes);
-    EXPECT_EQ(std::distance(fs::directory_iterator(appDir_), fs::directory_iterator()), 1)
-        << "no temporary file may be left";
+    for (const auto& entry : fs::directory_iterator(appDir_)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "Highscores.dat" || name == "Highscores.dat.lock") << "left behind: " << name;
+    }
     // The table keeps the entry; the dialog opened from the menu shows it.
     EXPECT_EQ(Highscores[1].Name, "New");
     ShowHighscoreDialog(&owner_);

@@ -8,10 +8,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <cstdint>
 
 #include "game/BlockEngine.h"
 #include "game/GameState.h"
 #include "game/Playfield.h"
+#include "highscores/HighscoreTable.h"
 #include "platform/Fonts.h"
 #include "settings/Options.h"
 #include "tests/support/SimulatedTime.h"
@@ -41,6 +43,30 @@ protected:
         return form->ImgPlayfield->Picture();
     }
 };
+
+// A finished game asks for a name when its score reaches the tenth entry's
+// (signed comparison).
+TEST_F(MainFormTest, AScoreQualifiesFromTheTenthEntrysScoreUp) {
+    struct Case {
+        std::int32_t tenth, score;
+        bool qualifies;
+    };
+    const Case cases[] = {
+        {100, 100, true},
+        {100, 99, false},
+        {100, 101, true},
+        {0, 0, true},
+        {0, -1, false},
+        {-5, 3, true},
+        {INT32_MIN, INT32_MIN, true},
+        {INT32_MAX, INT32_MAX - 1, false},
+    };
+    for (const Case& c : cases) {
+        Highscores[10].Score = c.tenth;
+        EXPECT_EQ(form->ScoreQualifies(c.score), c.qualifies) << "tenth entry " << c.tenth << ", score " << c.score;
+    }
+    SetDefaultHighscores(Highscores);
+}
 
 struct ScaleCase {
     int scale;

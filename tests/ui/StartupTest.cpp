@@ -25,6 +25,7 @@
 #include "platform/Application.h"
 #include "platform/Sound.h"
 #include "settings/Options.h"
+#include "tests/support/CannotRun.h"
 #include "tests/support/ScratchGameFolder.h"
 #include "tests/support/SimulatedTime.h"
 #include "ui/EmbeddedResources.h"
@@ -218,7 +219,9 @@ bool MixerLoaded() {
 // sound libraries and the audio device wait for the first game, which gets
 // them ready for its first effect.
 TEST_F(StartupTest, SoundWaitsForTheFirstGame) {
-    if (MixerLoaded()) GTEST_SKIP() << "an earlier case in this process loaded the mixer";
+    // CTest runs every case in a process of its own; a run of the whole
+    // program has loaded the mixer in an earlier case.
+    if (MixerLoaded()) KELMARO_CANNOT_RUN("an earlier case in this process loaded the mixer");
     bool loadedAtStart = true, openInGame = false;
     RunProgram([&](TMainForm& form) {
         loadedAtStart = MixerLoaded();

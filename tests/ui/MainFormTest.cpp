@@ -193,7 +193,7 @@ TEST_F(MainFormTest, MenuItemsAsDesigned) {
         {"MainMenuOptionsBlockScaleMedium", "&Medium (800 x 600)", {}, true, false},
         {"MainMenuOptionsBlockScaleLarge", "&Large (1024 x 768)", {}, true, false},
         {"MainMenuOptionsSoundEffects", "Sound &Effects", {}, true, true},
-        {"MainMenuOptionsMusic", "&Music", {}, false, false},
+        {"MainMenuOptionsMusic", "&Music", {}, true, false},  // enabled: the game has a theme
         {"MainMenuHelpAbout", "&About...", {}, true, false},
     };
     for (const Item& i : items) {

@@ -14,6 +14,7 @@
 #include "bench/CountingClock.h"
 #include "bench/CpuMeter.h"
 #include "bench/Figures.h"
+#include "bench/MachineLoad.h"
 #include "bench/ModalBoxDismisser.h"
 #include "bench/ScratchWindow.h"
 #include "game/GameState.h"
@@ -42,6 +43,7 @@ int MeasureTitleMusic(kelmaro::TMainForm& form, double seconds) {
     const bool opened = platform::SoundDeviceOpen();
 
     bench::CpuMeter cpu;
+    bench::MachineLoad load;
     double cpuPercent = 0, gameThreadPercent = 0, wall = 0;
     bool openAtEnd = false, playingAtEnd = false;
     QEventLoop loop;
@@ -65,6 +67,7 @@ int MeasureTitleMusic(kelmaro::TMainForm& form, double seconds) {
     std::printf("  cpu per wall second, whole program: %.3f%% of one core\n", cpuPercent);
     std::printf("  of which the window's thread: %.3f%%; the rest is the sound mixer's thread\n", gameThreadPercent);
     std::printf("  audio device open at the end (it never rests while music plays): %s\n", openAtEnd ? "yes" : "NO");
+    std::printf("  %s\n", load.Describe().c_str());
     return 0;
 }
 

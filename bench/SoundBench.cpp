@@ -19,6 +19,7 @@
 
 #include "bench/BenchEnvironment.h"
 #include "bench/Figures.h"
+#include "bench/MachineLoad.h"
 #include "platform/Sound.h"
 #include "settings/Options.h"
 #include "sound/SoundFiles.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
         Mix_SetPostMix(NoteFirstSound, nullptr);
     }
 
+    bench::MachineLoad load;
     std::vector<double> latencyMs, callMs;
     int unheard = 0;
     for (int i = 0; i < events; ++i) {
@@ -176,6 +178,7 @@ int main(int argc, char** argv) {
                 bench::Verdict(unheard == 0 && latency.p99 < P99LatencyTargetMs),
                 unheard ? " (some events never sounded)" : "");
     if (unheard) std::printf("  events never heard: %d\n", unheard);
+    std::printf("  %s\n", load.Describe().c_str());
     if (music) {
         std::printf("  device open %.1f s after the last effect, the music playing: %s\n",
                     (platform::DeviceRestAfterMs + 500) / 1000.0, openWithMusic ? "yes" : "NO");

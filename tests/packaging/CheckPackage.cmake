@@ -1,9 +1,20 @@
-# Builds the Debian package of the build into OUT_DIR, as scripts/package.sh
-# does, and checks what an install of it brings: the game folder with the
-# sounds and the theme, and every package the program needs at run time,
-# also those it does not link (the sound libraries, Qt's X11 platform plugin).
+# Builds the Debian package of the build into OUT_DIR with the package
+# settings of scripts/package.sh, and checks what an install of it brings: the
+# game folder with the sounds and the theme, and every package the program
+# needs at run time, also those it does not link (the sound libraries, Qt's
+# X11 platform plugin).
+#
+# The build is installed first and cpack packs that tree: cpack left to
+# install the build itself would first bring the whole build up to date,
+# the sanitized and fuzz builds included, from inside a test.
 file(REMOVE_RECURSE ${OUT_DIR})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${OUT_DIR}/tree/usr
+                RESULT_VARIABLE failed OUTPUT_QUIET)
+if(failed)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
 execute_process(COMMAND ${CPACK} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${OUT_DIR}
+                        -D CPACK_INSTALL_CMAKE_PROJECTS= -D "CPACK_INSTALLED_DIRECTORIES=${OUT_DIR}/tree;/"
                 RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(failed)
   message(FATAL_ERROR "cpack failed:\n${output}")

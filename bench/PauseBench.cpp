@@ -1,14 +1,20 @@
 // A real main window holds a running game in a pause for a while, in real
 // time: how much processor the pause costs and how often its loop wakes.
+// With --title-music it runs no game: the player switches the music on from
+// the menu, and the run measures the whole program while the theme plays.
 //
-//   bench_pause [seconds] [--unix-dispatcher]
+//   bench_pause [seconds] [--unix-dispatcher] [--title-music]
+#include <QEventLoop>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "bench/BenchEnvironment.h"
 #include "bench/CountingClock.h"
 #include "bench/CpuMeter.h"
 #include "bench/Figures.h"
+#include "bench/MachineLoad.h"
 #include "bench/ModalBoxDismisser.h"
 #include "bench/ScratchWindow.h"
 #include "game/GameState.h"
@@ -26,6 +32,45 @@ constexpr double CpuTargetPercent = 0.5;
 // The game runs this long before the pause, so that the pause starts inside a wait.
 constexpr int PauseAfterMs = 300;
 
+// Options > Music with no game, then the theme playing for `seconds`: the
+// whole program's processor use, the sound mixer's thread included.
+int MeasureTitleMusic(kelmaro::TMainForm& form, double seconds) {
+    platform::RunHandler([&] { form.MainMenuOptionsMusicClick(); });
+    // The device opens in the background; the measurement starts once it is open.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!platform::SoundDeviceOpen() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const bool opened = platform::SoundDeviceOpen();
+
+    bench::CpuMeter cpu;
+    bench::MachineLoad load;
+    double cpuPercent = 0, gameThreadPercent = 0, wall = 0;
+    bool openAtEnd = false, playingAtEnd = false;
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &loop, [&] {
+        cpuPercent = cpu.PercentOfOneCore();
+        gameThreadPercent = cpu.ThreadPercentOfOneCore();
+        wall = cpu.WallSeconds();
+        openAtEnd = platform::SoundDeviceOpen();
+        playingAtEnd = form.MediaPlayer1.Playing() && form.MediaPlayer1.IsOpen();
+        loop.quit();
+    });
+    loop.exec();
+    platform::RunHandler([&] { form.MainMenuOptionsMusicClick(); });  // off again
+
+    std::printf("bench_pause --title-music: the theme playing with no game for %.2f s, event dispatcher %s\n", wall,
+                bench::EventDispatcherName());
+    if (!opened || !playingAtEnd) {
+        std::printf("  the theme did not play (device %s): no figures\n", opened ? "open" : "never opened");
+        return 1;
+    }
+    std::printf("  cpu per wall second, whole program: %.3f%% of one core\n", cpuPercent);
+    std::printf("  of which the window's thread: %.3f%%; the rest is the sound mixer's thread\n", gameThreadPercent);
+    std::printf("  audio device open at the end (it never rests while music plays): %s\n", openAtEnd ? "yes" : "NO");
+    std::printf("  %s\n", load.Describe().c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,6 +85,12 @@ int main(int argc, char** argv) {
 
     bench::ScratchWindow window;
     kelmaro::TMainForm& form = window.Form();
+    if (bench::HasFlag(argc, argv, "--title-music")) {
+        const int result = MeasureTitleMusic(form, seconds);
+        form.close();
+        platform::SetClock(nullptr);
+        return result;
+    }
 
     bench::CpuMeter cpu;
     // From the moment the audio device has rested: the pause's lasting cost.

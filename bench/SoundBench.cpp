@@ -1,10 +1,13 @@
 // Sound effects in real time: how long after PlaySoundEvent the first sound
 // of the effect is mixed, and how long LoadSounds takes for a scheme.
 //
-//   bench_sound [events] [--device]
+//   bench_sound [events] [--device] [--music]
 //
 // By default the mixed output goes to SDL's disk driver writing to /dev/null,
 // which runs at the pace of a real device; --device uses the system's own.
+// --music plays the game's theme all along; the effects are then listened
+// for on their own channel, before the music is mixed in, and the run checks
+// that the device stays open while the music plays and rests once it stops.
 #include <SDL_mixer.h>
 
 #include <atomic>
@@ -16,8 +19,10 @@
 
 #include "bench/BenchEnvironment.h"
 #include "bench/Figures.h"
+#include "bench/MachineLoad.h"
 #include "platform/Sound.h"
 #include "settings/Options.h"
+#include "sound/SoundFiles.h"
 #include "sound/SoundNames.h"
 #include "sound/Sounds.h"
 
@@ -43,6 +48,21 @@ void NoteFirstSound(void*, Uint8* stream, int length) {
             armed.store(false, std::memory_order_release);
             return;
         }
+}
+
+// The same for one channel's own samples, before the music is mixed in. The
+// mixer drops a channel's listeners when its sound ends or is stopped, so
+// ListenToEffectChannels comes after the silence and before each event.
+void NoteFirstSoundOnChannel(int, void* stream, int length, void*) {
+    NoteFirstSound(nullptr, static_cast<Uint8*>(stream), length);
+}
+
+void ListenToEffectChannels() {
+    const int channels = Mix_AllocateChannels(-1);
+    for (int channel = 0; channel < channels; ++channel) {
+        Mix_UnregisterEffect(channel, NoteFirstSoundOnChannel);
+        Mix_RegisterEffect(channel, NoteFirstSoundOnChannel, nullptr, nullptr);
+    }
 }
 
 double MsSince(Clock::time_point from, Clock::time_point to) {
@@ -86,14 +106,28 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("  audio driver %s\n", SDL_GetCurrentAudioDriver());
-    Mix_SetPostMix(NoteFirstSound, nullptr);
+    const bool music = bench::HasFlag(argc, argv, "--music");
+    platform::MediaPlayer theme;
+    if (music) {
+        theme.Open(kelmaro::MusicTrackPath(appDir));
+        theme.Play();
+        if (!theme.IsOpen()) {
+            std::printf("  the theme %s did not load: no figures\n", kelmaro::MusicTrackPath(appDir).c_str());
+            return 1;
+        }
+        std::printf("  the theme plays all along; effects are listened for on their own channel\n");
+    } else {
+        Mix_SetPostMix(NoteFirstSound, nullptr);
+    }
 
+    bench::MachineLoad load;
     std::vector<double> latencyMs, callMs;
     int unheard = 0;
     for (int i = 0; i < events; ++i) {
         // Silence first, then start at a varying point of the device's period.
         platform::PlayWavFromMemory(nullptr, 0);
         Wait(30 + (i * 7) % 12);
+        if (music) ListenToEffectChannels();
         heardAt.store(0);
         armed.store(true, std::memory_order_release);
         const auto before = Clock::now();
@@ -111,6 +145,18 @@ int main(int argc, char** argv) {
     }
     Mix_SetPostMix(nullptr, nullptr);
 
+    // Music keeps the device open; once it stops, the device rests as usual.
+    bool openWithMusic = false;
+    double restedAfterMusicMs = -1;
+    if (music) {
+        Wait(platform::DeviceRestAfterMs + 500);
+        openWithMusic = platform::SoundDeviceOpen();
+        theme.Stop();
+        const auto stopped = Clock::now();
+        while (platform::SoundDeviceOpen() && Clock::now() < stopped + std::chrono::seconds(10)) Wait(5);
+        if (!platform::SoundDeviceOpen()) restedAfterMusicMs = MsSince(stopped, Clock::now());
+    }
+
     // The first effect after the device has rested waits for it to open again.
     std::vector<double> wakeMs;
     for (int i = 0; i < WakeTrials; ++i) {
@@ -127,11 +173,21 @@ int main(int argc, char** argv) {
 
     const bench::Summary latency = bench::Summarize(latencyMs);
     PrintSummary("PlaySoundEvent call returns after", bench::Summarize(callMs));
-    PrintSummary("first non-silent sample mixed after", latency);
+    PrintSummary(music ? "first effect sample mixed after" : "first non-silent sample mixed after", latency);
     std::printf("  latency p99 target < %.0f ms: %s%s\n", P99LatencyTargetMs,
                 bench::Verdict(unheard == 0 && latency.p99 < P99LatencyTargetMs),
                 unheard ? " (some events never sounded)" : "");
     if (unheard) std::printf("  events never heard: %d\n", unheard);
+    std::printf("  %s\n", load.Describe().c_str());
+    if (music) {
+        std::printf("  device open %.1f s after the last effect, the music playing: %s\n",
+                    (platform::DeviceRestAfterMs + 500) / 1000.0, openWithMusic ? "yes" : "NO");
+        if (restedAfterMusicMs >= 0)
+            std::printf("  device rested %.0f ms after the music stopped (rest time %d ms)\n", restedAfterMusicMs,
+                        platform::DeviceRestAfterMs);
+        else
+            std::printf("  the device did not rest within 10 s after the music stopped\n");
+    }
     if (wakeMs.empty())
         std::printf("  the device never rested (%d ms without sound should close it)\n", platform::DeviceRestAfterMs);
     else

@@ -126,8 +126,13 @@ void UpdateMusicLocked() {
     MusicState& music = sound.music;
     if (sound.state != DeviceState::Open || music.path.empty()) return;
     if (!music.track) {
-        music.track = mixer->LoadMUS(music.path.c_str());
+        // Loaded from a stream, the track's kind is told by its content:
+        // Mix_LoadMUS would go by the name's ending and take an OGG file
+        // named Theme.wav for a broken WAV.
+        SDL_RWops* file = sdl->RWFromFile(music.path.c_str(), "rb");
+        music.track = file ? mixer->LoadMUS_RW(file, 1) : nullptr;
         if (!music.track) {
+            std::fprintf(stderr, "Kelmaro: no music: %s (%s)\n", music.path.c_str(), sdl->GetError());
             music = MusicState{};  // no track: Play and Stop stay without effect
             return;
         }
@@ -333,13 +338,21 @@ void MediaPlayer::Open(const std::string& path) {
         mixer->HaltMusic();
         mixer->FreeMusic(music.track);
     }
-    music = MusicState{path, nullptr, false, music.wanted, false, 0};
+    const bool wanted = music.wanted && !path.empty();
+    music = MusicState{path, nullptr, false, wanted, false, 0};
     UpdateMusicLocked();
+    // A track that played may have gone: the device may rest now.
+    if (sound.state == DeviceState::Open) ArmRestLocked();
 }
 
 bool MediaPlayer::IsOpen() const {
     std::lock_guard lock(sound.mutex);
     return sound.music.playable;
+}
+
+bool MediaPlayer::Playing() const {
+    std::lock_guard lock(sound.mutex);
+    return sound.music.wanted && !sound.music.path.empty();
 }
 
 void MediaPlayer::Play() {

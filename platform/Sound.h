@@ -49,12 +49,16 @@ bool IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reaso
 // been opened and the device is open; without either they say nothing.
 class MediaPlayer {
 public:
-    // Names the track (WAV or OGG). It is loaded as soon as the device is
-    // open; a missing or unplayable file leaves the player closed.
+    // Names the track (WAV or OGG, told apart by the content). It is loaded
+    // as soon as the device is open; a missing or unplayable file leaves the
+    // player closed. The empty path closes the player.
     void Open(const std::string& path);
     // True once the track has loaded on an open device (also while the
     // device rests).
     bool IsOpen() const;
+    // True from Play to Stop, while a track is named: the track sounds, or
+    // will as soon as the device is open.
+    bool Playing() const;
     // Starts the track looping, or resumes it where Stop left it. Asked
     // before the device is open, the track starts when it opens.
     void Play();

@@ -60,6 +60,7 @@ const SdlFunctions* LoadSdl(std::string& problem) {
         find(f.SetHint, "SDL_SetHint");
         find(f.GetError, "SDL_GetError");
         find(f.RWFromConstMem, "SDL_RWFromConstMem");
+        find(f.RWFromFile, "SDL_RWFromFile");
         find(f.LoadWAV_RW, "SDL_LoadWAV_RW");
         find(f.FreeWAV, "SDL_FreeWAV");
         find(f.InitSubSystem, "SDL_InitSubSystem");
@@ -85,7 +86,7 @@ const MixerFunctions* LoadMixer(std::string& problem) {
         find(f.PlayChannel, "Mix_PlayChannel");
         find(f.HaltChannel, "Mix_HaltChannel");
         find(f.Playing, "Mix_Playing");
-        find(f.LoadMUS, "Mix_LoadMUS");
+        find(f.LoadMUS_RW, "Mix_LoadMUS_RW");
         find(f.FreeMusic, "Mix_FreeMusic");
         find(f.FadeInMusicPos, "Mix_FadeInMusicPos");
         find(f.GetMusicPosition, "Mix_GetMusicPosition");

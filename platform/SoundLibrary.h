@@ -15,6 +15,7 @@ struct SdlFunctions {
     decltype(&SDL_SetHint) SetHint = nullptr;
     decltype(&SDL_GetError) GetError = nullptr;
     decltype(&SDL_RWFromConstMem) RWFromConstMem = nullptr;
+    decltype(&SDL_RWFromFile) RWFromFile = nullptr;
     decltype(&SDL_LoadWAV_RW) LoadWAV_RW = nullptr;
     decltype(&SDL_FreeWAV) FreeWAV = nullptr;
     decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
@@ -31,7 +32,7 @@ struct MixerFunctions {
     decltype(&Mix_PlayChannel) PlayChannel = nullptr;
     decltype(&Mix_HaltChannel) HaltChannel = nullptr;
     decltype(&Mix_Playing) Playing = nullptr;
-    decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&Mix_LoadMUS_RW) LoadMUS_RW = nullptr;
     decltype(&Mix_FreeMusic) FreeMusic = nullptr;
     decltype(&Mix_FadeInMusicPos) FadeInMusicPos = nullptr;
     decltype(&Mix_GetMusicPosition) GetMusicPosition = nullptr;

@@ -19,6 +19,12 @@ constexpr char NativeSeparator = '/';
 
 std::string SystemReason(int error) { return error != 0 ? std::strerror(error) : "unknown error"; }
 
+// A RIFF file of the WAVE form, or an Ogg stream (Vorbis or Opus inside).
+bool StartsLikeWavOrOgg(const std::uint8_t* start, std::size_t size) {
+    auto has = [&](std::size_t at, const char* tag) { return size >= at + 4 && std::memcmp(start + at, tag, 4) == 0; };
+    return (has(0, "RIFF") && has(8, "WAVE")) || has(0, "OggS");
+}
+
 }  // namespace
 
 std::string SoundFilePath(const std::string& appDir, const std::string& scheme, std::string_view eventName) {
@@ -69,6 +75,30 @@ SoundFileContent ReadSoundFile(const std::string& path) {
         content.bytes = std::move(bytes);
     }
     return content;
+}
+
+std::string MusicTrackPath(const std::string& appDir) {
+    std::string path = appDir;
+    path += "Music";
+    path += NativeSeparator;
+    path += "Theme.wav";
+    return path;
+}
+
+std::string MusicTrackProblem(const std::string& path) {
+    if (!platform::FileExists(path)) return "File doesn't exist";
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return "Cannot open the file: " + SystemReason(errno);
+    std::uint8_t start[12];
+    const std::size_t got = std::fread(start, 1, sizeof start, file);
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
+    std::fclose(file);
+
+    if (failed) return "Cannot read the file: " + SystemReason(error);
+    if (got == 0) return "File is empty";
+    if (!StartsLikeWavOrOgg(start, got)) return "Neither a WAV nor an OGG file";
+    return {};
 }
 
 }  // namespace kelmaro

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// Where a scheme's sound files lie and how one is read. Plain C++.
+// Where a scheme's sound files and the music track lie, and how they are
+// read. Plain C++.
 namespace kelmaro {
 
 // A sound file above this size is refused, so that reading a scheme never
@@ -33,5 +34,17 @@ struct SoundFileContent {
 // not a plain file), a file that cannot be opened or read, one larger than
 // MaxSoundFileSize, and one that holds no playable WAV data.
 SoundFileContent ReadSoundFile(const std::string& path);
+
+// The music track: appDir's "Music" folder, "Theme.wav", joined with the
+// native separator. It may hold a WAV or an OGG file: the mixer goes by the
+// content, not by the name.
+std::string MusicTrackPath(const std::string& appDir);
+
+// Why the music track at path cannot be played, or empty when it looks
+// playable: "File doesn't exist" (also for a folder), a file that cannot be
+// opened or read, an empty one, and one that is neither a WAV nor an OGG
+// file. Only the first bytes are read: the track is streamed while it plays,
+// so a damaged file further on is the mixer's to find.
+std::string MusicTrackProblem(const std::string& path);
 
 }  // namespace kelmaro

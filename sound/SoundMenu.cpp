@@ -1,20 +1,22 @@
 #include "sound/SoundMenu.h"
 
 #include "settings/Options.h"
+#include "sound/LoadFailure.h"
+#include "sound/SoundFiles.h"
 
 namespace kelmaro {
 
-std::string MusicTrackPath(const std::string& appDir) {
-#ifdef _WIN32
-    return appDir + "Music\\Theme.wav";
-#else
-    return appDir + "Music/Theme.wav";
-#endif
-}
+namespace {
+
+MusicSwitches CurrentMusicSwitches() { return {Options.MusicEnabled, Options.MusicMute}; }
+
+}  // namespace
+
+bool MusicSounds(MusicSwitches switches, bool paused) { return switches.enabled && !(paused && switches.mute); }
 
 void StartSoundAndMusic(platform::MediaPlayer& player, const std::string& appDir) {
-    player.Open(MusicTrackPath(appDir));
-    if (Options.MusicEnabled) player.Play();  // opens the device
+    if (Options.MusicEnabled)
+        FollowMusicSwitches(player, appDir, {false, Options.MusicMute}, CurrentMusicSwitches(), false);
 }
 
 void PrepareSoundForGame() {
@@ -26,12 +28,29 @@ bool ToggleSoundEffects() {
     return Options.SoundEnabled;
 }
 
-bool ToggleMusic(platform::MediaPlayer& player) {
-    Options.MusicEnabled = !Options.MusicEnabled;
-    if (Options.MusicEnabled)
+void FollowMusicSwitches(platform::MediaPlayer& player, const std::string& appDir, MusicSwitches before,
+                         MusicSwitches now, bool paused) {
+    if (now.enabled && !before.enabled) {
+        // Looked at anew at every switch-on, so that a track put in place
+        // meanwhile plays; a pause's Play and Stop never ask again.
+        const std::string path = MusicTrackPath(appDir);
+        if (const std::string problem = MusicTrackProblem(path); !problem.empty()) {
+            player.Open("");  // Play and Stop do nothing without a track
+            ReportLoadFailure(path, problem);
+            return;
+        }
+        if (!player.IsOpen()) player.Open(path);
+    }
+    if (MusicSounds(now, paused))
         player.Play();
     else
         player.Stop();
+}
+
+bool ToggleMusic(platform::MediaPlayer& player, const std::string& appDir, bool paused) {
+    const MusicSwitches before = CurrentMusicSwitches();
+    Options.MusicEnabled = !Options.MusicEnabled;
+    FollowMusicSwitches(player, appDir, before, CurrentMusicSwitches(), paused);
     return Options.MusicEnabled;
 }
 

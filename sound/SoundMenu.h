@@ -3,17 +3,26 @@
 
 #include "platform/Sound.h"
 
-// What the main window's Sound Effects and Music entries and its start-up do
-// with sound; the window sets the check marks from the results.
+// What the main window's Sound Effects and Music entries, the settings
+// dialog's music box and start-up do with sound; the window sets the check
+// marks from the results.
 namespace kelmaro {
 
-// The track the music player plays: appDir's "Music" folder, "Theme.wav".
-std::string MusicTrackPath(const std::string& appDir);
+// The two music settings of Options.
+struct MusicSwitches {
+    bool enabled = false;  // MusicEnabled
+    bool mute = true;      // MusicMute: silent while the game is paused
+};
 
-// For start-up, after the settings are read: names the music track and, with
-// Options.MusicEnabled on, starts it looping as soon as the audio device is
-// open (it opens in the background; the window never waits for it). With the
-// music off, the device and its libraries are left for the first game.
+// Whether the music sounds: whenever it is switched on, with or without a
+// game, except in a pause that mutes it.
+bool MusicSounds(MusicSwitches switches, bool paused);
+
+// For start-up, after the settings are read: with Options.MusicEnabled on,
+// switches the music on as FollowMusicSwitches does. The track starts as soon
+// as the audio device is open (it opens in the background; the window never
+// waits for it). With the music off, the device and its libraries are left
+// for the first game or the first switch-on.
 void StartSoundAndMusic(platform::MediaPlayer& player, const std::string& appDir);
 
 // For a game about to start, with Options.SoundEnabled on: starts opening the
@@ -24,8 +33,17 @@ void PrepareSoundForGame();
 // effect that is playing goes on to its end.
 bool ToggleSoundEffects();
 
-// Flips Options.MusicEnabled, then plays or stops the music; returns the new
-// value for the check mark.
-bool ToggleMusic(platform::MediaPlayer& player);
+// Brings the music in line with switches that change from `before` to `now`,
+// the game being paused or not. Switching the music on first checks the
+// track: a missing or unreadable one gets an error message naming the file
+// and the reason (before this returns), and the music stays silent until the
+// next switch-on finds a good track; the switch itself stays on. Otherwise the
+// track plays or stops as MusicSounds says.
+void FollowMusicSwitches(platform::MediaPlayer& player, const std::string& appDir, MusicSwitches before,
+                         MusicSwitches now, bool paused);
+
+// Flips Options.MusicEnabled and follows it (FollowMusicSwitches); returns
+// the new value for the check mark.
+bool ToggleMusic(platform::MediaPlayer& player, const std::string& appDir, bool paused);
 
 }  // namespace kelmaro

@@ -1,11 +1,9 @@
 #include "sound/Sounds.h"
 
-#include <QString>
-
 #include "platform/Cp1252.h"
-#include "platform/Dialogs.h"
 #include "platform/Sound.h"
 #include "settings/Options.h"
+#include "sound/LoadFailure.h"
 #include "sound/SoundFiles.h"
 #include "sound/SoundNames.h"
 
@@ -20,12 +18,6 @@ bool EventSwitchedOn(std::size_t index) {
     const bool switches[] = {Options.SoundRotate, Options.SoundPlace, Options.SoundDrop,
                              Options.SoundZap,    Options.SoundLevel, Options.SoundClear};
     return switches[index];
-}
-
-void ReportFailure(const std::string& path, const std::string& problem) {
-    platform::MessageDlg(
-        "Failed to load " + QString::fromStdString(path) + " (" + QString::fromStdString(problem) + ").",
-        platform::MsgDlgType::Error, platform::MsgDlgButtons::OK);
 }
 
 }  // namespace
@@ -48,7 +40,7 @@ void LoadSounds(const std::string& appDir, const std::string& scheme) {
         if (file.problem.empty())
             Sounds[i] = std::move(file.bytes);
         else
-            ReportFailure(path, file.problem);
+            ReportLoadFailure(path, file.problem);
     }
 }
 

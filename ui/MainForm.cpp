@@ -218,8 +218,7 @@ void TMainForm::BuildMenu() {
     MainMenuOptionsSoundEffects->setCheckable(true);
     MainMenuOptionsSoundEffects->setChecked(true);
     MainMenuOptionsMusic = item(MainMenuOptions, "MainMenuOptionsMusic", "&Music");
-    MainMenuOptionsMusic->setCheckable(true);
-    MainMenuOptionsMusic->setEnabled(false);
+    MainMenuOptionsMusic->setCheckable(true);  // enabled: the game has its own theme
 
     MainMenuHelp = MainMenu->addMenu(QStringLiteral("&Help"));
     MainMenuHelp->setObjectName(QStringLiteral("MainMenuHelp"));
@@ -327,7 +326,14 @@ void TMainForm::ShowNextBlock(bool show) {
 }
 
 void TMainForm::MainMenuOptionsSoundEffectsClick() { MainMenuOptionsSoundEffects->setChecked(ToggleSoundEffects()); }
-void TMainForm::MainMenuOptionsMusicClick() { MainMenuOptionsMusic->setChecked(ToggleMusic(MediaPlayer1)); }
+void TMainForm::MainMenuOptionsMusicClick() {
+    MainMenuOptionsMusic->setChecked(ToggleMusic(MediaPlayer1, AppDir, PauseChecked()));
+}
+
+void TMainForm::ApplyMusicSwitches(bool enabled, bool mute) {
+    FollowMusicSwitches(MediaPlayer1, AppDir, {Options.MusicEnabled, Options.MusicMute}, {enabled, mute},
+                        PauseChecked());
+}
 
 void TMainForm::GenerateGraphics() { kelmaro::GenerateGraphics(BlockGfx, Tiles, Options.BlockScale); }
 

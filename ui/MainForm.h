@@ -105,6 +105,7 @@ public:
     void ShowNextBlock(bool show) override;
     // Attaches or detaches AppActivate and AppDeactivate.
     void AttachTaskSwitchHandlers(bool attach) override;
+    void ApplyMusicSwitches(bool enabled, bool mute) override;
 
     // Block graphics for the current scale.
     void GenerateGraphics();

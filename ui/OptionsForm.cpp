@@ -188,7 +188,6 @@ void TOptionsForm::BuildSoundPage() {
     GrBoxMusic = MakeGroupBox(TabSheetSound, "GrBoxMusic", QStringLiteral(" Music "), {80, 136, 129, 57});
     ChBoxMusicEnabled =
         MakeCheckBox(GrBoxMusic, "ChBoxMusicEnabled", QStringLiteral("Enabled"), {8, 16, 65, 17}, false);
-    ChBoxMusicEnabled->setEnabled(false);
     ChBoxMusicMute =
         MakeCheckBox(GrBoxMusic, "ChBoxMusicMute", QStringLiteral("Mute when paused"), {8, 32, 113, 17}, true);
 }
@@ -236,6 +235,7 @@ void TOptionsForm::FormCreate() {
 
     ChBoxMusicEnabled->setChecked(o.MusicEnabled);
     ChBoxMusicMute->setChecked(o.MusicMute);
+    ChBoxMusicEnabledClick();  // also when the box kept its state: music off greys "Mute when paused"
 }
 
 void TOptionsForm::ChBoxSoundEnabledClick() {
@@ -268,6 +268,8 @@ void TOptionsForm::BtnOKClick() {
     if (scheme != o.SoundScheme) host_.LoadSounds(scheme);  // letter case counts here
     if (ChBoxNextBlock->isChecked() != o.NextBlock) host_.ShowNextBlock(ChBoxNextBlock->isChecked());
     if (ChBoxAutoPause->isChecked() != o.AutoPause) host_.AttachTaskSwitchHandlers(ChBoxAutoPause->isChecked());
+    if (ChBoxMusicEnabled->isChecked() != o.MusicEnabled || ChBoxMusicMute->isChecked() != o.MusicMute)
+        host_.ApplyMusicSwitches(ChBoxMusicEnabled->isChecked(), ChBoxMusicMute->isChecked());
 
     o.BlockRotation = RaBtnBlockRotation1->isChecked() ? 1 : 2;
     o.NextBlock = ChBoxNextBlock->isChecked();

@@ -24,6 +24,10 @@ public:
     // Attaches the automatic pause to the program's activation events (true)
     // or detaches it (false).
     virtual void AttachTaskSwitchHandlers(bool attach) = 0;
+    // Plays or stops the music for the music switches about to be stored
+    // (Options still holds the old ones); switching it on reports a missing
+    // or unreadable track before it returns.
+    virtual void ApplyMusicSwitches(bool enabled, bool mute) = 0;
 };
 
 }  // namespace kelmaro

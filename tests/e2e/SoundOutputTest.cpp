@@ -1,12 +1,14 @@
 // Sound reaches the audio device: the real program writes its output through
-// SDL's disk driver into a file, which stays silent until a hard drop plays
-// the "Drop" effect.
+// SDL's disk driver into a file. It stays silent until a hard drop plays the
+// "Drop" effect, or until the player switches the music on.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 
 #include "tests/e2e/GameSession.h"
+#include "tests/e2e/InstalledGame.h"
 #include "tests/e2e/ScreenReading.h"
 
 namespace e2e {
@@ -37,6 +39,43 @@ TEST(SoundOutput, AHardDropPutsSoundIntoTheDiskDriversOutput) {
 
     game.Press(QStringLiteral("space"));
     EXPECT_TRUE(WaitUntil([&] { return LoudBytesFrom(output, 0) > 1000; })) << "the drop was not heard";
+    game.RequestClose();
+    EXPECT_EQ(game.WaitForExit(), "exit code 0") << game.Output();
+}
+
+// The installed game as a new player meets it: Options > Music plays the
+// theme at once, with no game running; the switch is kept, and the next
+// start plays the theme by itself.
+TEST(SoundOutput, MusicSwitchedOnFromTheMenuPlaysAndPlaysAgainAfterARestart) {
+    InstalledGame installed;
+    PlayerFolders player;
+    // A highscore table in the player's data folder, so that the first start
+    // shows no message about a new one.
+    const QString dataFolder = player.DataHome() + QStringLiteral("/kelmaro");
+    ASSERT_TRUE(QDir().mkpath(dataFolder));
+    WriteHighscoreFile(dataFolder + QStringLiteral("/Highscores.dat"), 1000000000);
+    QFile::setPermissions(dataFolder, QFile::permissions(player.DataHome()));
+    QFile::setPermissions(dataFolder + QStringLiteral("/Highscores.dat"), QFile::permissions(player.DataHome()));
+    const QString output = player.Home() + QStringLiteral("/audio.raw");
+    const QString settings = player.ConfigHome() + QStringLiteral("/kelmaro/Kelmaro.ini");
+
+    GameSession game;
+    game.SetEnvironment(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
+    game.SetEnvironment(QStringLiteral("SDL_DISKAUDIOFILE"), output);
+    const Launch launch = installed.ThroughLink(player);
+    game.Start(launch);
+    game.Press({QStringLiteral("alt+o"), QStringLiteral("m")});
+    EXPECT_TRUE(WaitUntil([&] { return LoudBytesFrom(output, 0) > 1000; })) << "no music after Options > Music";
+    game.RequestClose();
+    ASSERT_EQ(game.WaitForExit(), "exit code 0") << game.Output();
+
+    QFile file(settings);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no " << settings.toStdString();
+    EXPECT_TRUE(file.readAll().contains("MusicEnabled=1"));
+
+    QFile::remove(output);
+    game.Start(launch);
+    EXPECT_TRUE(WaitUntil([&] { return LoudBytesFrom(output, 0) > 1000; })) << "no music after the restart";
     game.RequestClose();
     EXPECT_EQ(game.WaitForExit(), "exit code 0") << game.Output();
 }

@@ -1,5 +1,6 @@
-# Installs the build into PREFIX and checks the layout: the game folder, the
-# relative link in bin, and the desktop files with icons of the right size.
+# Installs the build into PREFIX and checks the layout: the game folder with
+# its sounds and music, the relative link in bin, and the desktop files with
+# icons of the right size.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE failed OUTPUT_QUIET)
@@ -24,13 +25,19 @@ else()
     problem("bin/kelmaro points at ${target}")
   endif()
 endif()
-if(NOT IS_DIRECTORY ${game}/Sound)
-  problem("no lib/kelmaro/Sound")
-endif()
-file(GLOB_RECURSE built RELATIVE ${BUILD_DIR}/Sound ${BUILD_DIR}/Sound/*)
-file(GLOB_RECURSE installed RELATIVE ${game}/Sound ${game}/Sound/*)
-if(NOT built STREQUAL installed)
-  problem("Sound/ holds [${installed}], the build's [${built}]")
+# The sound schemes and the music, as the build laid them out.
+foreach(folder Sound Music)
+  if(NOT IS_DIRECTORY ${game}/${folder})
+    problem("no lib/kelmaro/${folder}")
+  endif()
+  file(GLOB_RECURSE built RELATIVE ${BUILD_DIR}/${folder} ${BUILD_DIR}/${folder}/*)
+  file(GLOB_RECURSE installed RELATIVE ${game}/${folder} ${game}/${folder}/*)
+  if(NOT built STREQUAL installed)
+    problem("${folder}/ holds [${installed}], the build's [${built}]")
+  endif()
+endforeach()
+if(NOT EXISTS ${game}/Music/Theme.wav)
+  problem("no lib/kelmaro/Music/Theme.wav")
 endif()
 
 foreach(file applications/org.example.kelmaro.desktop metainfo/org.example.kelmaro.metainfo.xml

@@ -1,7 +1,15 @@
 #include "sound/SoundMenu.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Dialogs.h"
 #include "platform/Sound.h"
 #include "settings/Options.h"
 #include "tests/sound/SoundFixtures.h"
@@ -9,6 +17,7 @@
 namespace kelmaro {
 namespace {
 
+namespace fs = std::filesystem;
 using soundtest::Wait;
 
 // A music track much shorter than the waits below, so that sound after its
@@ -50,14 +59,15 @@ TEST_F(MusicTest, MusicOnAtStartUpLoopsAndStopAndPlayPauseAndResumeIt) {
     EXPECT_GE(soundtest::PeakOfTail(output, 100), TrackLevel * 9 / 10) << "no music after the resume";
 }
 
-TEST_F(MusicTest, MenuSwitchesMusicOffAndOn) {
+// No effect plays here: all that sounds is the music.
+TEST_F(MusicTest, MenuSwitchesMusicOnAndOffWithoutAGame) {
     soundtest::DiskRecorder recorder(folder_.Path());
     StartSoundAndMusic(player_, folder_.AppDir());
     ASSERT_TRUE(platform::SoundAvailable());
     Wait(150);
-    EXPECT_TRUE(ToggleMusic(player_));
+    EXPECT_TRUE(ToggleMusic(player_, folder_.AppDir(), false));
     Wait(300);
-    EXPECT_FALSE(ToggleMusic(player_));
+    EXPECT_FALSE(ToggleMusic(player_, folder_.AppDir(), false));
     Wait(200);
     const auto output = recorder.Finish();
 
@@ -112,6 +122,90 @@ TEST_F(MusicTest, WithoutDeviceTheGameGoesOnSilently) {
     EXPECT_FALSE(player_.IsOpen());
     player_.Stop();
     player_.Play();
+}
+
+// The mixer tells the formats apart by their content, so an OGG file put in
+// the theme's place plays as well.
+TEST_F(MusicTest, AnOggFileInTheThemesPlacePlays) {
+    soundtest::WriteFile(folder_.Path() / "Music" / "Theme.wav", soundtest::SineOgg(TrackLevel, 1000));
+    soundtest::DiskRecorder recorder(folder_.Path());
+    ASSERT_TRUE(recorder.Open());
+    EXPECT_TRUE(ToggleMusic(player_, folder_.AppDir(), false));
+    Wait(400);
+    EXPECT_TRUE(player_.IsOpen());
+    EXPECT_GE(soundtest::PeakOfTail(recorder.Finish(), 100), TrackLevel * 8 / 10);
+}
+
+// A track that cannot be played is reported when the music is switched on,
+// once: the pause's Stop and Play ask nothing. The switch stays on and all
+// stays silent; the next switch-on looks again and plays a track put there.
+TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSilently) {
+    struct TrackCase {
+        const char* name;
+        std::function<void(const fs::path& track)> arrange;
+        std::string reason;
+    };
+    std::vector<TrackCase> cases = {
+        {"missing", [](const fs::path& track) { fs::remove(track); }, "File doesn't exist"},
+        {"folder in its place",
+         [](const fs::path& track) {
+             fs::remove(track);
+             fs::create_directories(track);
+         },
+         "File doesn't exist"},
+        {"empty", [](const fs::path& track) { soundtest::WriteFile(track, {}); }, "File is empty"},
+        {"neither WAV nor OGG",
+         [](const fs::path& track) {
+             soundtest::WriteFile(track, {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0});
+         },
+         "Neither a WAV nor an OGG file"},
+    };
+    if (geteuid() != 0)  // root reads every file
+        cases.push_back({"unreadable", [](const fs::path& track) { fs::permissions(track, fs::perms::none); },
+                         "Cannot open the file: Permission denied"});
+
+    std::vector<std::string> messages;
+    platform::DialogResponder responder;
+    responder.message = [&](const QString& text, platform::MsgDlgType type, platform::MsgDlgButtons) {
+        EXPECT_EQ(type, platform::MsgDlgType::Error);
+        messages.push_back(text.toStdString());
+        return platform::ModalResult::OK;
+    };
+    platform::SetDialogResponder(&responder);
+    const fs::path track = folder_.Path() / "Music" / "Theme.wav";
+    const auto good = soundtest::SineWav(TrackLevel, TrackMs);
+    soundtest::DiskRecorder recorder(folder_.Path());
+    ASSERT_TRUE(recorder.Open());
+
+    for (const TrackCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        fs::remove_all(track);
+        soundtest::WriteFile(track, good);
+        c.arrange(track);
+        EXPECT_TRUE(ToggleMusic(player_, folder_.AppDir(), false));
+        EXPECT_EQ(messages, std::vector<std::string>{"Failed to load " + folder_.AppDir() + "Music/Theme.wav (" +
+                                                     c.reason + ")."});
+        player_.Stop();  // a pause and its resume
+        player_.Play();
+        EXPECT_FALSE(player_.Playing());
+        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_FALSE(ToggleMusic(player_, folder_.AppDir(), false));
+        std::error_code ignored;  // the track may be gone
+        fs::permissions(track, fs::perms::owner_all, ignored);
+    }
+    Wait(200);
+
+    messages.clear();
+    fs::remove_all(track);
+    soundtest::WriteFile(track, good);
+    EXPECT_TRUE(ToggleMusic(player_, folder_.AppDir(), false));
+    Wait(300);
+    const auto output = recorder.Finish();
+    platform::SetDialogResponder(nullptr);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(soundtest::PeakBetween(output, 1000, 350), 0) << "sound without a playable track";
+    EXPECT_GE(soundtest::PeakOfTail(output, 100), TrackLevel * 9 / 10) << "the track put in place did not play";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <random>
 #include <thread>
 
+#include <vorbis/vorbisenc.h>
+
 #include "platform/Sound.h"
 #include "tests/support/TestWav.h"
 
@@ -26,6 +28,58 @@ std::vector<std::uint8_t> SineWav(int amplitude, int milliseconds) {
         samples[i] =
             static_cast<std::int16_t>(std::lround(amplitude * std::sin(2 * 3.14159265358979 * 441 * i / rate)));
     return MonoPcm16Wav(samples, rate);
+}
+
+std::vector<std::uint8_t> SineOgg(int amplitude, int milliseconds) {
+    constexpr long rate = 44100;
+    vorbis_info info;
+    vorbis_info_init(&info);
+    vorbis_encode_init_vbr(&info, 1, rate, 0.4f);
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block block;
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 1);
+
+    std::vector<std::uint8_t> bytes;
+    ogg_page page;
+    auto keep = [&] {
+        bytes.insert(bytes.end(), page.header, page.header + page.header_len);
+        bytes.insert(bytes.end(), page.body, page.body + page.body_len);
+    };
+    ogg_packet header, commentHeader, codeHeader;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &commentHeader);
+    ogg_stream_packetin(&stream, &codeHeader);
+    while (ogg_stream_flush(&stream, &page) != 0) keep();
+
+    const int count = static_cast<int>(rate * milliseconds / 1000);
+    float** buffer = vorbis_analysis_buffer(&dsp, count);
+    for (int i = 0; i < count; ++i)
+        buffer[0][i] = static_cast<float>(amplitude / 32768.0 * std::sin(2 * 3.14159265358979 * 441 * i / rate));
+    vorbis_analysis_wrote(&dsp, count);
+    vorbis_analysis_wrote(&dsp, 0);  // the end of the stream
+    ogg_packet packet;
+    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+        vorbis_analysis(&block, nullptr);
+        vorbis_bitrate_addblock(&block);
+        while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
+            ogg_stream_packetin(&stream, &packet);
+            while (ogg_stream_pageout(&stream, &page) != 0) keep();
+        }
+    }
+    while (ogg_stream_flush(&stream, &page) != 0) keep();
+
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return bytes;
 }
 
 void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {

@@ -11,6 +11,8 @@ namespace soundtest {
 
 // A mono 16-bit 44.1 kHz WAV of a 441 Hz sine with the given peak amplitude.
 std::vector<std::uint8_t> SineWav(int amplitude, int milliseconds);
+// The same sine as an Ogg Vorbis file (lossy: the peak comes out near, not at, the amplitude).
+std::vector<std::uint8_t> SineOgg(int amplitude, int milliseconds);
 
 void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 

@@ -50,6 +50,9 @@ public:
     void LoadSounds(const std::string& scheme) override { Record("load '" + scheme + "'"); }
     void ShowNextBlock(bool show) override { Record("next " + std::to_string(show)); }
     void AttachTaskSwitchHandlers(bool attach) override { Record("taskswitch " + std::to_string(attach)); }
+    void ApplyMusicSwitches(bool enabled, bool mute) override {
+        Record("music " + std::to_string(enabled) + std::to_string(mute));
+    }
 
     Calls calls;
     std::vector<TOptionsRec> optionsSeen;
@@ -252,7 +255,8 @@ TEST_F(OptionsFormTest, DesignCaptionsPlacesAndDesignStates) {
             }
         }
     }
-    EXPECT_FALSE(form->ChBoxMusicEnabled->isEnabled());
+    EXPECT_TRUE(form->ChBoxMusicEnabled->isEnabled()) << "the game has a theme to switch on";
+    EXPECT_FALSE(form->ChBoxMusicMute->isEnabled()) << "music is off";
 
     // The six keys are shown, not offered for change.
     const std::uint16_t keys[6] = {platform::VK_LEFT, platform::VK_RIGHT, platform::VK_UP,
@@ -316,9 +320,9 @@ TEST_F(OptionsFormTest, OpensShowingOptions) {
         EXPECT_EQ(form->CoBoxSoundScheme->currentText().toStdString(), o.SoundScheme);
         EXPECT_EQ(form->ChBoxMusicEnabled->isChecked(), o.MusicEnabled);
         EXPECT_EQ(form->ChBoxMusicMute->isChecked(), o.MusicMute);
-        // Always: "Enabled" disabled as designed, "Mute when paused" enabled.
-        EXPECT_FALSE(form->ChBoxMusicEnabled->isEnabled());
-        EXPECT_TRUE(form->ChBoxMusicMute->isEnabled());
+        // "Enabled" can always be changed; "Mute when paused" only while music is on.
+        EXPECT_TRUE(form->ChBoxMusicEnabled->isEnabled());
+        EXPECT_EQ(form->ChBoxMusicMute->isEnabled(), o.MusicEnabled);
     }
 }
 
@@ -339,6 +343,17 @@ TEST_F(OptionsFormTest, PlaySoundsWhenGreysAndEnablesTheEventBoxesAndTheSchemeLi
     EXPECT_EQ(form->CoBoxSoundScheme->currentText(), "Default");
     QTest::mouseClick(form->ChBoxSoundEnabled, Qt::LeftButton);
     for (QWidget* w : dependent) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+TEST_F(OptionsFormTest, MusicEnabledGreysAndEnablesMuteWhenPaused) {
+    auto form = Open();
+    form->PageControl1->setCurrentWidget(form->TabSheetSound);
+    QTest::mouseClick(form->ChBoxMusicEnabled, Qt::LeftButton);
+    EXPECT_TRUE(form->ChBoxMusicEnabled->isChecked());
+    EXPECT_TRUE(form->ChBoxMusicMute->isEnabled());
+    QTest::mouseClick(form->ChBoxMusicEnabled, Qt::LeftButton);
+    EXPECT_FALSE(form->ChBoxMusicMute->isEnabled());
+    EXPECT_TRUE(form->ChBoxMusicMute->isChecked()) << "greying keeps the state";
 }
 
 // The scheme list: what "Sound" holds, what opens selected, and what OK
@@ -482,6 +497,18 @@ TEST_F(OptionsFormTest, OkAppliesOnlyWhatChanged) {
          [](TOptionsRec& o) { o.MusicEnabled = true; },
          [](TOptionsForm&) {},
          {"menus 11"}},
+        {"music switched on",
+         [](TOptionsRec&) {},
+         [](TOptionsForm& f) { f.ChBoxMusicEnabled->setChecked(true); },
+         {"menus 11", "music 11"}},
+        {"music switched off",
+         [](TOptionsRec& o) { o.MusicEnabled = true; },
+         [](TOptionsForm& f) { f.ChBoxMusicEnabled->setChecked(false); },
+         {"menus 10", "music 01"}},
+        {"mute when paused changed: matters in a pause",
+         [](TOptionsRec& o) { o.MusicEnabled = true; },
+         [](TOptionsForm& f) { f.ChBoxMusicMute->setChecked(false); },
+         {"menus 11", "music 10"}},
         {"switches without actions",
          [](TOptionsRec&) {},
          [](TOptionsForm& f) {
@@ -489,18 +516,18 @@ TEST_F(OptionsFormTest, OkAppliesOnlyWhatChanged) {
              f.ChBoxCountdown->setChecked(false);
              f.ChBoxSmooth->setChecked(false);
              f.ChBoxSoundDrop->setChecked(false);
-             f.ChBoxMusicMute->setChecked(false);
          },
          {"menus 10"}},
         {"everything at once, in step order",
          [](TOptionsRec&) {},
          [](TOptionsForm& f) {
+             f.ChBoxMusicEnabled->setChecked(true);
              f.ChBoxAutoPause->setChecked(false);
              f.ChBoxNextBlock->setChecked(false);
              f.CoBoxSoundScheme->setCurrentText("Other");
              f.RaBtnBlockScaleLarge->setChecked(true);
          },
-         {"menus 10", "scale 27", "load 'Other'", "next 0", "taskswitch 0"}},
+         {"menus 11", "scale 27", "load 'Other'", "next 0", "taskswitch 0", "music 11"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -589,7 +616,7 @@ TEST_F(OptionsFormTest, SettingsFileThatCannotBeWrittenLeavesTheDialogOpen) {
     EXPECT_EQ(dialogs.messages, QStringList{QString::fromStdString("Unable to write to " + IniPath() + ".")});
     EXPECT_TRUE(form->isVisible());
     EXPECT_NE(form->result(), QDialog::Accepted);
-    EXPECT_EQ(host.calls, (Calls{"menus 11", "scale 15", "load 'Default'"}));
+    EXPECT_EQ(host.calls, (Calls{"menus 11", "scale 15", "load 'Default'", "music 11"}));
     EXPECT_EQ(Options.BlockScale, 15);
     EXPECT_EQ(Options.SoundScheme, "Default");
     EXPECT_TRUE(Options.MusicMute);

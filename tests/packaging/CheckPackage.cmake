@@ -1,0 +1,47 @@
+# Builds the Debian package of the build into OUT_DIR with the package
+# settings of scripts/package.sh, and checks what an install of it brings: the
+# game folder with the sounds and the theme, and every package the program
+# needs at run time, also those it does not link (the sound libraries, Qt's
+# X11 platform plugin).
+#
+# The build is installed first and cpack packs that tree: cpack left to
+# install the build itself would first bring the whole build up to date,
+# the sanitized and fuzz builds included, from inside a test.
+file(REMOVE_RECURSE ${OUT_DIR})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${OUT_DIR}/tree/usr
+                RESULT_VARIABLE failed OUTPUT_QUIET)
+if(failed)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+execute_process(COMMAND ${CPACK} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${OUT_DIR}
+                        -D CPACK_INSTALL_CMAKE_PROJECTS= -D "CPACK_INSTALLED_DIRECTORIES=${OUT_DIR}/tree;/"
+                RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(failed)
+  message(FATAL_ERROR "cpack failed:\n${output}")
+endif()
+file(GLOB deb ${OUT_DIR}/kelmaro_*.deb)
+if(NOT deb)
+  message(FATAL_ERROR "cpack made no kelmaro_*.deb in ${OUT_DIR}:\n${output}")
+endif()
+
+set(problems "")
+execute_process(COMMAND ${DPKG_DEB} --contents ${deb} OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
+foreach(file usr/lib/kelmaro/kelmaro usr/lib/kelmaro/Sound/Default/Rotate.wav usr/lib/kelmaro/Music/Theme.wav
+             usr/bin/kelmaro)
+  string(FIND "${contents}" " ./${file}" at)
+  if(at EQUAL -1)
+    string(APPEND problems "\n  no ${file}")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${DPKG_DEB} --field ${deb} Depends OUTPUT_VARIABLE depends COMMAND_ERROR_IS_FATAL ANY)
+string(STRIP "${depends}" depends)
+foreach(package qt6-qpa-plugins libsdl2-2.0-0 libsdl2-mixer-2.0-0 libqt6widgets6)
+  if(NOT ", ${depends}," MATCHES ", ${package}[ ,]")
+    string(APPEND problems "\n  no dependency on ${package}")
+  endif()
+endforeach()
+
+if(problems)
+  message(FATAL_ERROR "${deb} (Depends: ${depends}):${problems}")
+endif()

@@ -108,6 +108,7 @@ public:
     void ApplyBlockScale(int) override {}
     void LoadSounds(const std::string&) override {}
     void ShowNextBlock(bool) override {}
+    void ApplyMusicSwitches(bool, bool) override {}
     void AttachTaskSwitchHandlers(bool) override {}
 };
 

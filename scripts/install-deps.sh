@@ -6,7 +6,7 @@
 set -euo pipefail
 
 play_packages=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libgl-dev
   libsdl2-mixer-dev
 )

@@ -46,8 +46,8 @@ seconds_since() { echo "$(($(date +%s) - $1)) s"; }
 
 mode=${1:-}
 [ "$mode" = play ] || [ "$mode" = test ] || usage
-checkout=$(cd "${2:-$(dirname "$0")}" && git rev-parse --show-toplevel)
 [ "$(id -u)" -eq 0 ] || die "needs root (debootstrap, chroot, mounts and namespaces): run it with sudo"
+checkout=$(cd "${2:-$(dirname "$0")}" && git rev-parse --show-toplevel)
 
 cache=${KELMARO_FRESH_CACHE:-/var/cache/kelmaro-fresh}
 mkdir -p "$cache/debs" "$cache/ccache"

@@ -15,11 +15,12 @@ FileUpdateLock::FileUpdateLock(const std::string& path) {
     // Read-only is enough for flock, and opens a lock file that is there
     // even where it could not be made any more.
     fd_ = ::open(LockFilePath(path).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ < 0) throw FileWriteError(FullPath(path));
+    if (fd_ < 0) throw FileWriteError::FromErrno(FullPath(path), errno);
     while (::flock(fd_, LOCK_EX) != 0) {
         if (errno == EINTR) continue;
+        const int failure = errno;
         ::close(fd_);
-        throw FileWriteError(FullPath(path));
+        throw FileWriteError::FromErrno(FullPath(path), failure);
     }
 }
 

@@ -100,6 +100,16 @@ void SyncFolderOf(const std::string& target) {
     ::close(fd);
 }
 
+// The errno value that tells why mayWrite refused the file: the system's own
+// answer, or, for a check that refused a file the system would open (tests
+// do), the answer a read-only file gives.
+int WhyNotWritable(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT) return errno;
+    if (fd >= 0) ::close(fd);
+    return EACCES;
+}
+
 }  // namespace
 
 // Opening for writing (without truncating) is the test the platform itself
@@ -119,14 +129,14 @@ std::optional<std::string> ReadFileIfPresent(const std::string& path) {
 std::optional<std::string> ReadFileForUpdate(const std::string& path) {
     bool existed = false;
     auto bytes = ReadAll(path, existed);
-    if (!bytes && existed) throw FileWriteError(FullPath(path));
+    if (!bytes && existed) throw FileWriteError::FromErrno(FullPath(path), errno);
     return bytes;
 }
 
 void ReplaceFileContent(const std::string& path, const std::string& bytes, const WritabilityCheck& mayWrite) {
     const std::string fullPath = FullPath(path);
     const bool allowed = mayWrite ? mayWrite(path) : FileIsWritable(path);
-    if (!allowed) throw FileWriteError(fullPath);
+    if (!allowed) throw FileWriteError::FromErrno(fullPath, WhyNotWritable(path));
 
     const std::string target = ResolveLink(path);
 
@@ -143,16 +153,21 @@ void ReplaceFileContent(const std::string& path, const std::string& bytes, const
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) throw FileWriteError(fullPath);
+    if (fd < 0) throw FileWriteError::FromErrno(fullPath, errno);
 
-    bool ok = WriteAll(fd, bytes);
-    if (ok && hadFile) ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
-    if (ok) ok = ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
+    // The first failure tells why; the steps after it are skipped.
+    int failure = 0;
+    if (!WriteAll(fd, bytes))
+        failure = errno;
+    else if (hadFile && ::fchmod(fd, existing.st_mode & 07777) != 0)
+        failure = errno;
+    else if (::fsync(fd) != 0)
+        failure = errno;
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure == 0 && ::rename(temp.c_str(), target.c_str()) != 0) failure = errno;
+    if (failure != 0) {
         ::unlink(temp.c_str());
-        throw FileWriteError(fullPath);
+        throw FileWriteError::FromErrno(fullPath, failure);
     }
     SyncFolderOf(target);
 }

@@ -1,14 +1,28 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace kelmaro {
 
 // A file the game could not write: settings, highscores. what() is
 // "Unable to write to <full path>"; the error box adds the full stop.
+// Reason() says why, in the system's words ("Permission denied"), where
+// that is known; it is empty otherwise.
 class FileWriteError : public std::runtime_error {
 public:
-    explicit FileWriteError(const std::string& fullPath) : std::runtime_error("Unable to write to " + fullPath) {}
+    explicit FileWriteError(const std::string& fullPath, std::string reason = {})
+        : std::runtime_error("Unable to write to " + fullPath), reason_(std::move(reason)) {}
+
+    // The failure of a system call, by its errno value.
+    static FileWriteError FromErrno(const std::string& fullPath, int error) {
+        return FileWriteError(fullPath, std::generic_category().message(error));
+    }
+
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
 
 }  // namespace kelmaro

@@ -5,6 +5,20 @@
 #include "settings/IniInteger.h"
 
 namespace kelmaro {
+namespace {
+
+// A line break inside a value would turn the rest of it into lines of their
+// own; such bytes cannot be stored in one line, so they are left out.
+std::string OneLine(std::string_view value) {
+    std::string oneLine;
+    oneLine.reserve(value.size());
+    for (char c : value) {
+        if (c != '\n' && c != '\r' && c != '\0') oneLine += c;
+    }
+    return oneLine;
+}
+
+}  // namespace
 
 IniFile::IniFile(std::string path, WritabilityCheck mayWrite) : path_(std::move(path)), mayWrite_(std::move(mayWrite)) {
     if (auto bytes = ReadFileIfPresent(path_)) snapshot_ = IniDocument(std::move(*bytes));
@@ -26,30 +40,29 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fall
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    // A line break inside a value would turn the rest of it into lines of
-    // their own; such bytes cannot be stored in one line, so they are left out.
-    std::string oneLine;
-    oneLine.reserve(value.size());
-    for (char c : value) {
-        if (c != '\n' && c != '\r' && c != '\0') oneLine += c;
-    }
+    const IniValue one{section, key, std::string(value)};
+    WriteValues({&one, 1});
+}
 
+void IniFile::WriteValues(std::span<const IniValue> values) {
     // Another copy of the game may write the file too: its keys must be
-    // read before this one is set, and nobody may write in between.
+    // read before these are set, and nobody may write in between.
     const FileUpdateLock lock(path_);
     auto bytes = ReadFileForUpdate(path_);
     IniDocument document(bytes ? std::move(*bytes) : std::string());
-    document.Set(section, key, oneLine);
+    for (const IniValue& value : values) document.Set(value.Section, value.Key, OneLine(value.Text));
     ReplaceFileContent(path_, document.Bytes(), mayWrite_);
     snapshot_ = std::move(document);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
-    WriteString(section, key, std::to_string(value));
+    const IniValue one = IniValue::Integer(section, key, value);
+    WriteValues({&one, 1});
 }
 
 void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
-    WriteString(section, key, value ? "1" : "0");
+    const IniValue one = IniValue::Bool(section, key, value);
+    WriteValues({&one, 1});
 }
 
 }  // namespace kelmaro

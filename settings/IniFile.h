@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,21 @@
 
 namespace kelmaro {
 
+// One key's new value, in the form the file holds it, for a write of several
+// keys at once.
+struct IniValue {
+    std::string_view Section;
+    std::string_view Key;
+    std::string Text;
+
+    static IniValue Integer(std::string_view section, std::string_view key, std::int32_t value) {
+        return {section, key, std::to_string(value)};
+    }
+    static IniValue Bool(std::string_view section, std::string_view key, bool value) {
+        return {section, key, value ? "1" : "0"};
+    }
+};
+
 // Named integers, Booleans and texts in the sections of an INI file.
 //
 // Opening takes one snapshot of the file for the reads; a missing or
@@ -17,7 +33,8 @@ namespace kelmaro {
 // read again, one key is changed and the whole file is replaced, after
 // mayWrite has allowed it. So the keys another copy of the game wrote in the
 // meantime stay, and of two writes of one key the last one wins. A refused
-// write throws SettingsWriteError.
+// write throws SettingsWriteError. WriteValues makes several keys one update:
+// all of them reach the file or none does.
 class IniFile {
 public:
     // Longest text a read returns, as the settings have always been read.
@@ -34,6 +51,9 @@ public:
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
     void WriteBool(std::string_view section, std::string_view key, bool value);
+    // Sets the values in their order and replaces the file once: the bytes
+    // the writes one by one would leave. On failure the file stays as it was.
+    void WriteValues(std::span<const IniValue> values);
 
     const std::string& Path() const { return path_; }
 

@@ -66,33 +66,37 @@ WindowPosition ReadStartupSettings(const std::string& path, const CentringSizes&
 }
 
 void WriteDialogSettings(const std::string& path, const TOptionsRec& options, const WritabilityCheck& mayWrite) {
-    IniFile ini(path, mayWrite);
-    ini.WriteInteger(ControlsSection, "BlockRotation", options.BlockRotation);
-    ini.WriteBool(GeneralSection, "NextBlock", options.NextBlock);
-    ini.WriteBool(GeneralSection, "AutoPause", options.AutoPause);
-    ini.WriteBool(GeneralSection, "Countdown", options.Countdown);
-    ini.WriteBool(GeneralSection, "Smooth", options.Smooth);
-    ini.WriteInteger(GeneralSection, "BlockScale", options.BlockScale);
-    ini.WriteBool(SoundSection, "SoundEnabled", options.SoundEnabled);
-    ini.WriteBool(SoundSection, "SoundRotate", options.SoundRotate);
-    ini.WriteBool(SoundSection, "SoundPlace", options.SoundPlace);
-    ini.WriteBool(SoundSection, "SoundDrop", options.SoundDrop);
-    ini.WriteBool(SoundSection, "SoundZap", options.SoundZap);
-    ini.WriteBool(SoundSection, "SoundLevel", options.SoundLevel);
-    ini.WriteBool(SoundSection, "SoundClear", options.SoundClear);
-    ini.WriteString(SoundSection, "SoundScheme", options.SoundScheme);
-    ini.WriteBool(SoundSection, "MusicEnabled", options.MusicEnabled);
-    ini.WriteBool(SoundSection, "MusicMute", options.MusicMute);
+    const IniValue values[] = {
+        IniValue::Integer(ControlsSection, "BlockRotation", options.BlockRotation),
+        IniValue::Bool(GeneralSection, "NextBlock", options.NextBlock),
+        IniValue::Bool(GeneralSection, "AutoPause", options.AutoPause),
+        IniValue::Bool(GeneralSection, "Countdown", options.Countdown),
+        IniValue::Bool(GeneralSection, "Smooth", options.Smooth),
+        IniValue::Integer(GeneralSection, "BlockScale", options.BlockScale),
+        IniValue::Bool(SoundSection, "SoundEnabled", options.SoundEnabled),
+        IniValue::Bool(SoundSection, "SoundRotate", options.SoundRotate),
+        IniValue::Bool(SoundSection, "SoundPlace", options.SoundPlace),
+        IniValue::Bool(SoundSection, "SoundDrop", options.SoundDrop),
+        IniValue::Bool(SoundSection, "SoundZap", options.SoundZap),
+        IniValue::Bool(SoundSection, "SoundLevel", options.SoundLevel),
+        IniValue::Bool(SoundSection, "SoundClear", options.SoundClear),
+        IniValue{SoundSection, "SoundScheme", options.SoundScheme},
+        IniValue::Bool(SoundSection, "MusicEnabled", options.MusicEnabled),
+        IniValue::Bool(SoundSection, "MusicMute", options.MusicMute),
+    };
+    IniFile(path, mayWrite).WriteValues(values);
 }
 
 void WriteShutdownSettings(const std::string& path, WindowPosition position, const TOptionsRec& options,
                            const WritabilityCheck& mayWrite) {
-    IniFile ini(path, mayWrite);
-    ini.WriteInteger(MainFormSection, "Left", position.Left);
-    ini.WriteInteger(MainFormSection, "Top", position.Top);
-    ini.WriteInteger(GeneralSection, "BlockScale", options.BlockScale);
-    ini.WriteBool(SoundSection, "SoundEnabled", options.SoundEnabled);
-    ini.WriteBool(SoundSection, "MusicEnabled", options.MusicEnabled);
+    const IniValue values[] = {
+        IniValue::Integer(MainFormSection, "Left", position.Left),
+        IniValue::Integer(MainFormSection, "Top", position.Top),
+        IniValue::Integer(GeneralSection, "BlockScale", options.BlockScale),
+        IniValue::Bool(SoundSection, "SoundEnabled", options.SoundEnabled),
+        IniValue::Bool(SoundSection, "MusicEnabled", options.MusicEnabled),
+    };
+    IniFile(path, mayWrite).WriteValues(values);
 }
 
 }  // namespace kelmaro

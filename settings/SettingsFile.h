@@ -30,15 +30,16 @@ struct CentringSizes {
 // and values that do not convert give the defaults; nothing is reported.
 WindowPosition ReadStartupSettings(const std::string& path, const CentringSizes& sizes, TOptionsRec& options = Options);
 
-// Settings dialog OK: writes every setting but the window position.
-// Throws SettingsWriteError at the first key that cannot be written; the keys
-// before it stay written. mayWrite is asked before each key's write (the
-// game leaves it to the file system; tests refuse chosen writes).
+// Settings dialog OK: writes every setting but the window position, in one
+// replace of the file (the bytes that writing the keys one by one would
+// leave). Throws SettingsWriteError when the file cannot be written; it then
+// stays as it was. mayWrite is asked before the replace (the game leaves it
+// to the file system; tests refuse chosen writes).
 void WriteDialogSettings(const std::string& path, const TOptionsRec& options = Options,
                          const WritabilityCheck& mayWrite = FileIsWritable);
 
 // Exit: writes the window position, the block scale and the two sound
-// switches. Throws SettingsWriteError like WriteDialogSettings.
+// switches, in one replace like WriteDialogSettings.
 void WriteShutdownSettings(const std::string& path, WindowPosition position, const TOptionsRec& options = Options,
                            const WritabilityCheck& mayWrite = FileIsWritable);
 

@@ -5,6 +5,7 @@
 
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
+#include "platform/EndRequest.h"
 #include "platform/Fonts.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
     // before Qt starts.
     if (const std::optional<int> exitCode = kelmaro::HandleCommandLine(argc, argv)) return *exitCode;
     platform::Application app(argc, argv);
+    // SIGTERM, SIGINT, SIGHUP and a logout end the program as closing its
+    // window does, from start-up on.
+    platform::WatchForEndRequests();
     platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
     kelmaro::SetDesktopIdentity();
     kelmaro::LoadEmbeddedResources();

@@ -101,7 +101,17 @@ void TOptionsForm::BuildComponents() {
     connect(ChBoxMusicEnabled, &QCheckBox::toggled, this, &TOptionsForm::ChBoxMusicEnabledClick);
     // An error that leaves OK (the settings file cannot be written) is shown
     // and ends the OK there: the dialog stays open.
-    connect(BtnOK, &QPushButton::clicked, this, [this] { platform::RunHandler([this] { BtnOKClick(); }); });
+    connect(BtnOK, &QPushButton::clicked, this, [this] {
+        platform::RunHandler([this] {
+            try {
+                BtnOKClick();
+            } catch (const SettingsWriteError& e) {
+                // Why, in the system's words, so the player knows what to mend.
+                const std::string why = e.Reason().empty() ? e.what() : std::string(e.what()) + ": " + e.Reason();
+                platform::ShowHandlerError(QString::fromStdString(why));
+            }
+        });
+    });
     connect(BtnCancel, &QPushButton::clicked, this, &TOptionsForm::BtnCancelClick);
 }
 
@@ -253,6 +263,7 @@ std::string TOptionsForm::ChosenScheme() const {
 
 void TOptionsForm::BtnOKClick() {
     TOptionsRec& o = Options;
+    if (!beforeOk_) beforeOk_ = o;
     host_.SetSoundMenuChecks(ChBoxSoundEnabled->isChecked(), ChBoxMusicEnabled->isChecked());
 
     // Each change is compared with what Options still holds, and only a
@@ -288,11 +299,34 @@ void TOptionsForm::BtnOKClick() {
     o.MusicEnabled = ChBoxMusicEnabled->isChecked();
     o.MusicMute = ChBoxMusicMute->isChecked();
 
-    // Throws at a key that cannot be written: the dialog then stays open.
+    // All sixteen keys in one replace. When it fails, the file stays as it
+    // was and this throws: the dialog then stays open.
     WriteDialogSettings(settingsFile_, o, mayWrite_);
+    beforeOk_.reset();
     accept();
 }
 
 void TOptionsForm::BtnCancelClick() { reject(); }
+
+void TOptionsForm::reject() {
+    platform::RunHandler([this] { UndoAppliedChanges(); });
+    DesignDialog::reject();
+}
+
+void TOptionsForm::UndoAppliedChanges() {
+    if (!beforeOk_) return;
+    const TOptionsRec before = *beforeOk_;
+    beforeOk_.reset();
+    // As OK applied the changes, in its order, each only where it differs.
+    const TOptionsRec& o = Options;
+    host_.SetSoundMenuChecks(before.SoundEnabled, before.MusicEnabled);
+    if (o.BlockScale != before.BlockScale) host_.ApplyBlockScale(before.BlockScale);
+    if (o.SoundScheme != before.SoundScheme) host_.LoadSounds(before.SoundScheme);
+    if (o.NextBlock != before.NextBlock) host_.ShowNextBlock(before.NextBlock);
+    if (o.AutoPause != before.AutoPause) host_.AttachTaskSwitchHandlers(before.AutoPause);
+    if (o.MusicEnabled != before.MusicEnabled || o.MusicMute != before.MusicMute)
+        host_.ApplyMusicSwitches(before.MusicEnabled, before.MusicMute);
+    Options = before;
+}
 
 }  // namespace kelmaro

@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "settings/FileReplace.h"
+#include "settings/Options.h"
 #include "ui/DesignDialog.h"
 #include "ui/GameFiles.h"
 
@@ -21,7 +23,10 @@ class OptionsFormHost;
 
 // Options > Settings: every setting on three tab pages. It reads Options when
 // it is created; OK applies the changes to the running program through the
-// host, copies them into Options and writes the settings file.
+// host, copies them into Options and writes the settings file. When the file
+// cannot be written, the dialog says why and stays open with the changes in
+// effect: OK may be tried again, and Cancel (or the close box) puts the
+// options and the window back as they were before the first OK.
 class TOptionsForm : public DesignDialog {
     Q_OBJECT
 public:
@@ -63,6 +68,9 @@ public:
     void BtnOKClick();
     void BtnCancelClick();
 
+    // Cancel, the close box, and the program ending while the dialog is open.
+    void reject() override;
+
 private:
     void BuildComponents();
     void BuildControlsPage();
@@ -70,11 +78,17 @@ private:
     void BuildSoundPage();
     void ListSoundSchemes();
     std::string ChosenScheme() const;
+    // Brings Options and the window back to what they were before the first
+    // OK, through the host as OK changed them.
+    void UndoAppliedChanges();
 
     OptionsFormHost& host_;
     std::string appDir_;
     std::string settingsFile_;
     WritabilityCheck mayWrite_;
+    // Options as they were before an OK applied them; set from the first OK
+    // until the dialog closes.
+    std::optional<TOptionsRec> beforeOk_;
 };
 
 }  // namespace kelmaro

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/Application.h"
+#include "platform/EndRequest.h"
 #include "ui/MainForm.h"
 
 namespace kelmaro {
@@ -14,10 +15,19 @@ std::unique_ptr<TMainForm> StartUp(GameFiles files) {
 }
 
 int RunUntilClosed(TMainForm& form) {
+    // Asked from outside to end (a signal, the desktop session ending), the
+    // program closes the window as its close box does: a running game ends
+    // at its next step as on Exit, and the exit writes the settings.
+    platform::SetEndHandler([&form] {
+        form.close();
+        QCoreApplication::exit(0);  // also when the window was closed already
+    });
     // The main window is the last window open when it closes, and the
     // application quits then; a game still running finishes its step first.
     form.show();
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    platform::SetEndHandler({});
+    return result;
 }
 
 void ShutDown(std::unique_ptr<TMainForm> form) {

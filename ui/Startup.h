@@ -16,7 +16,8 @@ class TMainForm;
 std::unique_ptr<TMainForm> StartUp(GameFiles files);
 
 // Shows the window and runs the event loop until the window is closed (also
-// by a game that ends because the player left). Returns the loop's exit code.
+// by a game that ends because the player left, and by an end request from
+// outside, see platform/EndRequest.h). Returns the loop's exit code.
 int RunUntilClosed(TMainForm& form);
 
 // Destroys the window, which runs its destruction handler (the settings

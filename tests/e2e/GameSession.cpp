@@ -190,6 +190,10 @@ void GameSession::Press(const QStringList& keys) { xdotool::FocusAndPress(window
 
 void GameSession::RequestClose() { SendCloseRequest(window_); }
 
+void GameSession::SendSignal(int signal) {
+    if (IsRunning()) ::kill(static_cast<pid_t>(process_.processId()), signal);
+}
+
 void GameSession::MoveWindowTo(QPoint topLeft) {
     xdotool::Run({QStringLiteral("windowmove"), QStringLiteral("--sync"), QString::number(window_),
                   QString::number(topLeft.x()), QString::number(topLeft.y())});

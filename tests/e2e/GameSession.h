@@ -82,6 +82,9 @@ public:
     void Press(const QStringList& keys);
     void Press(const QString& key) { Press(QStringList{key}); }
     void RequestClose();
+    // Sends the program a signal (SIGTERM, SIGINT, SIGHUP), as a logout or
+    // kill does.
+    void SendSignal(int signal);
     // Moves the window, e.g. to fit a large layout on the screen. (No window
     // manager runs, so the window stays where it is put.)
     void MoveWindowTo(QPoint topLeft);

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "settings/FileReplace.h"
+#include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
 #include "tests/settings/LineEndings.h"
 #include "tests/support/CannotRun.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/ReadOnlyPlaces.h"
 
 namespace {
@@ -326,47 +328,129 @@ TEST_F(SettingsFileTest, ALineBreakInTheSchemeNameCannotSplitTheFile) {
     EXPECT_EQ(reread.BlockScale, 15);
 }
 
-struct RefusalCase {
-    const char* name;
-    bool shutdown;     // which write sequence runs
-    int refusedWrite;  // 1-based number of the write that is refused
-    std::string leftInFile;
-};
-
-class SettingsRefusedWrite : public SettingsFileTest, public ::testing::WithParamInterface<RefusalCase> {};
-
-// The check refuses the chosen write as a read-only file would.
-TEST_P(SettingsRefusedWrite, StopsTheSequenceAtThatKeyAndKeepsTheEarlierOnes) {
-    int writes = 0;
-    const WritabilityCheck refuseChosenWrite = [&](const std::string& path) {
-        EXPECT_EQ(path, path_);
-        return ++writes != GetParam().refusedWrite;
-    };
-    TOptionsRec options;
-    try {
-        if (GetParam().shutdown) {
-            WriteShutdownSettings(path_, {7, 8}, options, refuseChosenWrite);
-        } else {
-            WriteDialogSettings(path_, options, refuseChosenWrite);
-        }
-        FAIL() << "the refused write was reported as success";
-    } catch (const SettingsWriteError& e) {
-        EXPECT_STREQ(e.what(), ("Unable to write to " + path_).c_str());
+// What the game wrote before its writes became one replace: every key a
+// read-modify-replace of its own, in the same order.
+void WriteKeyByKey(const std::string& path, bool shutdown, const TOptionsRec& o) {
+    IniFile ini(path);
+    if (shutdown) {
+        ini.WriteInteger("MainForm", "Left", 7);
+        ini.WriteInteger("MainForm", "Top", -8);
+        ini.WriteInteger("General", "BlockScale", o.BlockScale);
+        ini.WriteBool("Sound", "SoundEnabled", o.SoundEnabled);
+        ini.WriteBool("Sound", "MusicEnabled", o.MusicEnabled);
+        return;
     }
-    EXPECT_EQ(writes, GetParam().refusedWrite) << "keys after the refused one must not be tried";
-    EXPECT_EQ(ReadFile(), GetParam().leftInFile);
+    ini.WriteInteger("Controls", "BlockRotation", o.BlockRotation);
+    ini.WriteBool("General", "NextBlock", o.NextBlock);
+    ini.WriteBool("General", "AutoPause", o.AutoPause);
+    ini.WriteBool("General", "Countdown", o.Countdown);
+    ini.WriteBool("General", "Smooth", o.Smooth);
+    ini.WriteInteger("General", "BlockScale", o.BlockScale);
+    ini.WriteBool("Sound", "SoundEnabled", o.SoundEnabled);
+    ini.WriteBool("Sound", "SoundRotate", o.SoundRotate);
+    ini.WriteBool("Sound", "SoundPlace", o.SoundPlace);
+    ini.WriteBool("Sound", "SoundDrop", o.SoundDrop);
+    ini.WriteBool("Sound", "SoundZap", o.SoundZap);
+    ini.WriteBool("Sound", "SoundLevel", o.SoundLevel);
+    ini.WriteBool("Sound", "SoundClear", o.SoundClear);
+    ini.WriteString("Sound", "SoundScheme", o.SoundScheme);
+    ini.WriteBool("Sound", "MusicEnabled", o.MusicEnabled);
+    ini.WriteBool("Sound", "MusicMute", o.MusicMute);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SettingsRefusedWrite,
-    ::testing::Values(RefusalCase{"ShutdownFirstKey", true, 1, ""},
-                      RefusalCase{"ShutdownBlockScale", true, 3, "[MainForm]\r\nLeft=7\r\nTop=8\r\n"},
-                      RefusalCase{"DialogSmooth", false, 5,
-                                  "[Controls]\r\nBlockRotation=1\r\n"
-                                  "[General]\r\nNextBlock=1\r\nAutoPause=1\r\nCountdown=1\r\n"}),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+void WriteInOneReplace(const std::string& path, bool shutdown, const TOptionsRec& o,
+                       const WritabilityCheck& mayWrite = FileIsWritable) {
+    if (shutdown)
+        WriteShutdownSettings(path, {7, -8}, o, mayWrite);
+    else
+        WriteDialogSettings(path, o, mayWrite);
+}
 
-TEST_F(SettingsFileTest, AReadOnlyFileRefusesTheFirstKeyAndStaysAsItWas) {
+// Starting files a player may have: none, empty, written by the game,
+// edited by hand (letter case, blanks, quotes, a key twice, foreign lines),
+// in each line ending, without a last line break.
+const std::pair<const char*, const char*> StartingFiles[] = {
+    {"Missing", nullptr},
+    {"Empty", ""},
+    {"WrittenByAnExit",
+     "[MainForm]\r\nLeft=1\r\nTop=2\r\n[General]\r\nBlockScale=20\r\n"
+     "[Sound]\r\nSoundEnabled=0\r\nMusicEnabled=1\r\n"},
+    {"EditedByHand",
+     "; mine\n[sound]\nsoundscheme = \"Retro\"\nSoundZap=1\nSoundZap=0\n"
+     "[Extra]\nx=1\n[GENERAL]\nsmooth=0\n\n[Controls]\nBlockRotation=$2"},
+    {"CrOnly", "[General]\rNextBlock=0\r[Sound]\rMusicMute=0\r"},
+    {"MixedEndings", "[Sound]\r\nSoundRotate=0\n[General]\rCountdown=0\r\n"},
+};
+
+// One replace leaves the very bytes the key-by-key writes left, whatever
+// the file held before.
+TEST_F(SettingsFileTest, OneReplaceLeavesTheBytesOfTheKeyByKeyWrites) {
+    TOptionsRec options;
+    options.BlockRotation = 2;
+    options.Smooth = false;
+    options.BlockScale = 27;
+    options.SoundDrop = false;
+    options.SoundScheme = "Kr\xE4he";
+    options.MusicEnabled = true;
+    const std::string reference = folder_ + "/Reference.ini";
+    for (const bool shutdown : {false, true}) {
+        for (const auto& [name, bytes] : StartingFiles) {
+            SCOPED_TRACE(std::string(name) + (shutdown ? " at exit" : " on OK"));
+            fs::remove(path_);
+            fs::remove(reference);
+            if (bytes) {
+                WriteFile(bytes);
+                std::ofstream(reference, std::ios::binary) << bytes;
+            }
+            WriteKeyByKey(reference, shutdown, options);
+            WriteInOneReplace(path_, shutdown, options);
+            std::ifstream in(reference, std::ios::binary);
+            std::ostringstream expected;
+            expected << in.rdbuf();
+            EXPECT_EQ(ReadFile(), expected.str());
+        }
+    }
+}
+
+// A write that fails leaves the file as it was, every key of it, and says
+// why: the check refuses as a read-only file would, or the disk is full
+// when the new content is written (a file size limit of 0 in a child process).
+TEST_F(SettingsFileTest, AFailedWriteLeavesTheWholeFileAsItWasAndSaysWhy) {
+    const std::string before = "[Controls]\r\nBlockRotation=2\r\n[General]\r\nNextBlock=0\r\n";
+    TOptionsRec options;  // every value differs from the file's
+    const std::string lock = "Kelmaro.ini.lock";
+    for (const bool shutdown : {false, true}) {
+        SCOPED_TRACE(shutdown ? "at exit" : "on OK");
+        WriteFile(before);
+        int asked = 0;
+        try {
+            WriteInOneReplace(path_, shutdown, options, [&](const std::string&) {
+                ++asked;
+                return false;
+            });
+            FAIL() << "the refused write was reported as success";
+        } catch (const SettingsWriteError& e) {
+            EXPECT_STREQ(e.what(), ("Unable to write to " + path_).c_str());
+            EXPECT_EQ(e.Reason(), "Permission denied");
+        }
+        EXPECT_EQ(asked, 1) << "one replace, one question";
+        EXPECT_EQ(ReadFile(), before);
+
+        const std::string said = testing_support::RunOnAFullDisk([&]() -> std::string {
+            try {
+                WriteInOneReplace(path_, shutdown, options);
+                return "the write on a full disk was reported as success";
+            } catch (const SettingsWriteError& e) {
+                return e.Reason();
+            }
+        });
+        EXPECT_EQ(said, "File too large");
+        EXPECT_EQ(ReadFile(), before);
+        EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Kelmaro.ini", lock})) << "no temporary file may be left";
+    }
+}
+
+TEST_F(SettingsFileTest, AReadOnlyFileRefusesTheWriteAndStaysAsItWas) {
     const std::string original = "[MainForm]\nLeft=1\n";
     WriteFile(original);
     if (const std::string why = readOnly_.MakeReadOnly(path_, folder_); !why.empty()) KELMARO_CANNOT_RUN(why);
@@ -375,6 +459,7 @@ TEST_F(SettingsFileTest, AReadOnlyFileRefusesTheFirstKeyAndStaysAsItWas) {
         FAIL() << "a write to a read-only file was reported as success";
     } catch (const SettingsWriteError& e) {
         EXPECT_STREQ(e.what(), ("Unable to write to " + path_).c_str());
+        EXPECT_EQ(e.Reason(), "Permission denied");
     }
     EXPECT_EQ(ReadFile(), original);
     // The lock file stays beside it; nothing else may be left.
@@ -382,13 +467,14 @@ TEST_F(SettingsFileTest, AReadOnlyFileRefusesTheFirstKeyAndStaysAsItWas) {
         << "no temporary file may be left";
 }
 
-TEST_F(SettingsFileTest, AReadOnlyFolderRefusesTheFirstKey) {
+TEST_F(SettingsFileTest, AReadOnlyFolderRefusesTheWrite) {
     if (const std::string why = readOnly_.MakeReadOnly(folder_, folder_); !why.empty()) KELMARO_CANNOT_RUN(why);
     try {
         WriteDialogSettings(path_, TOptionsRec{});
         FAIL() << "a write into a read-only folder was reported as success";
     } catch (const SettingsWriteError& e) {
         EXPECT_STREQ(e.what(), ("Unable to write to " + path_).c_str());
+        EXPECT_EQ(e.Reason(), "Permission denied");
     }
     EXPECT_TRUE(FolderEntries().empty());
 }

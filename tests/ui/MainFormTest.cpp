@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <cstdint>
 #include <functional>
@@ -320,6 +321,50 @@ TEST_F(MainFormTest, AfterAGameOverAScaleChangeShowsTheFieldWithoutBlockAndMoves
             DrawSettledCell(canvas, form->Tiles, 20, c, r, Game.Playfield[c][r]);
     EXPECT_EQ(form->ImgPlayfield->Picture(), expected);
     EXPECT_FALSE(AllBlack(expected));
+}
+
+// In a game, the settings dialog's OK cannot write the file and the player
+// cancels: the window is as it was before the OK, scale, preview and menus.
+TEST_F(MainFormTest, CancelAfterASettingsOkThatCouldNotWritePutsTheWindowBack) {
+    SimulatedTime time;
+    QImage fieldBefore, previewBefore, fieldAfter, previewAfter;
+    QSize clientInOk, clientAfter;
+    bool soundCheckedInOk = true, soundCheckedAfter = false, smallCheckedAfter = false;
+    time.At(100, [&] {
+        fieldBefore = form->ImgPlayfield->Picture();
+        previewBefore = form->ImgNext->Picture();
+        TOptionsForm dialog(*form, FilesInFolder(folder.AppDir()), form.get(),
+                            [](const std::string&) { return false; });
+        dialog.RaBtnBlockScaleLarge->setChecked(true);
+        dialog.ChBoxNextBlock->setChecked(false);
+        dialog.ChBoxSoundEnabled->setChecked(false);
+        dialog.BtnOK->click();
+        clientInOk = form->Client->size();
+        soundCheckedInOk = form->MainMenuOptionsSoundEffects->isChecked();
+        dialog.BtnCancel->click();
+        fieldAfter = form->ImgPlayfield->Picture();
+        previewAfter = form->ImgNext->Picture();
+        clientAfter = form->Client->size();
+        soundCheckedAfter = form->MainMenuOptionsSoundEffects->isChecked();
+        smallCheckedAfter = form->MainMenuOptionsBlockScaleSmall->isChecked();
+    });
+    time.At(200, [&] { form->MainMenuGameEndClick(); });
+    form->MainMenuGameNewClassicModeClick();
+
+    ASSERT_EQ(dialogs.messages.size(), 2);  // the first start's new table, then the write
+    EXPECT_TRUE(dialogs.messages[1].endsWith(QStringLiteral(": Permission denied.")))
+        << dialogs.messages[1].toStdString();
+    EXPECT_EQ(clientInOk, QSize(429, 687)) << "the OK's changes were in effect";
+    EXPECT_FALSE(soundCheckedInOk);
+    EXPECT_EQ(clientAfter, QSize(297, 387));
+    EXPECT_TRUE(smallCheckedAfter);
+    EXPECT_TRUE(soundCheckedAfter);
+    EXPECT_EQ(fieldAfter, fieldBefore);
+    EXPECT_EQ(previewAfter, previewBefore);
+    EXPECT_FALSE(AllBlack(previewBefore));
+    EXPECT_EQ(Options.BlockScale, 15);
+    EXPECT_TRUE(Options.SoundEnabled);
+    EXPECT_TRUE(Options.NextBlock);
 }
 
 // The music switches: the Music menu entry and the settings dialog's OK play

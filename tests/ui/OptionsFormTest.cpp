@@ -598,33 +598,77 @@ TEST_F(OptionsFormTest, CancelAndTheCloseBoxChangeNothing) {
     }
 }
 
-// A key that cannot be written ends the OK there: the error is shown, the
-// dialog stays open, the changes before the write are in effect, and the
-// keys from the failing one on keep their old values.
-TEST_F(OptionsFormTest, SettingsFileThatCannotBeWrittenLeavesTheDialogOpen) {
+// A settings file that cannot be written ends the OK at the write: the error
+// says why, the dialog stays open, the changes before the write are in
+// effect and the file keeps every old key. A second OK that can write
+// stores the dialog's values and closes.
+TEST_F(OptionsFormTest, SettingsFileThatCannotBeWrittenLeavesTheDialogOpenAndTheFileWhole) {
     WriteDialogSettings(IniPath(), Flipped());
     ScriptedDialogs dialogs;
-    int writes = 0;
+    bool writable = false;
+    int asked = 0;
     Options = Flipped();
-    auto form = Open([&](const std::string&) { return ++writes != 14; });  // refuses SoundScheme
+    auto form = Open([&](const std::string&) {
+        ++asked;
+        return writable;
+    });
     form->RaBtnBlockScaleSmall->setChecked(true);
     form->CoBoxSoundScheme->setCurrentText("Default");
     form->ChBoxSoundEnabled->setChecked(true);
     form->ChBoxMusicMute->setChecked(true);
     form->BtnOK->click();
 
-    EXPECT_EQ(dialogs.messages, QStringList{QString::fromStdString("Unable to write to " + IniPath() + ".")});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QString::fromStdString("Unable to write to " + IniPath() + ": Permission denied.")});
+    EXPECT_EQ(asked, 1);
     EXPECT_TRUE(form->isVisible());
     EXPECT_NE(form->result(), QDialog::Accepted);
     EXPECT_EQ(host.calls, (Calls{"menus 11", "scale 15", "load 'Default'", "music 11"}));
     EXPECT_EQ(Options.BlockScale, 15);
     EXPECT_EQ(Options.SoundScheme, "Default");
     EXPECT_TRUE(Options.MusicMute);
-    const TOptionsRec read = ReadBack();
-    EXPECT_EQ(read.BlockScale, 15);  // written before the failing key
-    EXPECT_TRUE(read.SoundEnabled);
-    EXPECT_EQ(read.SoundScheme, "Other");  // the failing key and those after it are old
-    EXPECT_FALSE(read.MusicMute);
+    EXPECT_TRUE(Same(ReadBack(), Flipped())) << "not one key of the file may change";
+
+    writable = true;
+    host.calls.clear();
+    form->BtnOK->click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(host.calls, Calls{"menus 11"}) << "the changes are in effect already";
+    EXPECT_TRUE(Same(ReadBack(), Options));
+}
+
+// Cancel or the close box after OKs that could not write puts back the
+// options and, through the window, everything the first OK changed; a
+// change made between two failed OKs goes back too.
+TEST_F(OptionsFormTest, CancelAfterAFailedOkPutsBackWhatTheOkChanged) {
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Cancel");
+        ScriptedDialogs dialogs;
+        Options = Flipped();
+        host = RecordingHost();
+        auto form = Open([](const std::string&) { return false; });
+        form->RaBtnBlockScaleLarge->setChecked(true);
+        form->CoBoxSoundScheme->setCurrentText("Default");
+        form->ChBoxNextBlock->setChecked(true);
+        form->ChBoxMusicEnabled->setChecked(false);
+        form->BtnOK->click();
+        form->ChBoxAutoPause->setChecked(true);
+        form->ChBoxSoundEnabled->setChecked(true);
+        form->BtnOK->click();
+        ASSERT_EQ(dialogs.messages.size(), 2);
+        ASSERT_TRUE(form->isVisible());
+        host.calls.clear();
+
+        if (closeBox)
+            EXPECT_TRUE(form->close());
+        else
+            QTest::mouseClick(form->BtnCancel, Qt::LeftButton);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(host.calls, (Calls{"menus 01", "scale 20", "load 'Other'", "next 0", "taskswitch 0", "music 10"}));
+        EXPECT_TRUE(Same(Options, Flipped()));
+        EXPECT_FALSE(fs::exists(IniPath()));
+    }
 }
 
 // No default and no cancel button: Enter presses only the focused button,

@@ -9,8 +9,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +26,8 @@
 #include "game/GameState.h"
 #include "highscores/HighscoreTable.h"
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/EndRequest.h"
 #include "platform/Sound.h"
 #include "settings/Options.h"
 #include "tests/support/CannotRun.h"
@@ -66,8 +71,13 @@ protected:
         QApplication::setQuitOnLastWindowClosed(true);
         // Whether a message box shows while a window of the program is up.
         dialogs.OnMessage([this](const QString& text) { shownOverAWindow[text] = AnyWindowVisible(); });
+        // As the program's entry does: the signals end it as closing the window does.
+        platform::WatchForEndRequests();
     }
-    void TearDown() override { platform::NotifyApplicationActive(false); }
+    void TearDown() override {
+        platform::NotifyApplicationActive(false);
+        platform::ForgetEndRequest();
+    }
 
     // Starts the program in the folder, runs `whileRunning` from inside its
     // event loop (it must end the program, e.g. by closing the window), and
@@ -324,12 +334,94 @@ TEST_P(CloseDuringGameTest, EndsTheProgramWithoutGameOverOrHighscore) {
     EXPECT_NE(SettingsFile().find("[MainForm]\r\nLeft="), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Startup, CloseDuringGameTest,
-                         ::testing::Values(CloseCase{"CloseBoxDuringAGame", false, [](TMainForm& f) { f.close(); }},
-                                           CloseCase{"CloseBoxDuringAPause", true, [](TMainForm& f) { f.close(); }},
-                                           CloseCase{"ExitDuringAPause", true,
-                                                     [](TMainForm& f) { f.MainMenuGameExit->trigger(); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// SIGTERM, SIGINT and SIGHUP take the road of the close box.
+INSTANTIATE_TEST_SUITE_P(
+    Startup, CloseDuringGameTest,
+    ::testing::Values(CloseCase{"CloseBoxDuringAGame", false, [](TMainForm& f) { f.close(); }},
+                      CloseCase{"CloseBoxDuringAPause", true, [](TMainForm& f) { f.close(); }},
+                      CloseCase{"ExitDuringAPause", true, [](TMainForm& f) { f.MainMenuGameExit->trigger(); }},
+                      CloseCase{"SigtermDuringAGame", false, [](TMainForm&) { std::raise(SIGTERM); }},
+                      CloseCase{"SigintDuringAPause", true, [](TMainForm&) { std::raise(SIGINT); }},
+                      CloseCase{"SighupDuringAGame", false, [](TMainForm&) { std::raise(SIGHUP); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An end request while a modal dialog is open closes the dialog as Cancel,
+// then the program ends as by the close box.
+class EndRequestOverADialogTest : public StartupTest {
+protected:
+    // Once a modal dialog shows, touch runs on it, its title is kept, and a
+    // SIGTERM comes.
+    void RaiseSigtermOnceADialogShows(std::function<void(QWidget&)> touch = {}) {
+        QObject::connect(&dialogWatch, &QTimer::timeout, [this, touch] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || !dialog->isVisible()) return;
+            if (touch) touch(*dialog);
+            dialogsUp << dialog->windowTitle();
+            dialogWatch.stop();
+            std::raise(SIGTERM);
+        });
+        dialogWatch.start(10);
+    }
+
+    QTimer dialogWatch;
+    QStringList dialogsUp;
+};
+
+// The Settings dialog during a game, after an OK that could not write (a
+// folder stood in the file's place for a moment): the Cancel puts back the
+// scale chosen in the menu before, and the exit writes that one.
+TEST_F(EndRequestOverADialogTest, TheSettingsDialogDuringAGameClosesAsCancel) {
+    const std::filesystem::path ini = folder.Path() / "Kelmaro.ini";
+    const ProgramRun run = RunProgram([&](TMainForm& form) {
+        time.At(300, [&form] { form.MainMenuOptionsBlockScaleLarge->trigger(); });
+        time.At(500, [&] {
+            RaiseSigtermOnceADialogShows([&](QWidget& dialog) {
+                dialog.findChild<QRadioButton*>(QStringLiteral("RaBtnBlockScaleMedium"))->setChecked(true);
+                std::filesystem::create_directory(ini);
+                dialog.findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
+                std::filesystem::remove(ini);
+            });
+            form.MainMenuOptionsSettings->trigger();
+        });
+        form.MainMenuGameNewClassicMode->trigger();
+        seenGameOver = form.LabelInfo->isVisible() && form.LabelInfo->text() == QLatin1String("Game Over");
+    });
+    EXPECT_EQ(dialogsUp, QStringList{QStringLiteral("Settings")});
+    ASSERT_EQ(dialogs.messages.size(), 2);  // the new highscore table, the OK's write
+    EXPECT_TRUE(dialogs.messages[1].endsWith(QStringLiteral(": Is a directory."))) << dialogs.messages[1].toStdString();
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_FALSE(run.gameOverShown);
+    EXPECT_TRUE(Game.QuitGame) << "the game ended as on Exit";
+    EXPECT_EQ(Options.BlockScale, 27);
+    EXPECT_NE(SettingsFile().find("[General]\r\nBlockScale=27\r\n"), std::string::npos) << SettingsFile();
+}
+
+// The name prompt after a game over: the entry is not stored.
+TEST_F(EndRequestOverADialogTest, TheNamePromptClosesAndStoresNothing) {
+    afterStartUp = [](TMainForm&) {
+        for (int i = 1; i <= HighscoreCount; ++i) Highscores[i].Score = -1;
+        platform::SetDialogResponder(nullptr);  // the prompt shows for real
+    };
+    const auto highscoreFile = [&] {
+        std::ifstream in(folder.Path() / "Highscores.dat", std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    };
+    std::string before;
+    const ProgramRun run = RunProgram([&](TMainForm& form) {
+        before = highscoreFile();
+        time.At(300, [&] {
+            RaiseSigtermOnceADialogShows();
+            form.MainMenuGameEnd->trigger();
+        });
+        form.MainMenuGameNewClassicMode->trigger();
+    });
+    EXPECT_EQ(dialogsUp, QStringList{QStringLiteral("You have a highscore!")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(Highscores[1].Score, -1);
+    EXPECT_EQ(highscoreFile(), before) << "a cut-off name prompt stores nothing";
+}
 
 // A settings file that cannot be written at exit (here a folder stands in
 // its place, which stops even an administrator): the error box names the

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "settings/FileReplace.h"
+#include "settings/FileWriteError.h"
 #include "settings/IniDocument.h"
-#include "settings/SettingsWriteError.h"
 
 namespace kelmaro {
 
@@ -33,7 +33,7 @@ struct IniValue {
 // read again, one key is changed and the whole file is replaced, after
 // mayWrite has allowed it. So the keys another copy of the game wrote in the
 // meantime stay, and of two writes of one key the last one wins. A refused
-// write throws SettingsWriteError. WriteValues makes several keys one update:
+// write throws FileWriteError. WriteValues makes several keys one update:
 // all of them reach the file or none does.
 class IniFile {
 public:

@@ -27,6 +27,8 @@ struct TOptionsRec {
     std::string SoundScheme = "Default";
     bool MusicEnabled = false;
     bool MusicMute = true;
+
+    bool operator==(const TOptionsRec&) const = default;
 };
 
 extern TOptionsRec Options;

@@ -1,20 +1,63 @@
 #include "settings/SettingsFile.h"
 
 #include <cstdlib>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "settings/IniFile.h"
+#include "settings/SettingsTable.h"
 
 namespace kelmaro {
 namespace {
 
-constexpr const char* MainFormSection = "MainForm";
-constexpr const char* ControlsSection = "Controls";
-constexpr const char* GeneralSection = "General";
-constexpr const char* SoundSection = "Sound";
+// The window position: the one value in the file that is no setting.
+constexpr std::string_view MainFormSection = "MainForm";
 
 std::int32_t CentredEdge(std::int32_t screen, std::int32_t window) {
     // Division truncates toward zero, also for a window larger than the screen.
     return static_cast<std::int32_t>((static_cast<std::int64_t>(screen) - window) / 2);
+}
+
+void ReadSetting(const IniFile& ini, const SettingEntry& setting, const TOptionsRec& defaults, TOptionsRec& options) {
+    const auto section = setting.Section;
+    const auto key = setting.Key;
+    std::visit(
+        FieldHandlers{
+            [&](bool TOptionsRec::*field) { options.*field = ini.ReadBool(section, key, defaults.*field); },
+            [&](std::uint8_t TOptionsRec::*field) {
+                const auto number = static_cast<std::uint32_t>(ini.ReadInteger(section, key, defaults.*field));
+                options.*field = static_cast<std::uint8_t>(number & 0xFFU);
+            },
+            [&](BlockScaleField scale) {
+                // Only three scales have graphics and a layout; anything else is pulled
+                // to the nearest of them rather than drawn without tiles.
+                options.*scale.Member = NearestBlockScale(ini.ReadInteger(section, key, defaults.*scale.Member));
+            },
+            [&](std::string TOptionsRec::*field) { options.*field = ini.ReadString(section, key, defaults.*field); },
+        },
+        setting.Field);
+}
+
+IniValue ValueToWrite(const SettingEntry& setting, const TOptionsRec& options) {
+    const auto section = setting.Section;
+    const auto key = setting.Key;
+    return std::visit(
+        FieldHandlers{
+            [&](bool TOptionsRec::*field) { return IniValue::Bool(section, key, options.*field); },
+            [&](std::uint8_t TOptionsRec::*field) { return IniValue::Integer(section, key, options.*field); },
+            [&](BlockScaleField scale) { return IniValue::Integer(section, key, options.*scale.Member); },
+            [&](std::string TOptionsRec::*field) {
+                return IniValue{section, key, options.*field};
+            },
+        },
+        setting.Field);
+}
+
+// The settings a write carries, in the file's order.
+void AppendWrittenSettings(SettingWrites write, const TOptionsRec& options, std::vector<IniValue>& values) {
+    for (const SettingEntry& setting : SettingsTable)
+        if (setting.WrittenBy(write)) values.push_back(ValueToWrite(setting, options));
 }
 
 }  // namespace
@@ -35,67 +78,27 @@ std::int32_t NearestBlockScale(std::int32_t value) {
 
 WindowPosition ReadStartupSettings(const std::string& path, const CentringSizes& sizes, TOptionsRec& options) {
     const IniFile ini(path);
-    const TOptionsRec defaults;
-
     WindowPosition position;
     position.Left = ini.ReadInteger(MainFormSection, "Left", CentredEdge(sizes.ScreenWidth, sizes.WindowWidth));
     position.Top = ini.ReadInteger(MainFormSection, "Top", CentredEdge(sizes.ScreenHeight, sizes.WindowHeight));
-
-    options.BlockRotation = static_cast<std::uint8_t>(
-        static_cast<std::uint32_t>(ini.ReadInteger(ControlsSection, "BlockRotation", defaults.BlockRotation)) & 0xFFU);
-
-    options.NextBlock = ini.ReadBool(GeneralSection, "NextBlock", defaults.NextBlock);
-    options.AutoPause = ini.ReadBool(GeneralSection, "AutoPause", defaults.AutoPause);
-    options.Countdown = ini.ReadBool(GeneralSection, "Countdown", defaults.Countdown);
-    options.Smooth = ini.ReadBool(GeneralSection, "Smooth", defaults.Smooth);
-    // Only three scales have graphics and a layout; anything else is pulled
-    // to the nearest of them rather than drawn without tiles.
-    options.BlockScale = NearestBlockScale(ini.ReadInteger(GeneralSection, "BlockScale", defaults.BlockScale));
-
-    options.SoundEnabled = ini.ReadBool(SoundSection, "SoundEnabled", defaults.SoundEnabled);
-    options.SoundRotate = ini.ReadBool(SoundSection, "SoundRotate", defaults.SoundRotate);
-    options.SoundPlace = ini.ReadBool(SoundSection, "SoundPlace", defaults.SoundPlace);
-    options.SoundDrop = ini.ReadBool(SoundSection, "SoundDrop", defaults.SoundDrop);
-    options.SoundZap = ini.ReadBool(SoundSection, "SoundZap", defaults.SoundZap);
-    options.SoundLevel = ini.ReadBool(SoundSection, "SoundLevel", defaults.SoundLevel);
-    options.SoundClear = ini.ReadBool(SoundSection, "SoundClear", defaults.SoundClear);
-    options.SoundScheme = ini.ReadString(SoundSection, "SoundScheme", defaults.SoundScheme);
-    options.MusicEnabled = ini.ReadBool(SoundSection, "MusicEnabled", defaults.MusicEnabled);
-    options.MusicMute = ini.ReadBool(SoundSection, "MusicMute", defaults.MusicMute);
+    const TOptionsRec defaults;
+    for (const SettingEntry& setting : SettingsTable) ReadSetting(ini, setting, defaults, options);
     return position;
 }
 
 void WriteDialogSettings(const std::string& path, const TOptionsRec& options, const WritabilityCheck& mayWrite) {
-    const IniValue values[] = {
-        IniValue::Integer(ControlsSection, "BlockRotation", options.BlockRotation),
-        IniValue::Bool(GeneralSection, "NextBlock", options.NextBlock),
-        IniValue::Bool(GeneralSection, "AutoPause", options.AutoPause),
-        IniValue::Bool(GeneralSection, "Countdown", options.Countdown),
-        IniValue::Bool(GeneralSection, "Smooth", options.Smooth),
-        IniValue::Integer(GeneralSection, "BlockScale", options.BlockScale),
-        IniValue::Bool(SoundSection, "SoundEnabled", options.SoundEnabled),
-        IniValue::Bool(SoundSection, "SoundRotate", options.SoundRotate),
-        IniValue::Bool(SoundSection, "SoundPlace", options.SoundPlace),
-        IniValue::Bool(SoundSection, "SoundDrop", options.SoundDrop),
-        IniValue::Bool(SoundSection, "SoundZap", options.SoundZap),
-        IniValue::Bool(SoundSection, "SoundLevel", options.SoundLevel),
-        IniValue::Bool(SoundSection, "SoundClear", options.SoundClear),
-        IniValue{SoundSection, "SoundScheme", options.SoundScheme},
-        IniValue::Bool(SoundSection, "MusicEnabled", options.MusicEnabled),
-        IniValue::Bool(SoundSection, "MusicMute", options.MusicMute),
-    };
+    std::vector<IniValue> values;
+    AppendWrittenSettings(DialogWrite, options, values);
     IniFile(path, mayWrite).WriteValues(values);
 }
 
 void WriteShutdownSettings(const std::string& path, WindowPosition position, const TOptionsRec& options,
                            const WritabilityCheck& mayWrite) {
-    const IniValue values[] = {
+    std::vector<IniValue> values = {
         IniValue::Integer(MainFormSection, "Left", position.Left),
         IniValue::Integer(MainFormSection, "Top", position.Top),
-        IniValue::Integer(GeneralSection, "BlockScale", options.BlockScale),
-        IniValue::Bool(SoundSection, "SoundEnabled", options.SoundEnabled),
-        IniValue::Bool(SoundSection, "MusicEnabled", options.MusicEnabled),
     };
+    AppendWrittenSettings(ExitWrite, options, values);
     IniFile(path, mayWrite).WriteValues(values);
 }
 

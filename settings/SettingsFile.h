@@ -3,8 +3,8 @@
 #include <string>
 
 #include "settings/FileReplace.h"
+#include "settings/FileWriteError.h"
 #include "settings/Options.h"
-#include "settings/SettingsWriteError.h"
 
 namespace kelmaro {
 
@@ -32,7 +32,7 @@ WindowPosition ReadStartupSettings(const std::string& path, const CentringSizes&
 
 // Settings dialog OK: writes every setting but the window position, in one
 // replace of the file (the bytes that writing the keys one by one would
-// leave). Throws SettingsWriteError when the file cannot be written; it then
+// leave). Throws FileWriteError when the file cannot be written; it then
 // stays as it was. mayWrite is asked before the replace (the game leaves it
 // to the file system; tests refuse chosen writes).
 void WriteDialogSettings(const std::string& path, const TOptionsRec& options = Options,

@@ -8,6 +8,9 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
+#include <variant>
 
 #include "platform/Application.h"
 #include "platform/Cp1252.h"
@@ -15,6 +18,7 @@
 #include "platform/Keys.h"
 #include "settings/Options.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsTable.h"
 #include "ui/CaptionFit.h"
 #include "ui/GroupBox.h"
 #include "ui/KeyDisplay.h"
@@ -105,10 +109,8 @@ void TOptionsForm::BuildComponents() {
         platform::RunHandler([this] {
             try {
                 BtnOKClick();
-            } catch (const SettingsWriteError& e) {
-                // Why, in the system's words, so the player knows what to mend.
-                const std::string why = e.Reason().empty() ? e.what() : std::string(e.what()) + ": " + e.Reason();
-                platform::ShowHandlerError(QString::fromStdString(why));
+            } catch (const FileWriteError& e) {
+                platform::ShowHandlerError(QString::fromStdString(e.Message()));
             }
         });
     });
@@ -217,35 +219,64 @@ void TOptionsForm::ListSoundSchemes() {
 }
 
 void TOptionsForm::FormCreate() {
-    const TOptionsRec& o = Options;
     ListSoundSchemes();
-    (o.BlockRotation == 1 ? RaBtnBlockRotation1 : RaBtnBlockRotation2)->setChecked(true);
-    ChBoxNextBlock->setChecked(o.NextBlock);
-    ChBoxAutoPause->setChecked(o.AutoPause);
-    ChBoxCountdown->setChecked(o.Countdown);
-    ChBoxSmooth->setChecked(o.Smooth);
-    (o.BlockScale == 15   ? RaBtnBlockScaleSmall
-     : o.BlockScale == 20 ? RaBtnBlockScaleMedium
-                          : RaBtnBlockScaleLarge)
-        ->setChecked(true);
-    ChBoxSoundEnabled->setChecked(o.SoundEnabled);
-    ChBoxSoundRotate->setChecked(o.SoundRotate);
-    ChBoxSoundPlace->setChecked(o.SoundPlace);
-    ChBoxSoundDrop->setChecked(o.SoundDrop);
-    ChBoxSoundZap->setChecked(o.SoundZap);
-    ChBoxSoundLevel->setChecked(o.SoundLevel);
-    ChBoxSoundClear->setChecked(o.SoundClear);
+    // In the order of the file, as the controls have always been filled.
+    for (const SettingEntry& setting : SettingsTable) ShowSetting(setting, Options);
+    ChBoxMusicEnabledClick();  // also when the box kept its state: music off greys "Mute when paused"
+}
 
+QCheckBox* TOptionsForm::CheckBoxOf(bool TOptionsRec::*field) const {
+    const std::pair<bool TOptionsRec::*, QCheckBox*> boxes[] = {
+        {&TOptionsRec::NextBlock, ChBoxNextBlock},       {&TOptionsRec::AutoPause, ChBoxAutoPause},
+        {&TOptionsRec::Countdown, ChBoxCountdown},       {&TOptionsRec::Smooth, ChBoxSmooth},
+        {&TOptionsRec::SoundEnabled, ChBoxSoundEnabled}, {&TOptionsRec::SoundRotate, ChBoxSoundRotate},
+        {&TOptionsRec::SoundPlace, ChBoxSoundPlace},     {&TOptionsRec::SoundDrop, ChBoxSoundDrop},
+        {&TOptionsRec::SoundZap, ChBoxSoundZap},         {&TOptionsRec::SoundLevel, ChBoxSoundLevel},
+        {&TOptionsRec::SoundClear, ChBoxSoundClear},     {&TOptionsRec::MusicEnabled, ChBoxMusicEnabled},
+        {&TOptionsRec::MusicMute, ChBoxMusicMute},
+    };
+    for (const auto& [boxField, box] : boxes)
+        if (boxField == field) return box;
+    throw std::logic_error("a setting without its check box");
+}
+
+void TOptionsForm::ShowSetting(const SettingEntry& setting, const TOptionsRec& o) {
+    // The one setting of each other kind has controls of its own: the turning
+    // direction, the block scale and the sound scheme.
+    std::visit(FieldHandlers{
+                   [&](bool TOptionsRec::*field) { CheckBoxOf(field)->setChecked(o.*field); },
+                   [&](std::uint8_t TOptionsRec::*field) {
+                       (o.*field == 1 ? RaBtnBlockRotation1 : RaBtnBlockRotation2)->setChecked(true);
+                   },
+                   [&](BlockScaleField scale) {
+                       const std::int32_t value = o.*scale.Member;
+                       (value == SmallBlockScale    ? RaBtnBlockScaleSmall
+                        : value == MediumBlockScale ? RaBtnBlockScaleMedium
+                                                    : RaBtnBlockScaleLarge)
+                           ->setChecked(true);
+                   },
+                   [&](std::string TOptionsRec::*field) { SelectScheme(o.*field); },
+               },
+               setting.Field);
+}
+
+void TOptionsForm::TakeSetting(const SettingEntry& setting, TOptionsRec& o) const {
+    std::visit(FieldHandlers{
+                   [&](bool TOptionsRec::*field) { o.*field = CheckBoxOf(field)->isChecked(); },
+                   [&](std::uint8_t TOptionsRec::*field) { o.*field = RaBtnBlockRotation1->isChecked() ? 1 : 2; },
+                   [&](BlockScaleField scale) { o.*scale.Member = ChosenBlockScale(); },
+                   [&](std::string TOptionsRec::*field) { o.*field = ChosenScheme(); },
+               },
+               setting.Field);
+}
+
+void TOptionsForm::SelectScheme(const std::string& schemeName) {
     // The entry that names the scheme, letter case ignored. On a file system
     // that tells "Default" from "default" both may exist: the exact one wins.
-    const QString scheme = platform::FromCp1252(o.SoundScheme);
+    const QString scheme = platform::FromCp1252(schemeName);
     int index = CoBoxSoundScheme->findText(scheme, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     if (index < 0) index = CoBoxSoundScheme->findText(scheme, Qt::MatchFixedString);
     CoBoxSoundScheme->setCurrentIndex(index);  // -1: nothing selected, the box shows nothing
-
-    ChBoxMusicEnabled->setChecked(o.MusicEnabled);
-    ChBoxMusicMute->setChecked(o.MusicMute);
-    ChBoxMusicEnabledClick();  // also when the box kept its state: music off greys "Mute when paused"
 }
 
 void TOptionsForm::ChBoxSoundEnabledClick() {
@@ -256,6 +287,12 @@ void TOptionsForm::ChBoxSoundEnabledClick() {
 }
 
 void TOptionsForm::ChBoxMusicEnabledClick() { ChBoxMusicMute->setEnabled(ChBoxMusicEnabled->isChecked()); }
+
+std::int32_t TOptionsForm::ChosenBlockScale() const {
+    if (RaBtnBlockScaleSmall->isChecked()) return SmallBlockScale;
+    if (RaBtnBlockScaleMedium->isChecked()) return MediumBlockScale;
+    return LargeBlockScale;
+}
 
 std::string TOptionsForm::ChosenScheme() const {
     return CoBoxSoundScheme->currentIndex() < 0 ? std::string() : platform::ToCp1252(CoBoxSoundScheme->currentText());
@@ -268,13 +305,8 @@ void TOptionsForm::BtnOKClick() {
 
     // Each change is compared with what Options still holds, and only a
     // change is applied.
-    if (RaBtnBlockScaleSmall->isChecked()) {
-        if (o.BlockScale != 15) host_.ApplyBlockScale(15);
-    } else if (RaBtnBlockScaleMedium->isChecked()) {
-        if (o.BlockScale != 20) host_.ApplyBlockScale(20);
-    } else if (o.BlockScale != 27) {
-        host_.ApplyBlockScale(27);
-    }
+    const std::int32_t scale = ChosenBlockScale();
+    if (scale != o.BlockScale) host_.ApplyBlockScale(scale);
     const std::string scheme = ChosenScheme();
     if (scheme != o.SoundScheme) host_.LoadSounds(scheme);  // letter case counts here
     if (ChBoxNextBlock->isChecked() != o.NextBlock) host_.ShowNextBlock(ChBoxNextBlock->isChecked());
@@ -282,22 +314,7 @@ void TOptionsForm::BtnOKClick() {
     if (ChBoxMusicEnabled->isChecked() != o.MusicEnabled || ChBoxMusicMute->isChecked() != o.MusicMute)
         host_.ApplyMusicSwitches(ChBoxMusicEnabled->isChecked(), ChBoxMusicMute->isChecked());
 
-    o.BlockRotation = RaBtnBlockRotation1->isChecked() ? 1 : 2;
-    o.NextBlock = ChBoxNextBlock->isChecked();
-    o.AutoPause = ChBoxAutoPause->isChecked();
-    o.Countdown = ChBoxCountdown->isChecked();
-    o.Smooth = ChBoxSmooth->isChecked();
-    o.BlockScale = RaBtnBlockScaleSmall->isChecked() ? 15 : RaBtnBlockScaleMedium->isChecked() ? 20 : 27;
-    o.SoundEnabled = ChBoxSoundEnabled->isChecked();
-    o.SoundRotate = ChBoxSoundRotate->isChecked();
-    o.SoundPlace = ChBoxSoundPlace->isChecked();
-    o.SoundDrop = ChBoxSoundDrop->isChecked();
-    o.SoundZap = ChBoxSoundZap->isChecked();
-    o.SoundLevel = ChBoxSoundLevel->isChecked();
-    o.SoundClear = ChBoxSoundClear->isChecked();
-    o.SoundScheme = scheme;
-    o.MusicEnabled = ChBoxMusicEnabled->isChecked();
-    o.MusicMute = ChBoxMusicMute->isChecked();
+    for (const SettingEntry& setting : SettingsTable) TakeSetting(setting, o);
 
     // All sixteen keys in one replace. When it fails, the file stays as it
     // was and this throws: the dialog then stays open.

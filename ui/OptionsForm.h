@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,7 @@ namespace kelmaro {
 class GroupBox;
 class KeyDisplay;
 class OptionsFormHost;
+struct SettingEntry;
 
 // Options > Settings: every setting on three tab pages. It reads Options when
 // it is created; OK applies the changes to the running program through the
@@ -78,6 +80,12 @@ private:
     void BuildSoundPage();
     void ListSoundSchemes();
     std::string ChosenScheme() const;
+    std::int32_t ChosenBlockScale() const;
+    void SelectScheme(const std::string& schemeName);
+    // A setting's controls, by its entry in SettingsTable.
+    QCheckBox* CheckBoxOf(bool TOptionsRec::*field) const;
+    void ShowSetting(const SettingEntry& setting, const TOptionsRec& o);
+    void TakeSetting(const SettingEntry& setting, TOptionsRec& o) const;
     // Brings Options and the window back to what they were before the first
     // OK, through the host as OK changed them.
     void UndoAppliedChanges();

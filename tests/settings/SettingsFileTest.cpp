@@ -10,11 +10,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "settings/FileReplace.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsTable.h"
 #include "tests/settings/LineEndings.h"
 #include "tests/support/CannotRun.h"
 #include "tests/support/FullDisk.h"
@@ -295,6 +297,35 @@ TEST_F(SettingsFileTest, TheDialogWritesEverySettingInOrderAndTheNextExitAddsThe
     EXPECT_TRUE(reread.MusicEnabled);
 }
 
+// Each setting on its own, changed from its default: a write that carries it
+// brings it back on the next start, a write that does not leaves the default,
+// and no other setting moves with it.
+TEST_F(SettingsFileTest, EverySettingComesBackFromTheWritesThatCarryIt) {
+    for (const SettingEntry& setting : SettingsTable) {
+        SCOPED_TRACE(std::string(setting.Section) + " " + std::string(setting.Key));
+        TOptionsRec changed;
+        std::visit(FieldHandlers{
+                       [&](bool TOptionsRec::*field) { changed.*field = !(changed.*field); },
+                       [&](std::uint8_t TOptionsRec::*field) { changed.*field = 2; },
+                       [&](BlockScaleField scale) { changed.*scale.Member = MediumBlockScale; },
+                       [&](std::string TOptionsRec::*field) { changed.*field = "Chiptune"; },
+                   },
+                   setting.Field);
+        ASSERT_NE(changed, TOptionsRec{});
+        for (const SettingWrites write : {DialogWrite, ExitWrite}) {
+            fs::remove(path_);
+            if (write == ExitWrite)
+                WriteShutdownSettings(path_, {1, 2}, changed);
+            else
+                WriteDialogSettings(path_, changed);
+            TOptionsRec reread;
+            ReadStartupSettings(path_, FullHdScreen, reread);
+            EXPECT_EQ(reread, setting.WrittenBy(write) ? changed : TOptionsRec{})
+                << (write == ExitWrite ? "after an exit" : "after the dialog's OK");
+        }
+    }
+}
+
 TEST_F(SettingsFileTest, LinesTheGameDoesNotKnowSurviveEveryWrite) {
     WriteFile(
         "; Kelmaro settings, edited by hand\r\n"
@@ -429,9 +460,10 @@ TEST_F(SettingsFileTest, AFailedWriteLeavesTheWholeFileAsItWasAndSaysWhy) {
                 return false;
             });
             FAIL() << "the refused write was reported as success";
-        } catch (const SettingsWriteError& e) {
+        } catch (const FileWriteError& e) {
             EXPECT_STREQ(e.what(), ("Unable to write to " + path_).c_str());
             EXPECT_EQ(e.Reason(), "Permission denied");
+            EXPECT_EQ(e.Message(), "Unable to write to " + path_ + ": Permission denied") << "what the player is told";
         }
         EXPECT_EQ(asked, 1) << "one replace, one question";
         EXPECT_EQ(ReadFile(), before);
@@ -440,7 +472,7 @@ TEST_F(SettingsFileTest, AFailedWriteLeavesTheWholeFileAsItWasAndSaysWhy) {
             try {
                 WriteInOneReplace(path_, shutdown, options);
                 return "the write on a full disk was reported as success";
-            } catch (const SettingsWriteError& e) {
+            } catch (const FileWriteError& e) {
                 return e.Reason();
             }
         });
@@ -457,7 +489,7 @@ TEST_F(SettingsFileTest, AReadOnlyFileRefusesTheWriteAndStaysAsItWas) {
     try {
         WriteShutdownSettings(path_, {7, 8}, TOptionsRec{});
         FAIL() << "a write to a read-only file was reported as success";
-    } catch (const SettingsWriteError& e) {
+    } catch (const FileWriteError& e) {
         EXPECT_STREQ(e.what(), ("Unable to write to " + path_).c_str());
         EXPECT_EQ(e.Reason(), "Permission denied");
     }
@@ -472,7 +504,7 @@ TEST_F(SettingsFileTest, AReadOnlyFolderRefusesTheWrite) {
     try {
         WriteDialogSettings(path_, TOptionsRec{});
         FAIL() << "a write into a read-only folder was reported as success";
-    } catch (const SettingsWriteError& e) {
+    } catch (const FileWriteError& e) {
         EXPECT_STREQ(e.what(), ("Unable to write to " + path_).c_str());
         EXPECT_EQ(e.Reason(), "Permission denied");
     }
@@ -483,7 +515,7 @@ TEST_F(SettingsFileTest, AFileThatExistsButCannotBeReadIsNotOverwritten) {
     // A folder in the file's place: reading fails, so writing would lose it.
     fs::create_directory(path_);
     fs::create_directory(path_ + "/inside");
-    EXPECT_THROW(WriteShutdownSettings(path_, {1, 2}, TOptionsRec{}), SettingsWriteError);
+    EXPECT_THROW(WriteShutdownSettings(path_, {1, 2}, TOptionsRec{}), FileWriteError);
     EXPECT_TRUE(fs::is_directory(path_ + "/inside"));
 }
 

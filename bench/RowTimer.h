@@ -16,7 +16,7 @@ public:
 
     void DrawBlock(const kelmaro::TBlockRec& block) override;
     void EraseBlock(const kelmaro::TBlockRec& block) override { window_.EraseBlock(block); }
-    void PlaySoundEvent(std::string_view name) override { window_.PlaySoundEvent(name); }
+    void PlaySoundEvent(kelmaro::SoundEvent event) override { window_.PlaySoundEvent(event); }
     int RandomInt(int n) override { return window_.RandomInt(n); }
 
     // Moves from now on are not timed (the wait they end was cut short).

@@ -137,7 +137,7 @@ public:
     }
     void DrawBlock(const kelmaro::TBlockRec& block) override { referee_.BlockDrawn(block); }
     void EraseBlock(const kelmaro::TBlockRec& block) override { referee_.BlockErased(block); }
-    void PlaySoundEvent(std::string_view name) override { referee_.SoundPlayed(name); }
+    void PlaySoundEvent(kelmaro::SoundEvent event) override { referee_.SoundPlayed(kelmaro::SoundName(event)); }
     void ScrollFieldPixel(int, int k) override {
         if (k == 1) referee_.RowScrolledAway();
     }
@@ -208,7 +208,7 @@ public:
         referee_.BlockErased(block);
         TMainForm::EraseBlock(block);
     }
-    void PlaySoundEvent(std::string_view name) override { referee_.SoundPlayed(name); }
+    void PlaySoundEvent(kelmaro::SoundEvent event) override { referee_.SoundPlayed(kelmaro::SoundName(event)); }
     void ScrollFieldPixel(int row, int k) override {
         if (k == 1) referee_.RowScrolledAway();
         TMainForm::ScrollFieldPixel(row, k);

@@ -22,8 +22,8 @@
 #include "bench/MachineLoad.h"
 #include "platform/Sound.h"
 #include "settings/Options.h"
+#include "sound/SoundEvent.h"
 #include "sound/SoundFiles.h"
-#include "sound/SoundNames.h"
 #include "sound/Sounds.h"
 
 namespace platform = kelmaro::platform;
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
         heardAt.store(0);
         armed.store(true, std::memory_order_release);
         const auto before = Clock::now();
-        kelmaro::PlaySoundEvent(kelmaro::SoundNames[static_cast<std::size_t>(i) % kelmaro::SoundNames.size()]);
+        kelmaro::PlaySoundEvent(kelmaro::AllSoundEvents[static_cast<std::size_t>(i) % kelmaro::AllSoundEvents.size()]);
         callMs.push_back(MsSince(before, Clock::now()));
         const auto giveUp = before + std::chrono::seconds(1);
         while (heardAt.load(std::memory_order_acquire) == 0 && Clock::now() < giveUp) Wait(0.2);
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
         while (platform::SoundDeviceOpen() && Clock::now() < giveUp) Wait(10);
         if (platform::SoundDeviceOpen()) break;
         const auto before = Clock::now();
-        kelmaro::PlaySoundEvent(kelmaro::SoundNames[0]);
+        kelmaro::PlaySoundEvent(kelmaro::SoundEvent::Rotate);
         while (!platform::SoundDeviceOpen() && Clock::now() < before + std::chrono::seconds(2)) Wait(0.2);
         wakeMs.push_back(MsSince(before, Clock::now()));
     }

@@ -18,7 +18,7 @@ class SilentHooks final : public BlockEngineHooks {
 public:
     void DrawBlock(const TBlockRec&) override {}
     void EraseBlock(const TBlockRec&) override {}
-    void PlaySoundEvent(std::string_view) override {}
+    void PlaySoundEvent(SoundEvent) override {}
     int RandomInt(int n) override { return n > 0 ? std::rand() % n : 0; }
 };
 
@@ -184,7 +184,7 @@ void PlaceBlock(TBlockRec& block) {
     }
     AddPoints(PlacePointsPerLevel);
     block.Placed = true;
-    Hooks().PlaySoundEvent(block.Dropped ? "Drop" : "Place");
+    Hooks().PlaySoundEvent(block.Dropped ? SoundEvent::Drop : SoundEvent::Place);
 }
 
 bool RotationFree(const TBlockRec& block) {
@@ -217,7 +217,7 @@ void RotateBlock(TBlockRec& block) {
     Hooks().EraseBlock(block);
     block.Rotation = newRotation;
     block.X = newX;
-    Hooks().PlaySoundEvent("Rotate");
+    Hooks().PlaySoundEvent(SoundEvent::Rotate);
     Hooks().DrawBlock(block);
 }
 

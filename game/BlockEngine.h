@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <string_view>
 
 #include "game/BlockRecord.h"
+#include "sound/SoundEvent.h"
 
 // Moving, turning, dropping and placing the falling block. The rules decide;
 // drawing, sound and chance reach the outside through BlockEngineHooks, which
@@ -14,7 +14,7 @@ public:
     virtual ~BlockEngineHooks() = default;
     virtual void DrawBlock(const TBlockRec& block) = 0;
     virtual void EraseBlock(const TBlockRec& block) = 0;
-    virtual void PlaySoundEvent(std::string_view name) = 0;
+    virtual void PlaySoundEvent(SoundEvent event) = 0;
     // A uniform random integer from 0 to n - 1.
     virtual int RandomInt(int n) = 0;
 };

@@ -64,7 +64,7 @@ class QuietWindow : public GameWindow {
 public:
     void DrawBlock(const TBlockRec&) override {}
     void EraseBlock(const TBlockRec&) override {}
-    void PlaySoundEvent(std::string_view) override {}
+    void PlaySoundEvent(SoundEvent) override {}
     int RandomInt(int n) override;
     std::uint32_t TickCount() override { return now_; }
     void ProcessMessages() override {}

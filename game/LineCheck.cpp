@@ -54,12 +54,12 @@ void LineCheck() {
     THighscoreRec& counters = Game.CurrentGame;
     const bool wellEmpty = WellIsEmpty();
     const RemovalScore score = ScoreRemoval(counters.Lines, counters.Level, removed, wellEmpty);
-    Window().PlaySoundEvent("Zap");
+    Window().PlaySoundEvent(SoundEvent::Zap);
     counters.Score += score.rowPoints;
     counters.Lines += removed;
     for (int i = 0; i < score.levelRises; ++i) NextLevel();
     if (wellEmpty) {
-        Window().PlaySoundEvent("Clear");
+        Window().PlaySoundEvent(SoundEvent::Clear);
         counters.Score += score.bonus;
     }
 }
@@ -68,7 +68,7 @@ void UpdateScore() { Window().ShowScore(Game.CurrentGame.Score, Game.CurrentGame
 
 void NextLevel() {
     ++Game.CurrentGame.Level;
-    if (Game.CurrentGame.Level > 1) Window().PlaySoundEvent("Level");
+    if (Game.CurrentGame.Level > 1) Window().PlaySoundEvent(SoundEvent::Level);
     const std::int32_t level = Game.CurrentGame.Level;
     std::int32_t rowPoints[4];
     for (int rows = 1; rows <= 4; ++rows) rowPoints[rows - 1] = PointsForRows(rows, level);

@@ -5,7 +5,6 @@
 #include "settings/Options.h"
 #include "sound/LoadFailure.h"
 #include "sound/SoundFiles.h"
-#include "sound/SoundNames.h"
 
 namespace kelmaro {
 
@@ -13,11 +12,16 @@ std::array<std::vector<std::uint8_t>, 6> Sounds;
 
 namespace {
 
-// The event's own switch, in the order of SoundNames.
-bool EventSwitchedOn(std::size_t index) {
-    const bool switches[] = {Options.SoundRotate, Options.SoundPlace, Options.SoundDrop,
-                             Options.SoundZap,    Options.SoundLevel, Options.SoundClear};
-    return switches[index];
+bool EventSwitchedOn(SoundEvent event) {
+    switch (event) {
+    case SoundEvent::Rotate: return Options.SoundRotate;
+    case SoundEvent::Place: return Options.SoundPlace;
+    case SoundEvent::Drop: return Options.SoundDrop;
+    case SoundEvent::Zap: return Options.SoundZap;
+    case SoundEvent::Level: return Options.SoundLevel;
+    case SoundEvent::Clear: return Options.SoundClear;
+    }
+    return false;
 }
 
 }  // namespace
@@ -27,8 +31,8 @@ void LoadSounds(const std::string& appDir, const std::string& scheme) {
     // the system's own encoding.
     const std::string folderName = platform::FromCp1252(scheme).toStdString();
     const bool schemeIsFolder = NamesSchemeFolder(folderName);
-    for (std::size_t i = 0; i < SoundNames.size(); ++i) {
-        const std::string path = SoundFilePath(appDir, folderName, SoundNames[i]);
+    for (const SoundEvent event : AllSoundEvents) {
+        const std::string path = SoundFilePath(appDir, folderName, SoundName(event));
         SoundFileContent file;
         if (schemeIsFolder)
             file = ReadSoundFile(path);
@@ -38,17 +42,15 @@ void LoadSounds(const std::string& appDir, const std::string& scheme) {
         // The effect playing decodes its own copy, so a buffer may change at
         // any time.
         if (file.problem.empty())
-            Sounds[i] = std::move(file.bytes);
+            Sounds[SoundIndex(event)] = std::move(file.bytes);
         else
             ReportLoadFailure(path, file.problem);
     }
 }
 
-void PlaySoundEvent(std::string_view name) {
-    if (!Options.SoundEnabled) return;
-    const auto index = SoundIndex(name);
-    if (!index || !EventSwitchedOn(*index)) return;
-    const std::vector<std::uint8_t>& buffer = Sounds[*index];
+void PlaySoundEvent(SoundEvent event) {
+    if (!Options.SoundEnabled || !EventSwitchedOn(event)) return;
+    const std::vector<std::uint8_t>& buffer = Sounds[SoundIndex(event)];
     platform::PlayWavFromMemory(buffer.empty() ? nullptr : buffer.data(), buffer.size());
 }
 

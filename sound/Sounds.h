@@ -2,13 +2,14 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "sound/SoundEvent.h"
 
 // The sound effects of the current scheme, held in memory, and their playing.
 namespace kelmaro {
 
-// One buffer per event, in the order of SoundNames: the complete bytes of the
+// One buffer per event, in the order of AllSoundEvents: the complete bytes of the
 // event's WAV file, header included, or nothing. Program-wide; empty until
 // the first LoadSounds.
 extern std::array<std::vector<std::uint8_t>, 6> Sounds;
@@ -16,15 +17,15 @@ extern std::array<std::vector<std::uint8_t>, 6> Sounds;
 // Reads the six files of the scheme (a Windows-1252 name, as kept in Options)
 // from appDir's "Sound" folder into the buffers. Each file that is missing,
 // unreadable, too large or no playable WAV gets a modal error message of its
-// own, in the order of SoundNames, and its buffer keeps what it held. A scheme
+// own, in the order of AllSoundEvents, and its buffer keeps what it held. A scheme
 // name that names no folder directly inside "Sound" ("..", a path) has all
 // six files reported missing and reads nothing.
 void LoadSounds(const std::string& appDir, const std::string& scheme);
 
 // Plays the event's buffer if Options.SoundEnabled and the event's own switch
-// are on; an unknown name (letter case counts) plays nothing. Returns at
-// once; a sound still playing is cut off, and an empty buffer only stops it.
-void PlaySoundEvent(std::string_view name);
+// are on. Returns at once; a sound still playing is cut off, and an empty
+// buffer only stops it.
+void PlaySoundEvent(SoundEvent event);
 
 // Stops any effect and empties the buffers (at shutdown).
 void FreeSounds();

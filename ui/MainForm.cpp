@@ -390,7 +390,7 @@ void TMainForm::EraseBlock(const TBlockRec& block) {
     kelmaro::EraseBlock(ImgPlayfield->GetCanvas(), block, Options.BlockScale);
 }
 
-void TMainForm::PlaySoundEvent(std::string_view name) { kelmaro::PlaySoundEvent(name); }
+void TMainForm::PlaySoundEvent(SoundEvent event) { kelmaro::PlaySoundEvent(event); }
 
 int TMainForm::RandomInt(int n) { return platform::RandomInt(n); }
 

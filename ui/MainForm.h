@@ -114,7 +114,7 @@ public:
     // GameWindow: what the game draws, shows, asks and waits through.
     void DrawBlock(const TBlockRec& block) override;
     void EraseBlock(const TBlockRec& block) override;
-    void PlaySoundEvent(std::string_view name) override;
+    void PlaySoundEvent(SoundEvent event) override;
     int RandomInt(int n) override;
     std::uint32_t TickCount() override;
     void ProcessMessages() override;

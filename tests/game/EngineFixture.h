@@ -38,7 +38,7 @@ public:
 
     void DrawBlock(const TBlockRec& b) override { events.push_back(Describe("Draw", b)); }
     void EraseBlock(const TBlockRec& b) override { events.push_back(Describe("Erase", b)); }
-    void PlaySoundEvent(std::string_view name) override { events.push_back("Sound " + std::string(name)); }
+    void PlaySoundEvent(SoundEvent event) override { events.push_back("Sound " + std::string(SoundName(event))); }
     int RandomInt(int n) override {
         randomRanges.push_back(n);
         if (randomValues.empty()) return 0;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/Dialogs.h"
-#include "sound/SoundNames.h"
 #include "tests/sound/SoundFixtures.h"
 
 namespace kelmaro {
@@ -19,6 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 using soundtest::GameFolder;
 
+// The files of a scheme, in the order of the events, as the game names them.
+const std::array<std::string, 6> SoundFileNames = {"Rotate", "Place", "Drop", "Zap", "Level", "Clear"};
+
 // A distinct, playable WAV for each scheme and event.
 std::vector<std::uint8_t> WavOf(const std::string& scheme, std::size_t event) {
     return soundtest::SineWav(1000 + 100 * static_cast<int>(event) + static_cast<int>(scheme.size()),
@@ -26,9 +28,8 @@ std::vector<std::uint8_t> WavOf(const std::string& scheme, std::size_t event) {
 }
 
 void WriteScheme(const fs::path& folder, const std::string& scheme, const std::string& without = "") {
-    for (std::size_t i = 0; i < SoundNames.size(); ++i)
-        if (SoundNames[i] != without)
-            soundtest::WriteFile(folder / std::string(SoundNames[i]).append(".wav"), WavOf(scheme, i));
+    for (std::size_t i = 0; i < SoundFileNames.size(); ++i)
+        if (SoundFileNames[i] != without) soundtest::WriteFile(folder / (SoundFileNames[i] + ".wav"), WavOf(scheme, i));
 }
 
 struct LoadCase {
@@ -47,8 +48,8 @@ void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<std::string> SixMissing(const std::string& folder) {
     std::vector<std::string> messages;
-    for (auto name : SoundNames)
-        messages.push_back("Failed to load {app}" + folder + std::string(name) + ".wav (File doesn't exist).");
+    for (const std::string& name : SoundFileNames)
+        messages.push_back("Failed to load {app}" + folder + name + ".wav (File doesn't exist).");
     return messages;
 }
 
@@ -167,7 +168,7 @@ TEST_P(LoadSoundsTest, MessagesAndBuffers) {
     for (std::size_t i = 0; i < Sounds.size(); ++i) {
         const auto expected = c.buffers[i].empty() ? std::vector<std::uint8_t>{} : WavOf(c.buffers[i], i);
         EXPECT_TRUE(Sounds[i] == expected)
-            << SoundNames[i] << " should hold " << (c.buffers[i].empty() ? "nothing" : c.buffers[i]);
+            << SoundFileNames[i] << " should hold " << (c.buffers[i].empty() ? "nothing" : c.buffers[i]);
     }
 }
 

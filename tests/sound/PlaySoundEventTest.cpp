@@ -6,8 +6,8 @@
 #include <string>
 
 #include "settings/Options.h"
+#include "sound/SoundEvent.h"
 #include "sound/SoundMenu.h"
-#include "sound/SoundNames.h"
 #include "tests/sound/SoundFixtures.h"
 
 namespace kelmaro {
@@ -16,7 +16,7 @@ namespace {
 using soundtest::Wait;
 
 // Every event's sound is a long sine of its own level, so the recording tells
-// which buffer sounded: level n (1 to 6, in the order of SoundNames) peaks
+// which buffer sounded: level n (1 to 6, in the order of AllSoundEvents) peaks
 // at n * LevelStep. Two sounds mixed together would peak above 6 steps.
 constexpr int LevelStep = 3000;
 
@@ -41,7 +41,7 @@ protected:
 
 struct EventCase {
     const char* label;
-    const char* event;
+    SoundEvent event;
     void (*arrange)(TOptionsRec&);
     int level;  // 0 for silence
 };
@@ -51,30 +51,26 @@ void PrintTo(const EventCase& c, std::ostream* os) { *os << c.label; }
 void AllOn(TOptionsRec&) {}
 
 const EventCase EventCases[] = {
-    {"RotateOn", "Rotate", AllOn, 1},
-    {"PlaceOn", "Place", AllOn, 2},
-    {"DropOn", "Drop", AllOn, 3},
-    {"ZapOn", "Zap", AllOn, 4},
-    {"LevelOn", "Level", AllOn, 5},
-    {"ClearOn", "Clear", AllOn, 6},
-    {"RotateOff", "Rotate", [](TOptionsRec& o) { o.SoundRotate = false; }, 0},
-    {"PlaceOff", "Place", [](TOptionsRec& o) { o.SoundPlace = false; }, 0},
-    {"DropOff", "Drop", [](TOptionsRec& o) { o.SoundDrop = false; }, 0},
-    {"ZapOff", "Zap", [](TOptionsRec& o) { o.SoundZap = false; }, 0},
-    {"LevelOff", "Level", [](TOptionsRec& o) { o.SoundLevel = false; }, 0},
-    {"ClearOff", "Clear", [](TOptionsRec& o) { o.SoundClear = false; }, 0},
+    {"RotateOn", SoundEvent::Rotate, AllOn, 1},
+    {"PlaceOn", SoundEvent::Place, AllOn, 2},
+    {"DropOn", SoundEvent::Drop, AllOn, 3},
+    {"ZapOn", SoundEvent::Zap, AllOn, 4},
+    {"LevelOn", SoundEvent::Level, AllOn, 5},
+    {"ClearOn", SoundEvent::Clear, AllOn, 6},
+    {"RotateOff", SoundEvent::Rotate, [](TOptionsRec& o) { o.SoundRotate = false; }, 0},
+    {"PlaceOff", SoundEvent::Place, [](TOptionsRec& o) { o.SoundPlace = false; }, 0},
+    {"DropOff", SoundEvent::Drop, [](TOptionsRec& o) { o.SoundDrop = false; }, 0},
+    {"ZapOff", SoundEvent::Zap, [](TOptionsRec& o) { o.SoundZap = false; }, 0},
+    {"LevelOff", SoundEvent::Level, [](TOptionsRec& o) { o.SoundLevel = false; }, 0},
+    {"ClearOff", SoundEvent::Clear, [](TOptionsRec& o) { o.SoundClear = false; }, 0},
     // Only the event's own switch matters.
-    {"ZapOnOthersOff", "Zap",
+    {"ZapOnOthersOff", SoundEvent::Zap,
      [](TOptionsRec& o) { o.SoundRotate = o.SoundPlace = o.SoundDrop = o.SoundLevel = o.SoundClear = false; }, 4},
-    {"LowerCaseName", "rotate", AllOn, 0},
-    {"UpperCaseName", "ZAP", AllOn, 0},
-    {"TrailingSpace", "Clear ", AllOn, 0},
-    {"EmptyName", "", AllOn, 0},
 };
 
 class EventSwitchTest : public PlaySoundEventTest, public ::testing::WithParamInterface<EventCase> {};
 
-TEST_P(EventSwitchTest, OnlyAKnownEventSwitchedOnReachesTheOutput) {
+TEST_P(EventSwitchTest, OnlyAnEventSwitchedOnReachesTheOutput) {
     GetParam().arrange(Options);
     PlaySoundEvent(GetParam().event);
     Wait(150);
@@ -86,22 +82,22 @@ INSTANTIATE_TEST_SUITE_P(Events, EventSwitchTest, ::testing::ValuesIn(EventCases
 
 TEST_F(PlaySoundEventTest, MasterSwitchOffSilencesAllSixUntilSwitchedOnAgain) {
     Options.SoundEnabled = false;
-    for (auto name : SoundNames) {
-        PlaySoundEvent(name);
+    for (const SoundEvent event : AllSoundEvents) {
+        PlaySoundEvent(event);
         Wait(30);
     }
     Wait(50);
     EXPECT_TRUE(ToggleSoundEffects());
-    PlaySoundEvent("Drop");
+    PlaySoundEvent(SoundEvent::Drop);
     Wait(150);
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 3) << "nothing but Drop, after switching on";
 }
 
 TEST_F(PlaySoundEventTest, NewEffectCutsOffTheOneStillPlaying) {
-    PlaySoundEvent("Zap");
+    PlaySoundEvent(SoundEvent::Zap);
     Wait(120);
-    PlaySoundEvent("Clear");
+    PlaySoundEvent(SoundEvent::Clear);
     Wait(150);
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 6) << "Zap and Clear must never sound together";
@@ -110,9 +106,9 @@ TEST_F(PlaySoundEventTest, NewEffectCutsOffTheOneStillPlaying) {
 
 TEST_F(PlaySoundEventTest, EmptyBufferOnlyStopsTheEffectStillPlaying) {
     Sounds[3].clear();  // a scheme without "Zap"
-    PlaySoundEvent("Rotate");
+    PlaySoundEvent(SoundEvent::Rotate);
     Wait(120);
-    PlaySoundEvent("Zap");
+    PlaySoundEvent(SoundEvent::Zap);
     Wait(150);
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 1) << "Rotate should have sounded";
@@ -120,7 +116,7 @@ TEST_F(PlaySoundEventTest, EmptyBufferOnlyStopsTheEffectStillPlaying) {
 }
 
 TEST_F(PlaySoundEventTest, BuffersMayBeReplacedOrFreedWhileTheyPlay) {
-    PlaySoundEvent("Clear");
+    PlaySoundEvent(SoundEvent::Clear);
     Wait(60);
     Sounds[5] = soundtest::SineWav(LevelStep, 10);  // what a new scheme's LoadSounds does
     Wait(60);

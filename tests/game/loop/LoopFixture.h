@@ -77,8 +77,8 @@ public:
     // Sound events and highscore checks go to the test.
     std::function<void(std::string_view)> soundSink;
     std::function<bool()> scoreQualifies;
-    void PlaySoundEvent(std::string_view name) override {
-        if (soundSink) soundSink(name);
+    void PlaySoundEvent(SoundEvent event) override {
+        if (soundSink) soundSink(SoundName(event));
     }
     bool ScoreQualifies(std::int32_t) override { return scoreQualifies && scoreQualifies(); }
     void EnterHighscore() override {}

@@ -13,7 +13,7 @@ struct ProjectContact {
 // The contact and music credit this build was configured with.
 ProjectContact BuiltInContact();
 QString BuiltInMusicCredit();
-// "0.4b": the version the build was configured with.
+// The version the build was configured with, as the game names it ("<major>.<minor><suffix>").
 QString BuiltInVersionText();
 
 // One credit line of the About dialog: its text, and the address its click

@@ -79,15 +79,16 @@ UserFilePlaces FindUserFiles(const std::string& appDir) {
     return PlaceUserFiles(appDir, FolderIsWritable(appDir), ReadUserEnvironment());
 }
 
-bool CreateFolderPath(const std::string& folder) {
-    if (folder.empty()) return false;
+std::error_code CreateFolderPath(const std::string& folder) {
+    if (folder.empty()) return std::make_error_code(std::errc::invalid_argument);
     // Each prefix up to a separator, then the whole path.
     for (std::size_t end = folder.find(Separator, 1);; end = folder.find(Separator, end + 1)) {
         const std::string part = folder.substr(0, end);
-        if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return {errno, std::generic_category()};
         if (end == std::string::npos) break;
     }
-    return IsFolder(folder);
+    // Every part existed: the last may be a file rather than a folder.
+    return IsFolder(folder) ? std::error_code() : std::make_error_code(std::errc::not_a_directory);
 }
 
 }  // namespace kelmaro::platform

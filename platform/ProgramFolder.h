@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <system_error>
 
 #include "platform/UserFiles.h"
 
@@ -28,7 +29,8 @@ UserEnvironment ReadUserEnvironment();
 UserFilePlaces FindUserFiles(const std::string& appDir);
 
 // Creates folder and its missing parents, new ones readable by the owner only
-// (as the XDG rules ask). True when the folder exists afterwards.
-bool CreateFolderPath(const std::string& folder);
+// (as the XDG rules ask). No error when the folder exists afterwards;
+// otherwise why not, in the system's terms.
+[[nodiscard]] std::error_code CreateFolderPath(const std::string& folder);
 
 }  // namespace kelmaro::platform

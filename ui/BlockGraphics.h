@@ -22,7 +22,7 @@ struct TileSets {
 
     // Whether the art of all three sets is built into the program. A set whose
     // art is missing or of the wrong size stays empty (and draws nothing).
-    bool Load();
+    [[nodiscard]] bool Load();
 
     // The set for a block scale of 15, 20 or 27, decoded on first use; nullptr
     // for any other scale.

@@ -39,7 +39,11 @@ int main(int argc, char** argv) {
     // (an installed game), in the player's own folders.
     const std::string appDir = platform::ProgramFolder();
     const platform::UserFilePlaces places = platform::FindUserFiles(appDir);
-    for (const std::string& folder : places.FoldersToCreate) platform::CreateFolderPath(folder);
+    for (const std::string& folder : places.FoldersToCreate) {
+        // The game runs on without it: each save there then fails and says so.
+        if (const std::error_code failure = platform::CreateFolderPath(folder))
+            qWarning("Kelmaro: cannot create the folder %s (%s)", folder.c_str(), failure.message().c_str());
+    }
     auto form = kelmaro::StartUp(kelmaro::GameFiles{appDir, places.SettingsFile, places.HighscoreFile});
     const int result = kelmaro::RunUntilClosed(*form);
     kelmaro::ShutDown(std::move(form));

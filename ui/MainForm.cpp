@@ -71,7 +71,9 @@ TMainForm::TMainForm(GameFiles files) : files_(std::move(files)) {
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(platform::DialogFont(11));
     setFocusPolicy(Qt::StrongFocus);
-    Tiles.Load();
+    // The art is built into the program, so only a broken build lacks it: the
+    // game still runs, with the blocks of a missing set left blank.
+    if (!Tiles.Load()) qWarning("Kelmaro: tile art is missing from the program; blocks of that size stay blank");
     BuildComponents();
     BuildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -67,16 +67,22 @@ TEST_F(ScratchFolder, FolderWithoutWritePermissionIsWritableOnlyForRoot) {
 
 TEST_F(ScratchFolder, CreateFolderPathMakesMissingParentsForTheOwnerOnly) {
     const fs::path folder = root_ / "config" / "kelmaro";
-    ASSERT_TRUE(platform::CreateFolderPath(folder.string() + "/"));
+    ASSERT_FALSE(platform::CreateFolderPath(folder.string() + "/"));
     ASSERT_TRUE(fs::is_directory(folder));
     EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
-    EXPECT_TRUE(platform::CreateFolderPath(folder.string() + "/")) << "an existing folder is fine";
+    EXPECT_FALSE(platform::CreateFolderPath(folder.string() + "/")) << "an existing folder is fine";
 }
 
-TEST_F(ScratchFolder, CreateFolderPathFailsWhereAFileStands) {
+TEST_F(ScratchFolder, CreateFolderPathFailsWhereAFileStandsAndSaysWhy) {
     std::ofstream(root_ / "config") << "x";
-    EXPECT_FALSE(platform::CreateFolderPath((root_ / "config" / "kelmaro").string() + "/"));
-    EXPECT_FALSE(platform::CreateFolderPath((root_ / "config").string()));
+    EXPECT_EQ(platform::CreateFolderPath((root_ / "config" / "kelmaro").string() + "/"), std::errc::not_a_directory);
+    EXPECT_EQ(platform::CreateFolderPath((root_ / "config").string()), std::errc::not_a_directory);
+    const fs::path locked = root_ / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    if (geteuid() != 0) {  // an administrator may create it anyway
+        EXPECT_EQ(platform::CreateFolderPath((locked / "kelmaro").string()), std::errc::permission_denied);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "settings/IniDocument.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsTable.h"
 #include "tests/support/FuzzScratch.h"
 
 namespace {
@@ -21,17 +22,20 @@ namespace {
 using kelmaro::IniDocument;
 
 struct Probe {
-    const char* section;
-    const char* key;
+    std::string_view section;
+    std::string_view key;
 };
 
-constexpr Probe Probes[] = {
-    {"MainForm", "Left"},      {"MainForm", "Top"},      {"Controls", "BlockRotation"}, {"General", "NextBlock"},
-    {"General", "AutoPause"},  {"General", "Countdown"}, {"General", "Smooth"},         {"General", "BlockScale"},
-    {"Sound", "SoundEnabled"}, {"Sound", "SoundRotate"}, {"Sound", "SoundPlace"},       {"Sound", "SoundDrop"},
-    {"Sound", "SoundZap"},     {"Sound", "SoundLevel"},  {"Sound", "SoundClear"},       {"Sound", "SoundScheme"},
-    {"Sound", "MusicEnabled"}, {"Sound", "MusicMute"},
-};
+// The window position, then every setting, in the order of the file.
+const std::vector<Probe>& Probes() {
+    static const std::vector<Probe> probes = [] {
+        std::vector<Probe> all = {{"MainForm", "Left"}, {"MainForm", "Top"}};
+        for (const kelmaro::SettingEntry& setting : kelmaro::SettingsTable)
+            all.push_back({setting.Section, setting.Key});
+        return all;
+    }();
+    return probes;
+}
 
 using fuzz::Check;
 
@@ -77,7 +81,7 @@ using Values = std::vector<std::optional<std::string>>;
 
 Values ReadAll(const IniDocument& document) {
     Values values;
-    for (const Probe& p : Probes) values.push_back(document.Find(p.section, p.key));
+    for (const Probe& p : Probes()) values.push_back(document.Find(p.section, p.key));
     return values;
 }
 
@@ -88,7 +92,7 @@ void CheckOneWrite(const std::string& bytes, const Probe& target, const std::str
     after.Set(target.section, target.key, newValue);
     const auto written = after.Find(target.section, target.key);
     Check(written && *written == newValue, "written key reads back");
-    for (const Probe& p : Probes) {
+    for (const Probe& p : Probes()) {
         if (&p == &target) continue;
         Check(before.Find(p.section, p.key) == after.Find(p.section, p.key), "other keys unchanged");
     }
@@ -122,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
 
     // Which key to change, and to what, comes from the first byte.
-    const Probe& target = Probes[data[0] % std::size(Probes)];
+    const Probe& target = Probes()[data[0] % Probes().size()];
     const std::string newValue = std::to_string(data[0]);
 
     CheckOneWrite(bytes, target, newValue);

@@ -9,7 +9,8 @@
 namespace kelmaro {
 
 // The three moments at which the game touches "Kelmaro.ini". Each opens the
-// file at the given path, does its reads or writes and closes it again.
+// file at the given path, does its reads or writes and closes it again. The
+// settings, their keys and which write carries which are in SettingsTable.h.
 
 // Where the main window's outer top-left corner goes, in screen pixels.
 struct WindowPosition {
@@ -30,7 +31,7 @@ struct CentringSizes {
 // and values that do not convert give the defaults; nothing is reported.
 WindowPosition ReadStartupSettings(const std::string& path, const CentringSizes& sizes, TOptionsRec& options = Options);
 
-// Settings dialog OK: writes every setting but the window position, in one
+// Settings dialog OK: writes every setting (the DialogWrite ones), in one
 // replace of the file (the bytes that writing the keys one by one would
 // leave). Throws FileWriteError when the file cannot be written; it then
 // stays as it was. mayWrite is asked before the replace (the game leaves it
@@ -38,8 +39,8 @@ WindowPosition ReadStartupSettings(const std::string& path, const CentringSizes&
 void WriteDialogSettings(const std::string& path, const TOptionsRec& options = Options,
                          const WritabilityCheck& mayWrite = FileIsWritable);
 
-// Exit: writes the window position, the block scale and the two sound
-// switches, in one replace like WriteDialogSettings.
+// Exit: writes the window position, then the ExitWrite settings (the block
+// scale and the two sound switches), in one replace like WriteDialogSettings.
 void WriteShutdownSettings(const std::string& path, WindowPosition position, const TOptionsRec& options = Options,
                            const WritabilityCheck& mayWrite = FileIsWritable);
 

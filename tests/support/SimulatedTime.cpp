@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -38,7 +39,10 @@ void SimulatedTime::DeliverDueInput() {
 void SimulatedTime::Drive(const std::function<bool()>& running,
                           const std::function<std::optional<std::uint32_t>()>& deadline,
                           const std::function<void()>& advance) {
+    int idlePasses = 0;
     for (;;) {
+        // Events Qt already holds (a signal's notice, a posted call) come first.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
         const bool inputCame = !script_.empty() && script_.begin()->first <= Elapsed();
         DeliverDueInput();
         const std::optional<std::uint32_t> armed = deadline();
@@ -53,9 +57,16 @@ void SimulatedTime::Drive(const std::function<bool()>& running,
         if (!script_.empty() && (!next || script_.begin()->first < *next))
             next = std::max(script_.begin()->first, Elapsed());
         if (!next) {
+            // Only Qt can still bring something (a signal's notice): give it
+            // a moment of real time before taking the game as stuck.
+            if (++idlePasses < 100) {
+                QThread::msleep(10);
+                continue;
+            }
             std::fprintf(stderr, "the game stands still at %u ms with nothing to come\n", Elapsed());
             std::abort();
         }
+        idlePasses = 0;
         if (*next > limit_) {
             std::fprintf(stderr, "simulated time passed %u ms: the game never ended\n", limit_);
             std::abort();

@@ -4,6 +4,8 @@
 // reach (no reset message, no name prompt) and the automatic pause is off (no
 // player switches programs). Create it after the application object.
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "bench/BenchEnvironment.h"
 #include "platform/Application.h"
@@ -13,6 +15,8 @@
 
 namespace bench {
 
+// FormType: the main window or a benchmark's own derivation of it.
+template <typename FormType = kelmaro::TMainForm>
 class ScratchWindow {
 public:
     ScratchWindow() : folder_(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"), form_(Prepare(folder_)) {
@@ -21,7 +25,20 @@ public:
         QCoreApplication::processEvents();
     }
 
-    kelmaro::TMainForm& Form() { return form_; }
+    FormType& Form() { return form_; }
+
+    // Runs the event loop, and so the game, until EndGame has ended it.
+    void RunGame() {
+        if (form_.Session().Running()) loop_.exec();
+    }
+    // Game > End; RunGame returns once the game's last step is over.
+    void EndGame() {
+        form_.MainMenuGameEndClick();
+        QObject::connect(&check_, &QTimer::timeout, [this] {
+            if (!form_.Session().Running()) loop_.quit();
+        });
+        check_.start(10);
+    }
 
 private:
     static kelmaro::GameFiles Prepare(const kelmaro::testing_support::ScratchGameFolder& folder) {
@@ -31,7 +48,9 @@ private:
     }
 
     kelmaro::testing_support::ScratchGameFolder folder_;
-    kelmaro::TMainForm form_;
+    FormType form_;
+    QEventLoop loop_;
+    QTimer check_;
 };
 
 }  // namespace bench

@@ -126,16 +126,18 @@ void MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, double sec
     const double tableMs = steps * StepMs;
     const double allowedMs = RowTolerance * tableMs;
     const bool rowOnTime = s.count > 0 && s.mean >= tableMs - allowedMs && s.mean <= tableMs + allowedMs;
-    const double wakeUps = taken.sleeps / wall;
+    // Each sleep of the thread is one voluntary switch; the event loop's own
+    // count sees two passes of its dispatcher for every sleep.
+    const double wakeUps = switches / wall;
 
     std::printf("level %d: %.2f s of play, %zu row moves timed\n", level, wall, s.count);
-    std::printf("  wake-ups per second:  %.2f of the event loop, %.2f voluntary switches of the loop's thread", wakeUps,
-                switches / wall);
+    std::printf("  wake-ups per second:  %.2f (voluntary switches of the loop's thread), %.2f event loop passes",
+                wakeUps, taken.sleeps / wall);
     if (level == 1)
         std::printf("   (target <= %.0f: %s)", WakeUpTargetPerSecondAtLevelOne,
                     bench::Verdict(wakeUps <= WakeUpTargetPerSecondAtLevelOne));
     std::printf("\n  rows per second:      %.2f; wake-ups per 20-ms step %.3f\n", 1000.0 / tableMs,
-                taken.sleeps / (wall * 1000.0 / StepMs));
+                switches / (wall * 1000.0 / StepMs));
     std::printf(
         "  cpu per wall second:  %.3f%% of one core for the loop's thread, %.3f%% for the process "
         "(with the sound library's mixing thread)",

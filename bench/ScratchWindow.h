@@ -21,6 +21,11 @@ class ScratchWindow {
 public:
     ScratchWindow() : folder_(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"), form_(Prepare(folder_)) {
         kelmaro::platform::RunHandler([this] { form_.FormCreate(); });
+        QObject::connect(&check_, &QTimer::timeout, [this] {
+            if (form_.Session().Running()) return;
+            check_.stop();
+            loop_.quit();
+        });
         form_.show();
         QCoreApplication::processEvents();
     }
@@ -34,9 +39,6 @@ public:
     // Game > End; RunGame returns once the game's last step is over.
     void EndGame() {
         form_.MainMenuGameEndClick();
-        QObject::connect(&check_, &QTimer::timeout, [this] {
-            if (!form_.Session().Running()) loop_.quit();
-        });
         check_.start(10);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Counts the times the event loop of this thread woke up from a sleep, for
-// whatever reason (the game's timer, a paint, a benchmark's own timer).
+// Counts the times the event loop of this thread went to sleep (and so woke
+// up again later), for whatever reason: the game's timer, a paint, a
+// benchmark's own timer.
 #include <QAbstractEventDispatcher>
 #include <QObject>
 
@@ -9,7 +10,7 @@ namespace bench {
 class WakeUpCounter {
 public:
     WakeUpCounter() {
-        connection_ = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+        connection_ = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                                        [this] { ++wakeUps; });
     }
     ~WakeUpCounter() { QObject::disconnect(connection_); }

@@ -17,14 +17,13 @@
 #include <sys/resource.h>
 
 #include "bench/BenchEnvironment.h"
-#include "bench/CountingClock.h"
 #include "bench/CpuMeter.h"
 #include "bench/Figures.h"
 #include "bench/ModalBoxDismisser.h"
 #include "bench/PaintCounter.h"
 #include "bench/RowTimer.h"
 #include "bench/ScratchWindow.h"
-#include "game/BlockEngine.h"
+#include "bench/WakeUpCounter.h"
 #include "game/GameState.h"
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
@@ -49,8 +48,19 @@ double RefreshMs(kelmaro::TMainForm& form) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / RefreshSamples;
 }
 
+// The main window with a stop watch on the falling block's rows.
+class TimedForm : public kelmaro::TMainForm {
+public:
+    using TMainForm::TMainForm;
+    bench::RowTimer* rows = nullptr;
+    void DrawBlock(const kelmaro::TBlockRec& block) override {
+        if (rows) rows->BlockDrawn(block);
+        TMainForm::DrawBlock(block);
+    }
+};
+
 // Times this thread gave up the processor of its own accord: each is one
-// sleep of the game loop, whoever asked for it.
+// sleep of the event loop, whoever asked for it.
 long VoluntarySwitchesOfThisThread() {
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
@@ -64,15 +74,11 @@ int LevelFromArguments(int argc, char** argv) {
 }
 
 // Plays one game at level for the given time with no input and prints its figures.
-void MeasureLevel(kelmaro::TMainForm& form, bench::CountingClock& clock, int level, double seconds, double stepWorkMs) {
-    bench::RowTimer rows(form);
-    kelmaro::SetBlockEngineHooks(&rows);
-
-    // The game starts at level 1; the level is set inside the first step.
-    QTimer setLevel;
-    setLevel.setSingleShot(true);
-    QObject::connect(&setLevel, &QTimer::timeout, [level] { kelmaro::Game.CurrentGame.Level = level; });
-    setLevel.start(0);
+void MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, double seconds, double stepWorkMs) {
+    TimedForm& form = window.Form();
+    bench::RowTimer rows;
+    form.rows = &rows;
+    bench::WakeUpCounter loop;
     // The figures are taken when the run ends, before the game over and the
     // highscore prompt that follow End.
     struct Taken {
@@ -81,7 +87,6 @@ void MeasureLevel(kelmaro::TMainForm& form, bench::CountingClock& clock, int lev
         int paints = 0;
         double pixels = 0;
     } taken;
-    clock.sleeps = 0;
     const long switchesBefore = VoluntarySwitchesOfThisThread();
     bench::PaintCounter painted(form.ImgPlayfield);
     bench::CpuMeter cpu;
@@ -92,40 +97,47 @@ void MeasureLevel(kelmaro::TMainForm& form, bench::CountingClock& clock, int lev
         taken = {cpu.PercentOfOneCore(),
                  cpu.ThreadPercentOfOneCore(),
                  cpu.WallSeconds(),
-                 clock.sleeps,
+                 loop.wakeUps,
                  VoluntarySwitchesOfThisThread() - switchesBefore,
                  painted.paints,
                  painted.DevicePixels()};
         rows.Stop();  // End cuts the current wait short
-        form.MainMenuGameEndClick();
+        window.EndGame();
     });
     end.start(static_cast<int>(seconds * 1000));
-    platform::RunHandler([&] { form.MainMenuGameNewClassicModeClick(); });
+    platform::RunHandler([&] {
+        form.MainMenuGameNewClassicModeClick();
+        // The game starts at level 1; the level is set inside the first step.
+        form.Session().State().CurrentGame.Level = level;
+        form.DriveGame();
+    });
+    window.RunGame();
     end.stop();
-    kelmaro::SetBlockEngineHooks(&form);
+    form.rows = nullptr;
     if (taken.wall == 0) {
         std::printf("level %d: the game ended by itself before %.1f s; run shorter\n", level, seconds);
         return;
     }
     const double cpuPercent = taken.cpuPercent, threadPercent = taken.threadPercent, wall = taken.wall;
     const long switches = taken.switches;
-    clock.sleeps = taken.sleeps;
 
     const bench::Summary s = bench::Summarize(rows.RowPeriodsMs());
     const int steps = kelmaro::LevelDelays[level];
     const double tableMs = steps * StepMs;
     const double allowedMs = RowTolerance * tableMs;
     const bool rowOnTime = s.count > 0 && s.mean >= tableMs - allowedMs && s.mean <= tableMs + allowedMs;
-    const double wakeUps = clock.sleeps / wall;
+    // Each sleep of the thread is one voluntary switch; the event loop's own
+    // count sees two passes of its dispatcher for every sleep.
+    const double wakeUps = switches / wall;
 
     std::printf("level %d: %.2f s of play, %zu row moves timed\n", level, wall, s.count);
-    std::printf("  wake-ups per second:  %.2f through the game's clock, %.2f voluntary switches of the loop's thread",
-                wakeUps, switches / wall);
+    std::printf("  wake-ups per second:  %.2f (voluntary switches of the loop's thread), %.2f event loop passes",
+                wakeUps, taken.sleeps / wall);
     if (level == 1)
         std::printf("   (target <= %.0f: %s)", WakeUpTargetPerSecondAtLevelOne,
                     bench::Verdict(wakeUps <= WakeUpTargetPerSecondAtLevelOne));
-    std::printf("\n  rows per second:      %.2f; sleeps per 20-ms step %.3f\n", 1000.0 / tableMs,
-                clock.sleeps / (wall * 1000.0 / StepMs));
+    std::printf("\n  rows per second:      %.2f; wake-ups per 20-ms step %.3f\n", 1000.0 / tableMs,
+                switches / (wall * 1000.0 / StepMs));
     std::printf(
         "  cpu per wall second:  %.3f%% of one core for the loop's thread, %.3f%% for the process "
         "(with the sound library's mixing thread)",
@@ -163,22 +175,17 @@ int main(int argc, char** argv) {
     platform::Application app(argc, argv);
     platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
     bench::ModalBoxDismisser dismisser;
-    bench::CountingClock clock(platform::CurrentClock());
-    platform::SetClock(&clock);
-
-    bench::ScratchWindow window;
-    kelmaro::TMainForm& form = window.Form();
+    bench::ScratchWindow<TimedForm> window;
+    TimedForm& form = window.Form();
     const double stepWorkMs = RefreshMs(form);
 
-    std::printf(
-        "bench_game: no input, scale %d, screen scale factor %.3g, platform %s, event dispatcher %s, game's clock\n",
-        kelmaro::Options.BlockScale, form.devicePixelRatioF(), qPrintable(QGuiApplication::platformName()),
-        bench::EventDispatcherName());
-    for (int level : levels) MeasureLevel(form, clock, level, seconds, stepWorkMs);
+    std::printf("bench_game: no input, scale %d, screen scale factor %.3g, platform %s, event dispatcher %s\n",
+                kelmaro::Options.BlockScale, form.devicePixelRatioF(), qPrintable(QGuiApplication::platformName()),
+                bench::EventDispatcherName());
+    for (int level : levels) MeasureLevel(window, level, seconds, stepWorkMs);
     if (dismisser.Dismissed() > 0)
         std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
 
     form.close();
-    platform::SetClock(nullptr);
     return 0;
 }

@@ -11,12 +11,12 @@
 #include <thread>
 
 #include "bench/BenchEnvironment.h"
-#include "bench/CountingClock.h"
 #include "bench/CpuMeter.h"
 #include "bench/Figures.h"
 #include "bench/MachineLoad.h"
 #include "bench/ModalBoxDismisser.h"
 #include "bench/ScratchWindow.h"
+#include "bench/WakeUpCounter.h"
 #include "game/GameState.h"
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
@@ -80,15 +80,13 @@ int main(int argc, char** argv) {
     platform::Application app(argc, argv);
     platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
     bench::ModalBoxDismisser dismisser;
-    bench::CountingClock clock(platform::CurrentClock());
-    platform::SetClock(&clock);
+    bench::WakeUpCounter clock;
 
     bench::ScratchWindow window;
     kelmaro::TMainForm& form = window.Form();
     if (bench::HasFlag(argc, argv, "--title-music")) {
         const int result = MeasureTitleMusic(form, seconds);
         form.close();
-        platform::SetClock(nullptr);
         return result;
     }
 
@@ -101,10 +99,10 @@ int main(int argc, char** argv) {
     double cpuPercent = 0, wall = 0;
     long sleeps = 0;
     bool paused = false;
-    double gameThreadPercent = 0;  // the game's thread, where the pause loop runs
+    double gameThreadPercent = 0;  // the game's thread, where the window's event loop runs
 
-    // Both timers fire inside the game: the first in a step's wait, the
-    // second inside the pause loop that the first one started.
+    // The first timer pauses the running game; the second ends the pause
+    // and the game.
     QTimer::singleShot(PauseAfterMs, Qt::PreciseTimer, &form, [&] {
         QTimer::singleShot(platform::DeviceRestAfterMs + 500, Qt::PreciseTimer, &form, [&] {
             deviceOpenAfterRest = platform::SoundDeviceOpen();
@@ -114,18 +112,19 @@ int main(int argc, char** argv) {
             cpuPercent = cpu.PercentOfOneCore();
             if (seconds * 1000 > platform::DeviceRestAfterMs + 1500) restedPercent = rested.PercentOfOneCore();
             wall = cpu.WallSeconds();
-            sleeps = clock.sleeps - sleepsAtPause;
+            sleeps = clock.wakeUps - sleepsAtPause;
             gameThreadPercent = cpu.ThreadPercentOfOneCore();
             paused = form.PauseChecked();
-            form.MainMenuGameEndClick();  // ends the pause without a countdown, and the game
+            window.EndGame();  // ends the pause without a countdown, and the game
         });
-        sleepsAtPause = clock.sleeps;
+        sleepsAtPause = clock.wakeUps;
         cpu.Restart();
         form.MainMenuGamePauseClick();
     });
     platform::RunHandler([&] { form.MainMenuGameNewClassicModeClick(); });
+    window.RunGame();
 
-    std::printf("bench_pause: a game held in a pause for %.2f s, event dispatcher %s, game's clock, music %s\n", wall,
+    std::printf("bench_pause: a game held in a pause for %.2f s, event dispatcher %s, music %s\n", wall,
                 bench::EventDispatcherName(),
                 kelmaro::Options.MusicEnabled
                     ? (kelmaro::Options.MusicMute ? "on, stopped in the pause" : "on, playing")
@@ -136,16 +135,14 @@ int main(int argc, char** argv) {
         std::printf("  after the audio device rested (%.1f s into the pause): %.3f%% of one core%s\n",
                     (platform::DeviceRestAfterMs + 500) / 1000.0, restedPercent,
                     deviceOpenAfterRest ? " (but the device was still open)" : "");
-    std::printf(
-        "  of which the game's thread (the pause loop): %.3f%%; the rest is the other thread, the sound mixer\n",
-        gameThreadPercent);
-    std::printf("  pause loop sleeps per second: %.2f (the benchmark's own box check wakes it twice a second)\n",
+    std::printf("  of which the game's thread: %.3f%%; the rest is the other thread, the sound mixer\n",
+                gameThreadPercent);
+    std::printf("  event loop wake-ups per second: %.2f (the benchmark's own box check wakes it twice a second)\n",
                 wall > 0 ? sleeps / wall : 0.0);
     if (!paused) std::printf("  note: the game was not paused when the measurement ended\n");
     if (dismisser.Dismissed() > 0)
         std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
 
     form.close();
-    platform::SetClock(nullptr);
     return 0;
 }

@@ -2,9 +2,8 @@
 
 namespace bench {
 
-void RowTimer::DrawBlock(const kelmaro::TBlockRec& block) {
+void RowTimer::BlockDrawn(const kelmaro::TBlockRec& block) {
     const auto now = std::chrono::steady_clock::now();
-    window_.DrawBlock(block);
     const int y = block.Y;
     if (stopped_ || y == lastY_) return;  // a turn or a sideways move: no new row
     // A new block starts at the top; only a move of one row down is a period.

@@ -2,22 +2,16 @@
 #include <chrono>
 #include <vector>
 
-#include "game/BlockEngine.h"
+#include "game/BlockRecord.h"
 
 namespace bench {
 
-// Stands between the rules and the main window's hooks: passes every call
-// on, and notes the time whenever the falling block is drawn one row lower
-// than before, so that a run can measure the time per row from outside the
-// game loop, without waking it up.
-class RowTimer : public kelmaro::BlockEngineHooks {
+// Told of every drawing of the falling block; notes the time whenever the
+// block is drawn one row lower than before, so that a run can measure the
+// time per row from outside the game, without waking it up.
+class RowTimer {
 public:
-    explicit RowTimer(kelmaro::BlockEngineHooks& window) : window_(window) {}
-
-    void DrawBlock(const kelmaro::TBlockRec& block) override;
-    void EraseBlock(const kelmaro::TBlockRec& block) override { window_.EraseBlock(block); }
-    void PlaySoundEvent(kelmaro::SoundEvent event) override { window_.PlaySoundEvent(event); }
-    int RandomInt(int n) override { return window_.RandomInt(n); }
+    void BlockDrawn(const kelmaro::TBlockRec& block);
 
     // Moves from now on are not timed (the wait they end was cut short).
     void Stop() { stopped_ = true; }
@@ -26,7 +20,6 @@ public:
     const std::vector<double>& RowPeriodsMs() const { return periodsMs_; }
 
 private:
-    kelmaro::BlockEngineHooks& window_;
     bool stopped_ = false;
     int lastY_ = -1;
     std::chrono::steady_clock::time_point lastChange_;

@@ -4,6 +4,8 @@
 // reach (no reset message, no name prompt) and the automatic pause is off (no
 // player switches programs). Create it after the application object.
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "bench/BenchEnvironment.h"
 #include "platform/Application.h"
@@ -13,15 +15,32 @@
 
 namespace bench {
 
+// FormType: the main window or a benchmark's own derivation of it.
+template <typename FormType = kelmaro::TMainForm>
 class ScratchWindow {
 public:
     ScratchWindow() : folder_(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"), form_(Prepare(folder_)) {
         kelmaro::platform::RunHandler([this] { form_.FormCreate(); });
+        QObject::connect(&check_, &QTimer::timeout, [this] {
+            if (form_.Session().Running()) return;
+            check_.stop();
+            loop_.quit();
+        });
         form_.show();
         QCoreApplication::processEvents();
     }
 
-    kelmaro::TMainForm& Form() { return form_; }
+    FormType& Form() { return form_; }
+
+    // Runs the event loop, and so the game, until EndGame has ended it.
+    void RunGame() {
+        if (form_.Session().Running()) loop_.exec();
+    }
+    // Game > End; RunGame returns once the game's last step is over.
+    void EndGame() {
+        form_.MainMenuGameEndClick();
+        check_.start(10);
+    }
 
 private:
     static kelmaro::GameFiles Prepare(const kelmaro::testing_support::ScratchGameFolder& folder) {
@@ -31,7 +50,9 @@ private:
     }
 
     kelmaro::testing_support::ScratchGameFolder folder_;
-    kelmaro::TMainForm form_;
+    FormType form_;
+    QEventLoop loop_;
+    QTimer check_;
 };
 
 }  // namespace bench

@@ -6,6 +6,7 @@
 // repainted on screen.
 //
 //   bench_smooth [repeats] [--scale-factor=F] [--unix-dispatcher]
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <chrono>
 #include <cstdio>
@@ -18,11 +19,12 @@
 #include "bench/ModalBoxDismisser.h"
 #include "bench/PaintCounter.h"
 #include "bench/ScratchWindow.h"
-#include "game/GameLoop.h"
+#include "game/GameSession.h"
 #include "game/GameState.h"
 #include "game/Playfield.h"
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
+#include "platform/Clock.h"
 #include "settings/Options.h"
 #include "ui/MainForm.h"
 
@@ -37,11 +39,32 @@ constexpr double PixelStepMs = 2.0;
 constexpr double AfterBlockMs = 50.0;
 
 // An empty well whose four bottom rows are full.
-void FillBottomRows() {
-    kelmaro::ResetPlayfield(kelmaro::Game.Playfield);
+void FillBottomRows(kelmaro::TPlayfield& field) {
+    kelmaro::ResetPlayfield(field);
     for (int row = FirstFullRow; row <= kelmaro::LastInteriorRow; ++row)
-        for (int col = kelmaro::FirstInteriorColumn; col <= kelmaro::LastInteriorColumn; ++col)
-            kelmaro::Game.Playfield[col][row] = 1;
+        for (int col = kelmaro::FirstInteriorColumn; col <= kelmaro::LastInteriorColumn; ++col) field[col][row] = 1;
+}
+
+// The main window, telling when the score is shown: the end of a line check.
+class ScoreWatchingForm : public kelmaro::TMainForm {
+public:
+    using TMainForm::TMainForm;
+    QEventLoop* quitOnScore = nullptr;
+    void ShowScore(std::int32_t score, std::int32_t lines) override {
+        TMainForm::ShowScore(score, lines);
+        if (quitOnScore) quitOnScore->quit();
+    }
+};
+
+// Removes the full rows on the event loop, as after a landed block, and
+// returns when the wait after the block is over.
+void RunLineCheck(ScoreWatchingForm& form) {
+    QEventLoop loop;
+    form.quitOnScore = &loop;
+    form.Session().LineCheck(kelmaro::platform::GetTickCount());
+    form.DriveGame();
+    loop.exec();
+    form.quitOnScore = nullptr;
 }
 
 }  // namespace
@@ -54,8 +77,8 @@ int main(int argc, char** argv) {
     platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
     bench::ModalBoxDismisser dismisser;
 
-    bench::ScratchWindow window;
-    kelmaro::TMainForm& form = window.Form();
+    bench::ScratchWindow<ScoreWatchingForm> window;
+    ScoreWatchingForm& form = window.Form();
     form.MainMenuOptionsBlockScaleLargeClick();
     kelmaro::Options.Smooth = true;
     QCoreApplication::processEvents();
@@ -66,26 +89,27 @@ int main(int argc, char** argv) {
     int paintsDuringRemovals = 0;
     double pixelsDuringRemovals = 0;
     for (int i = 0; i < repeats; ++i) {
-        FillBottomRows();
+        kelmaro::GameState& game = form.Session().State();
+        FillBottomRows(game.Playfield);
         form.RedrawGraphics();
-        kelmaro::Game.CurrentGame = {};
-        kelmaro::Game.CurrentGame.Level = 1;
+        game.CurrentGame = {};
+        game.CurrentGame.Level = 1;
         bench::PaintCounter painted(form.ImgPlayfield);
         const auto start = std::chrono::steady_clock::now();
         bench::CpuMeter cpu;
-        kelmaro::LineCheck();
+        RunLineCheck(form);
         cpuMs.push_back(cpu.CpuSeconds() * 1000.0);
         paintsDuringRemovals += painted.paints;
         pixelsDuringRemovals += painted.DevicePixels();
         takesMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        allRemoved = allRemoved && kelmaro::Game.CurrentGame.Lines == FullRows;
+        allRemoved = allRemoved && game.CurrentGame.Lines == FullRows;
     }
 
     const bench::Summary s = bench::Summarize(takesMs);
     const double floorMs = FullRows * LargeScale * PixelStepMs + AfterBlockMs;
     std::printf(
         "bench_smooth: %d smooth removals of %d rows at scale %d, screen scale factor %.3g, platform %s, "
-        "event dispatcher %s, game's clock\n",
+        "event dispatcher %s\n",
         repeats, FullRows, kelmaro::Options.BlockScale, form.devicePixelRatioF(),
         qPrintable(QGuiApplication::platformName()), bench::EventDispatcherName());
     std::printf("  %s\n", load.Describe().c_str());

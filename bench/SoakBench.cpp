@@ -17,13 +17,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "bench/BenchEnvironment.h"
 #include "bench/SoakReferee.h"
-#include "game/GameLoop.h"
+#include "game/GameSession.h"
 #include "game/GameState.h"
 #include "game/GameWindow.h"
 #include "platform/Application.h"
@@ -36,7 +38,6 @@
 #include "ui/MainForm.h"
 
 namespace platform = kelmaro::platform;
-using kelmaro::Game;
 using kelmaro::Options;
 
 namespace {
@@ -55,8 +56,9 @@ constexpr long MemoryGrowthLimitKb = 8 * 1024;
     std::exit(1);
 }
 
-// What the bot may do, and how often, each time the game dispatches events
-// (about twice per 20-ms step). Everything but keys is rare.
+// What the bot may do, and how often, each time it gets a turn (every 10 ms
+// of play at the most, and at every deadline of the game). Everything but
+// keys is rare.
 enum class Move { None, Key, Pause, Resume, Scale, Smooth, Turning, NewGame, End, Switch };
 
 class Bot {
@@ -101,32 +103,60 @@ void PlayMove(Window& window, Bot& bot) {
     case Move::Smooth: Options.Smooth = !Options.Smooth; break;
     case Move::Turning: Options.BlockRotation = Options.BlockRotation == 1 ? 2 : 1; break;
     case Move::NewGame: window.NewDuringGame(); break;
-    case Move::End: kelmaro::EndGameCommand(); break;
+    case Move::End: window.End(); break;
     case Move::Switch:
         // Another program takes the focus (the pause ends with a later P).
-        kelmaro::AppDeactivate();
+        window.AppDeactivate();
         break;
     case Move::None: break;
     }
 }
 
-// The stand-in: no pictures, time passes only in its waits.
+// The bot's turns: every 10 ms of play at the most, and at every deadline
+// the game names. advance(ms) moves the clock on; the window drives the game.
+constexpr std::uint32_t TurnMs = 10;
+
+template <typename Window>
+void PlayOut(Window& window, Bot& bot, const std::function<std::uint32_t()>& now,
+             const std::function<void(std::uint32_t)>& advance) {
+    for (;;) {
+        window.DriveGame();
+        if (!window.Session().Running()) return;
+        if (window.Session().State().Playing) PlayMove(window, bot);
+        if (!window.Session().Running()) return;
+        window.DriveGame();
+        std::uint32_t wait = TurnMs;
+        if (const auto deadline = window.GameDeadline())
+            wait =
+                std::min<std::uint32_t>(wait, std::max<std::int32_t>(0, static_cast<std::int32_t>(*deadline - now())));
+        advance(wait);
+    }
+}
+
+// The stand-in: no pictures; the bench keeps its time.
 class RulesWindow : public kelmaro::QuietWindow {
 public:
-    RulesWindow(Bot& bot, soak::SoakReferee& referee) : bot_(bot), referee_(referee) {}
+    RulesWindow(Bot& bot, soak::SoakReferee& referee) : bot_(bot), referee_(referee) {
+        soak::SoakReferee::Watch(session_.State());
+    }
 
     unsigned games = 0;
+    std::uint32_t now = 0;
 
-    void PressKey(std::uint16_t key) { kelmaro::GameKeyDown(key); }
+    kelmaro::GameSession& Session() { return session_; }
+    void DriveGame() { deadline_ = session_.Advance(now); }
+    std::optional<std::uint32_t> GameDeadline() const { return deadline_; }
+    bool PauseChecked() const { return session_.Paused(); }
+    void PressKey(std::uint16_t key) { session_.GameKeyDown(key); }
     void ChangeScale(int scale) {
         Options.BlockScale = scale;
         ++repaints_;  // the window would repaint the field from the grid
     }
-    void NewDuringGame() { kelmaro::NewGameCommand(); }
+    void NewDuringGame() { session_.NewGameCommand(); }
+    void End() { session_.EndGameCommand(); }
+    void AppDeactivate() { session_.AppDeactivate(); }
 
-    void ProcessMessages() override {
-        if (Game.Playing) PlayMove(*this, bot_);
-    }
+    std::uint32_t TickCount() override { return now; }
     int RandomInt(int n) override { return bot_.Roll(n); }
     bool ConfirmNewGame() override { return true; }
     unsigned FieldRepaintCount() const override { return repaints_; }
@@ -148,6 +178,8 @@ private:
     Bot& bot_;
     soak::SoakReferee& referee_;
     unsigned repaints_ = 0;
+    kelmaro::GameSession session_{*this, Options};
+    std::optional<std::uint32_t> deadline_;
 };
 
 // The real main window; input arrives as key presses and menu commands.
@@ -155,7 +187,9 @@ class CheckedWindow : public kelmaro::TMainForm {
 public:
     CheckedWindow(Bot& bot, soak::SoakReferee& referee, kelmaro::testing_support::ScriptedDialogs& dialogs,
                   kelmaro::GameFiles files)
-        : TMainForm(std::move(files)), bot_(bot), referee_(referee), dialogs_(dialogs) {}
+        : TMainForm(std::move(files)), bot_(bot), referee_(referee), dialogs_(dialogs) {
+        soak::SoakReferee::Watch(Session().State());
+    }
 
     unsigned games = 0;
     std::function<void(const std::string&)> onFault;
@@ -187,11 +221,7 @@ public:
         dialogs_.AnswerMessage(platform::ModalResult::Yes);
         MainMenuGameNewClassicModeClick();
     }
-
-    void ProcessMessages() override {
-        if (Game.Playing) PlayMove(*this, bot_);
-        TMainForm::ProcessMessages();
-    }
+    void End() { MainMenuGameEndClick(); }
     int RandomInt(int n) override { return bot_.Roll(n); }
     bool ScoreQualifies(std::int32_t) override { return false; }
 
@@ -234,8 +264,9 @@ private:
         platform::Canvas canvas(fresh);
         for (int row = 0; row <= kelmaro::LastInteriorRow; ++row)
             for (int col = kelmaro::FirstInteriorColumn; col <= kelmaro::LastInteriorColumn; ++col)
-                kelmaro::DrawSettledCell(canvas, Tiles, s, col, row, Game.Playfield[col][row]);
-        if (!Game.Block.Placed) kelmaro::DrawBlock(canvas, BlockGfx, Game.Block, s);
+                kelmaro::DrawSettledCell(canvas, Tiles, s, col, row, Session().State().Playfield[col][row]);
+        const kelmaro::TBlockRec& block = Session().State().Block;
+        if (!block.Placed) kelmaro::DrawBlock(canvas, BlockGfx, block, s);
         if (shown.copy(0, 0, fresh.width(), fresh.height()) != fresh && onFault)
             onFault("the playfield on screen differs from a fresh drawing at scale " + std::to_string(s));
     }
@@ -266,8 +297,9 @@ struct Run {
     long warmKb = 0, endKb = 0;
 };
 
-template <typename Window, typename NewGame>
-Run Play(Window& window, soak::SoakReferee& referee, Bot& bot, unsigned games, NewGame newGame) {
+template <typename Window, typename NewGame, typename PlayToTheEnd>
+Run Play(Window& window, soak::SoakReferee& referee, Bot& bot, unsigned games, NewGame newGame,
+         PlayToTheEnd playToTheEnd) {
     Run run;
     const unsigned warmUp = games / 10;
     const auto start = std::chrono::steady_clock::now();
@@ -275,6 +307,7 @@ Run Play(Window& window, soak::SoakReferee& referee, Bot& bot, unsigned games, N
     while (window.games < games) {
         ShuffleOptions(bot);
         newGame();
+        playToTheEnd();
         if (window.games >= warmUp && run.warmKb == 0) run.warmKb = soak::ResidentKilobytes();
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -311,15 +344,18 @@ int main(int argc, char** argv) {
         Bot bot(seed);
         unsigned current = 0;
         soak::SoakReferee referee([&](const std::string& what) { Fail(what, current); });
-        kelmaro::ResetGameState();
         Options = kelmaro::TOptionsRec{};
         RulesWindow window(bot, referee);
-        kelmaro::SetGameWindow(&window);
-        const Run run = Play(window, referee, bot, games, [&] {
-            current = window.games + 1;
-            kelmaro::NewGameCommand();
-        });
-        kelmaro::SetGameWindow(nullptr);
+        const Run run = Play(
+            window, referee, bot, games,
+            [&] {
+                current = window.games + 1;
+                window.Session().NewGameCommand();
+            },
+            [&] {
+                PlayOut(
+                    window, bot, [&] { return window.now; }, [&](std::uint32_t ms) { window.now += ms; });
+            });
         Print("rules, stand-in window", run);
     }
 
@@ -331,17 +367,22 @@ int main(int argc, char** argv) {
         Bot bot(seed + 1);
         unsigned current = 0;
         soak::SoakReferee referee([&](const std::string& what) { Fail(what, current); });
-        kelmaro::ResetGameState();
         QApplication::setQuitOnLastWindowClosed(false);
         kelmaro::LoadEmbeddedResources();
         auto window = std::make_unique<CheckedWindow>(bot, referee, dialogs, kelmaro::FilesInFolder(folder.AppDir()));
         window->onFault = [&](const std::string& what) { Fail(what, current); };
         window->FormCreate();
         window->show();
-        const Run run = Play(*window, referee, bot, windowGames, [&] {
-            current = window->games + 1;
-            window->MainMenuGameNewClassicModeClick();
-        });
+        const Run run = Play(
+            *window, referee, bot, windowGames,
+            [&] {
+                current = window->games + 1;
+                window->MainMenuGameNewClassicModeClick();
+            },
+            [&] {
+                PlayOut(
+                    *window, bot, [&] { return time.Now(); }, [&](std::uint32_t ms) { time.Spend(ms); });
+            });
         Print("rules and picture, main window", run);
         window.reset();
     }

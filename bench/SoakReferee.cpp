@@ -14,6 +14,9 @@ namespace {
 
 using namespace kelmaro;
 
+// The game the referee watches.
+const GameState* watched = nullptr;
+
 // The rules as the player reads them, written out here rather than taken
 // from the game: points per level for 1 to 4 rows at once, rows per level,
 // the top level, points per level for placing a block and per row of a hard
@@ -32,13 +35,13 @@ int RowOf(const TBlockRec& block, int r) { return block.Y + r - 2; }
 bool Settled(int col, int row) {
     if (col < FirstInteriorColumn || col > LastInteriorColumn || row > LastInteriorRow) return true;
     if (row < 0) return false;
-    return Game.Playfield[col][row] != EmptyCell;
+    return watched->Playfield[col][row] != EmptyCell;
 }
 
 bool WellEmpty() {
     for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col)
         for (int row = 0; row <= LastInteriorRow; ++row)
-            if (Game.Playfield[col][row] != EmptyCell) return false;
+            if (watched->Playfield[col][row] != EmptyCell) return false;
     return true;
 }
 
@@ -91,7 +94,7 @@ void SoakReferee::BlockDrawn(const TBlockRec& block) {
 }
 
 void SoakReferee::SoundPlayed(std::string_view name) {
-    const std::int32_t level = Game.CurrentGame.Level;
+    const std::int32_t level = watched->CurrentGame.Level;
     if (name == "Place" || name == "Drop") {
         expectedScore_ += PlacePoints * level;
         if (name == "Drop") {
@@ -102,9 +105,10 @@ void SoakReferee::SoundPlayed(std::string_view name) {
             if (pairsSinceMark_ > 0 && !onlyGravity) rows = drawnY_ - erasedY_;
             if (rows < 0) Fault("a hard drop moved the block up");
             expectedScore_ += static_cast<std::int64_t>(rows) * level;
-            if (!Collides(Game.Block, 1)) Fault("a dropped block came to rest in the air: " + Describe(Game.Block));
-        } else if (!Collides(Game.Block, 1)) {
-            Fault("a block settled in the air: " + Describe(Game.Block));
+            if (!Collides(watched->Block, 1))
+                Fault("a dropped block came to rest in the air: " + Describe(watched->Block));
+        } else if (!Collides(watched->Block, 1)) {
+            Fault("a block settled in the air: " + Describe(watched->Block));
         }
         rowsSincePlace_ = 0;
         eraseOpen_ = false;
@@ -134,13 +138,13 @@ void SoakReferee::StepShown() {
     markWasStep_ = true;
     eraseOpen_ = false;
     // Past its last step the block's wait is over: the next pair is its fall by gravity.
-    gravityDue_ = Game.Tick > LevelDelays[Game.CurrentGame.Level < 1          ? 1
-                                          : Game.CurrentGame.Level > TopLevel ? TopLevel
-                                                                              : Game.CurrentGame.Level];
+    gravityDue_ = watched->Tick > LevelDelays[watched->CurrentGame.Level < 1          ? 1
+                                              : watched->CurrentGame.Level > TopLevel ? TopLevel
+                                                                                      : watched->CurrentGame.Level];
 }
 
 void SoakReferee::CheckFallingBlock() const {
-    const TBlockRec& block = Game.Block;
+    const TBlockRec& block = watched->Block;
     if (block.Shape < 1 || block.Shape > 7 || block.Rotation < 1 || block.Rotation > 4)
         return Fault("falling block out of range: " + Describe(block));
     if (block.Placed) return;  // a hard drop this step: it is part of the grid now
@@ -150,13 +154,13 @@ void SoakReferee::CheckFallingBlock() const {
             const int col = ColumnOf(block, c), row = RowOf(block, r);
             if (col < FirstInteriorColumn || col > LastInteriorColumn || row < 0 || row > LastInteriorRow)
                 return Fault("falling block left the well: " + Describe(block));
-            if (Game.Playfield[col][row] != EmptyCell)
+            if (watched->Playfield[col][row] != EmptyCell)
                 return Fault("falling block overlaps a settled cell: " + Describe(block));
         }
 }
 
 void SoakReferee::CheckCounters() const {
-    const THighscoreRec& game = Game.CurrentGame;
+    const THighscoreRec& game = watched->CurrentGame;
     const std::int32_t level = std::min(TopLevel, 1 + rowsRemoved_ / RowsPerLevel);
     if (game.Lines != rowsRemoved_)
         Fault("lines " + std::to_string(game.Lines) + ", rows removed " + std::to_string(rowsRemoved_));
@@ -164,6 +168,8 @@ void SoakReferee::CheckCounters() const {
     if (game.Score != expectedScore_)
         Fault("score " + std::to_string(game.Score) + ", expected " + std::to_string(expectedScore_));
 }
+
+void SoakReferee::Watch(const GameState& game) { watched = &game; }
 
 long ResidentKilobytes() {
     std::ifstream statm("/proc/self/statm");

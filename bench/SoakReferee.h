@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/BlockRecord.h"
+#include "game/GameState.h"
 
 namespace soak {
 
@@ -17,13 +18,16 @@ public:
     // Called with a description of the first broken rule.
     explicit SoakReferee(std::function<void(const std::string&)> onFault) : onFault_(std::move(onFault)) {}
 
+    // The game to check; set before the first game.
+    static void Watch(const kelmaro::GameState& game);
+
     // The window's calls, in the order the game makes them.
     void FieldCleared();  // a new game starts
     void BlockDrawn(const kelmaro::TBlockRec& block);
     void BlockErased(const kelmaro::TBlockRec& block);
     void SoundPlayed(std::string_view name);
     void RowScrolledAway();
-    // A step of the falling block's wait ended and is shown: every rule holds now.
+    // Steps of the falling block's wait ended and are shown: every rule holds now.
     void StepShown();
 
     std::uint64_t Steps() const { return steps_; }

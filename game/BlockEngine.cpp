@@ -3,53 +3,40 @@
 #include <cstdlib>
 
 #include "game/BlockShapes.h"
-#include "game/GameState.h"
-#include "game/LineRules.h"
 #include "game/Playfield.h"
 #include "game/Scoring.h"
-#include "settings/Options.h"
 
 namespace kelmaro {
 
 namespace {
-
-// Used until the main window installs its own: draws nothing, plays nothing.
-class SilentHooks final : public BlockEngineHooks {
-public:
-    void DrawBlock(const TBlockRec&) override {}
-    void EraseBlock(const TBlockRec&) override {}
-    void PlaySoundEvent(SoundEvent) override {}
-    int RandomInt(int n) override { return n > 0 ? std::rand() % n : 0; }
-};
-
-SilentHooks silentHooks;
-BlockEngineHooks* installedHooks = &silentHooks;
 
 constexpr std::uint8_t SpawnX = 5;
 constexpr std::uint8_t SpawnY = 1;
 // A wall shift moves the box toward this column.
 constexpr int MiddleColumn = 5;
 
-// The grid cell at (col, row). A box can reach one column past the right wall
-// or below the floor; such places count as border, never as room.
-std::uint8_t CellAt(int col, int row) {
-    if (col < 0 || col >= PlayfieldColumns || row < 0 || row >= PlayfieldRows) {
-        return WallCell;
-    }
-    return Game.Playfield[col][row];
-}
+int ColumnOfBoxColumn(int x, int boxCol) { return x + boxCol - 1; }
+int RowOfBoxRow(int y, int boxRow) { return y + boxRow - 2; }
 
 bool IsSettled(std::uint8_t cell) { return cell != EmptyCell && cell != WallCell; }
 
-int ColumnOfBoxColumn(int x, int boxCol) { return x + boxCol - 1; }
-int RowOfBoxRow(int y, int boxRow) { return y + boxRow - 2; }
+}  // namespace
+
+int SilentHooks::RandomInt(int n) { return n > 0 ? std::rand() % n : 0; }
+
+// The grid cell at (col, row). A box can reach one column past the right wall
+// or below the floor; such places count as border, never as room.
+std::uint8_t BlockEngine::CellAt(int col, int row) const {
+    if (col < 0 || col >= PlayfieldColumns || row < 0 || row >= PlayfieldRows) {
+        return WallCell;
+    }
+    return game_.Playfield[col][row];
+}
 
 // Only 1 turns counter-clockwise; every other value turns clockwise, in the
 // tests as in the turn itself, so an odd value from the settings file cannot
 // let a block through a wall.
-bool TurnsCounterClockwise() { return Options.BlockRotation == 1; }
-
-std::uint8_t TurnedRotation(std::uint8_t rotation) {
+std::uint8_t BlockEngine::TurnedRotation(std::uint8_t rotation) const {
     if (TurnsCounterClockwise()) {
         return rotation >= RotationCount ? 1 : rotation + 1;
     }
@@ -60,7 +47,7 @@ std::uint8_t TurnedRotation(std::uint8_t rotation) {
 // cells of the current rotation when turning counter-clockwise, all '*' cells
 // of the rotation after the turn when turning clockwise.
 template <typename CellTest>
-bool AnyExaminedCell(const TBlockRec& block, CellTest test) {
+bool BlockEngine::AnyExaminedCell(const TBlockRec& block, CellTest test) const {
     const bool counterClockwise = TurnsCounterClockwise();
     const int rotation = counterClockwise ? block.Rotation : TurnedRotation(block.Rotation);
     const char mark = counterClockwise ? 'x' : '*';
@@ -77,7 +64,7 @@ bool AnyExaminedCell(const TBlockRec& block, CellTest test) {
 
 // After a wall shift the 'x' marks no longer name every cell the turned block
 // covers, so its solid cells are checked against the stack as a whole.
-bool TurnedBlockCoversStack(const TBlockRec& block, std::uint8_t rotation, std::uint8_t x) {
+bool BlockEngine::TurnedBlockCoversStack(const TBlockRec& block, std::uint8_t rotation, std::uint8_t x) const {
     for (int r = 1; r <= BoxSize; ++r) {
         for (int c = 1; c <= BoxSize; ++c) {
             if (IsSolidCell(block.Shape, rotation, r, c) &&
@@ -89,17 +76,11 @@ bool TurnedBlockCoversStack(const TBlockRec& block, std::uint8_t rotation, std::
     return false;
 }
 
-void AddPoints(std::int32_t perLevel) { Game.CurrentGame.Score += perLevel * Game.CurrentGame.Level; }
+void BlockEngine::AddPoints(std::int32_t perLevel) { game_.CurrentGame.Score += perLevel * game_.CurrentGame.Level; }
 
-}  // namespace
+std::uint8_t BlockEngine::RandomShape() { return static_cast<std::uint8_t>(hooks_.RandomInt(ShapeCount) + 1); }
 
-void SetBlockEngineHooks(BlockEngineHooks* hooks) { installedHooks = hooks != nullptr ? hooks : &silentHooks; }
-
-BlockEngineHooks& Hooks() { return *installedHooks; }
-
-std::uint8_t RandomShape() { return static_cast<std::uint8_t>(Hooks().RandomInt(ShapeCount) + 1); }
-
-void NewBlock(TBlockRec& block) {
+void BlockEngine::NewBlock(TBlockRec& block) {
     if (block.NextShape == 0) {
         block.NextShape = RandomShape();
     }
@@ -111,13 +92,13 @@ void NewBlock(TBlockRec& block) {
     block.Rotation = 1;
     block.NextShape = RandomShape();
     if (BlockFits(block, 0, 0)) {
-        Hooks().DrawBlock(block);
+        hooks_.DrawBlock(block);
     } else {
-        Game.GameOver = true;
+        game_.GameOver = true;
     }
 }
 
-bool BlockFits(const TBlockRec& block, std::int8_t dx, std::int8_t dy) {
+bool BlockEngine::BlockFits(const TBlockRec& block, std::int8_t dx, std::int8_t dy) const {
     for (int r = 1; r <= BoxSize; ++r) {
         for (int c = 1; c <= BoxSize; ++c) {
             if (IsSolidCell(block.Shape, block.Rotation, r, c) &&
@@ -129,47 +110,47 @@ bool BlockFits(const TBlockRec& block, std::int8_t dx, std::int8_t dy) {
     return true;
 }
 
-void MoveBlockLeft(TBlockRec& block) {
+void BlockEngine::MoveBlockLeft(TBlockRec& block) {
     if (!BlockFits(block, -1, 0)) return;
-    Hooks().EraseBlock(block);
+    hooks_.EraseBlock(block);
     --block.X;
-    Hooks().DrawBlock(block);
+    hooks_.DrawBlock(block);
 }
 
-void MoveBlockRight(TBlockRec& block) {
+void BlockEngine::MoveBlockRight(TBlockRec& block) {
     if (!BlockFits(block, +1, 0)) return;
-    Hooks().EraseBlock(block);
+    hooks_.EraseBlock(block);
     ++block.X;
-    Hooks().DrawBlock(block);
+    hooks_.DrawBlock(block);
 }
 
-void MoveBlockDown(TBlockRec& block) {
+void BlockEngine::MoveBlockDown(TBlockRec& block) {
     if (BlockFits(block, 0, +1)) {
-        Hooks().EraseBlock(block);
+        hooks_.EraseBlock(block);
         ++block.Y;
-        Hooks().DrawBlock(block);
+        hooks_.DrawBlock(block);
         block.Dropped = false;
     } else {
         PlaceBlock(block);
     }
 }
 
-void DropBlock(TBlockRec& block) {
+void BlockEngine::DropBlock(TBlockRec& block) {
     std::uint8_t rowsFallen = 0;
     if (BlockFits(block, 0, +1)) {
-        Hooks().EraseBlock(block);
+        hooks_.EraseBlock(block);
         while (BlockFits(block, 0, +1)) {
             ++block.Y;
             ++rowsFallen;
         }
-        Hooks().DrawBlock(block);
+        hooks_.DrawBlock(block);
     }
     block.Dropped = true;
     PlaceBlock(block);
     AddPoints(rowsFallen);
 }
 
-void PlaceBlock(TBlockRec& block) {
+void BlockEngine::PlaceBlock(TBlockRec& block) {
     for (int r = 1; r <= BoxSize; ++r) {
         for (int c = 1; c <= BoxSize; ++c) {
             const int col = ColumnOfBoxColumn(block.X, c);
@@ -178,30 +159,30 @@ void PlaceBlock(TBlockRec& block) {
             // broken record from writing outside the grid.
             if (IsSolidCell(block.Shape, block.Rotation, r, c) && col >= 0 && col < PlayfieldColumns && row >= 0 &&
                 row < PlayfieldRows) {
-                Game.Playfield[col][row] = block.Shape;
+                game_.Playfield[col][row] = block.Shape;
             }
         }
     }
     AddPoints(PlacePointsPerLevel);
     block.Placed = true;
-    Hooks().PlaySoundEvent(block.Dropped ? SoundEvent::Drop : SoundEvent::Place);
+    hooks_.PlaySoundEvent(block.Dropped ? SoundEvent::Drop : SoundEvent::Place);
 }
 
-bool RotationFree(const TBlockRec& block) {
-    return !AnyExaminedCell(block, [](int col, int row) { return IsSettled(CellAt(col, row)); });
+bool BlockEngine::RotationFree(const TBlockRec& block) const {
+    return !AnyExaminedCell(block, [this](int col, int row) { return IsSettled(CellAt(col, row)); });
 }
 
-bool RotationHitsWall(const TBlockRec& block) {
-    return AnyExaminedCell(block, [](int col, int row) {
+bool BlockEngine::RotationHitsWall(const TBlockRec& block) const {
+    return AnyExaminedCell(block, [this](int col, int row) {
         return (col == 0 || col == PlayfieldColumns - 1) && row <= LastInteriorRow && CellAt(col, row) == WallCell;
     });
 }
 
-bool RotationHitsFloor(const TBlockRec& block) {
-    return AnyExaminedCell(block, [](int col, int row) { return row == FloorRow && CellAt(col, row) == WallCell; });
+bool BlockEngine::RotationHitsFloor(const TBlockRec& block) const {
+    return AnyExaminedCell(block, [this](int col, int row) { return row == FloorRow && CellAt(col, row) == WallCell; });
 }
 
-void RotateBlock(TBlockRec& block) {
+void BlockEngine::RotateBlock(TBlockRec& block) {
     if (RotationHitsFloor(block)) return;
 
     const std::uint8_t oldX = block.X;
@@ -214,11 +195,11 @@ void RotateBlock(TBlockRec& block) {
     block.X = oldX;
     if (refused) return;
 
-    Hooks().EraseBlock(block);
+    hooks_.EraseBlock(block);
     block.Rotation = newRotation;
     block.X = newX;
-    Hooks().PlaySoundEvent(SoundEvent::Rotate);
-    Hooks().DrawBlock(block);
+    hooks_.PlaySoundEvent(SoundEvent::Rotate);
+    hooks_.DrawBlock(block);
 }
 
 }  // namespace kelmaro

@@ -1,12 +1,13 @@
 #pragma once
 #include <cstdint>
-
 #include "game/BlockRecord.h"
+#include "game/GameState.h"
+#include "settings/Options.h"
 #include "sound/SoundEvent.h"
 
 // Moving, turning, dropping and placing the falling block. The rules decide;
 // drawing, sound and chance reach the outside through BlockEngineHooks, which
-// the main window installs (and tests replace with recorders).
+// the main window provides (and tests replace with recorders).
 namespace kelmaro {
 
 class BlockEngineHooks {
@@ -19,23 +20,50 @@ public:
     virtual int RandomInt(int n) = 0;
 };
 
-// nullptr restores hooks that draw nothing, play nothing and use std::rand.
-void SetBlockEngineHooks(BlockEngineHooks* hooks);
-BlockEngineHooks& Hooks();
+// Hooks that draw nothing, play nothing and use std::rand.
+class SilentHooks : public BlockEngineHooks {
+public:
+    void DrawBlock(const TBlockRec&) override {}
+    void EraseBlock(const TBlockRec&) override {}
+    void PlaySoundEvent(SoundEvent) override {}
+    int RandomInt(int n) override;
+};
 
-void NewBlock(TBlockRec& block);
-bool BlockFits(const TBlockRec& block, std::int8_t dx, std::int8_t dy);
-void MoveBlockLeft(TBlockRec& block);
-void MoveBlockRight(TBlockRec& block);
-void MoveBlockDown(TBlockRec& block);
-void DropBlock(TBlockRec& block);
-void RotateBlock(TBlockRec& block);
-void PlaceBlock(TBlockRec& block);
-bool RotationFree(const TBlockRec& block);
-bool RotationHitsWall(const TBlockRec& block);
-bool RotationHitsFloor(const TBlockRec& block);
+// The block operations on one game: its well, its score (placing and
+// dropping earn points at its level) and its GameOver flag, with the turning
+// direction read from the settings at each turn.
+class BlockEngine {
+public:
+    BlockEngine(GameState& game, const TOptionsRec& options, BlockEngineHooks& hooks)
+        : game_(game), options_(options), hooks_(hooks) {}
 
-// A random shape from 1 to 7.
-std::uint8_t RandomShape();
+    void NewBlock(TBlockRec& block);
+    bool BlockFits(const TBlockRec& block, std::int8_t dx, std::int8_t dy) const;
+    void MoveBlockLeft(TBlockRec& block);
+    void MoveBlockRight(TBlockRec& block);
+    void MoveBlockDown(TBlockRec& block);
+    void DropBlock(TBlockRec& block);
+    void RotateBlock(TBlockRec& block);
+    void PlaceBlock(TBlockRec& block);
+    bool RotationFree(const TBlockRec& block) const;
+    bool RotationHitsWall(const TBlockRec& block) const;
+    bool RotationHitsFloor(const TBlockRec& block) const;
+
+    // A random shape from 1 to 7.
+    std::uint8_t RandomShape();
+
+private:
+    std::uint8_t CellAt(int col, int row) const;
+    bool TurnsCounterClockwise() const { return options_.BlockRotation == 1; }
+    std::uint8_t TurnedRotation(std::uint8_t rotation) const;
+    template <typename CellTest>
+    bool AnyExaminedCell(const TBlockRec& block, CellTest test) const;
+    bool TurnedBlockCoversStack(const TBlockRec& block, std::uint8_t rotation, std::uint8_t x) const;
+    void AddPoints(std::int32_t perLevel);
+
+    GameState& game_;
+    const TOptionsRec& options_;
+    BlockEngineHooks& hooks_;
+};
 
 }  // namespace kelmaro

@@ -1,13 +1,12 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 
 #include "game/BlockRecord.h"
 #include "game/Playfield.h"
 #include "highscores/HighscoreRec.h"
 
-// The one program-wide game state. Handlers that run inside the game loop's
-// waits act on the loop only through it (and the Pause check mark).
+// The state of one game session: the well, the falling block, the counters
+// and the flags that the loop, the keys and the menu commands share.
 namespace kelmaro {
 
 constexpr int MaxLevel = 10;
@@ -26,21 +25,9 @@ struct GameState {
     std::uint8_t Tick = 0;         // current 20-ms step of the gravity wait, from 1
     std::uint8_t StartLevel = 0;   // level a new game starts at
     std::uint16_t PendingKey = 0;  // virtual-key code not yet acted on; 0 = none
-    // When a pause or a question to the player began to hold the game during
-    // the loop's current wait (the loop clears it before each wait): the step
-    // in which a hold began ends only once the hold is over.
-    std::optional<std::uint32_t> HeldSince;
-    // Counts the games started: a new game started inside a wait takes over,
-    // and the loop of the old one then ends quietly.
-    unsigned Serial = 0;
 };
 
-extern GameState Game;
-
-// A fresh state, as at program start.
-inline void ResetGameState() { Game = GameState{}; }
-
-// The wait entry of the current level (used to end a wait with this step).
-std::uint8_t CurrentLevelDelay();
+// The wait entry of the game's current level (used to end a wait with this step).
+std::uint8_t CurrentLevelDelay(const GameState& game);
 
 }  // namespace kelmaro

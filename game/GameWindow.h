@@ -4,19 +4,17 @@
 
 #include "game/BlockEngine.h"
 
-// What the game loop needs of the main window: waiting while events are
-// dispatched, drawing, the labels, the menu states it reads and sets, and
-// the questions it asks. The main window implements it; tests use stand-ins.
+// What the game session needs of the main window: drawing, the labels, the
+// menu states it sets and the questions it asks. Time is not the window's:
+// the session is told the time at every entry and says when it next needs to
+// be called. The main window implements it; tests use stand-ins.
 namespace kelmaro {
 
 class GameWindow : public BlockEngineHooks {
 public:
-    // Time and events. The tick count is in milliseconds and wraps.
+    // The tick count in milliseconds (wraps): when an input came, and when a
+    // modal question was answered.
     virtual std::uint32_t TickCount() = 0;
-    // Dispatches every waiting event (keys, menu commands, paints) and returns.
-    virtual void ProcessMessages() = 0;
-    // Sleeps until an event arrives or timeoutMs have passed.
-    virtual void WaitForEvents(std::uint32_t timeoutMs) = 0;
 
     // The playfield picture.
     virtual void ClearField() = 0;  // all black
@@ -37,12 +35,12 @@ public:
     // The level and the scoring table: placing a block, then 1 to 4 rows.
     virtual void ShowLevel(std::int32_t level, std::int32_t placePoints, const std::int32_t (&rowPoints)[4]) = 0;
 
-    // Menu states: the Pause item's check mark is the pause state.
-    virtual bool PauseChecked() const = 0;
+    // Menu states: the Pause item's check mark shows the pause.
     virtual void SetPauseChecked(bool checked) = 0;
     virtual void EnableGameItems(bool enabled) = 0;  // Pause and End
 
-    // "A game is already in progress. Start a new one anyway?"
+    // "A game is already in progress. Start a new one anyway?" (a modal box:
+    // the session holds the game while it is open)
     virtual bool ConfirmNewGame() = 0;
     // Closes the main window (which ends the program).
     virtual void CloseWindow() = 0;
@@ -57,18 +55,15 @@ public:
     virtual void EnterHighscore() = 0;
 };
 
-// A window that shows nothing and answers every question no; time passes
-// only in its waits. It stands in while no window is installed, and tests
-// derive their stand-ins from it.
+// A window that shows nothing and answers every question no. Tests derive
+// their stand-ins from it.
 class QuietWindow : public GameWindow {
 public:
     void DrawBlock(const TBlockRec&) override {}
     void EraseBlock(const TBlockRec&) override {}
     void PlaySoundEvent(SoundEvent) override {}
-    int RandomInt(int n) override;
-    std::uint32_t TickCount() override { return now_; }
-    void ProcessMessages() override {}
-    void WaitForEvents(std::uint32_t timeoutMs) override { now_ += timeoutMs; }
+    int RandomInt(int n) override { return SilentHooks().RandomInt(n); }
+    std::uint32_t TickCount() override { return 0; }
     void ClearField() override {}
     void ShowField() override {}
     void ScrollFieldPixel(int, int) override {}
@@ -79,8 +74,7 @@ public:
     void HideInfo() override {}
     void ShowScore(std::int32_t, std::int32_t) override {}
     void ShowLevel(std::int32_t, std::int32_t, const std::int32_t (&)[4]) override {}
-    bool PauseChecked() const override { return pause_; }
-    void SetPauseChecked(bool checked) override { pause_ = checked; }
+    void SetPauseChecked(bool) override {}
     void EnableGameItems(bool) override {}
     bool ConfirmNewGame() override { return false; }
     void CloseWindow() override {}
@@ -89,14 +83,6 @@ public:
     void StopMusic() override {}
     bool ScoreQualifies(std::int32_t) override { return false; }
     void EnterHighscore() override {}
-
-private:
-    std::uint32_t now_ = 0;
-    bool pause_ = false;
 };
-
-// Installs the window the game talks to; nullptr puts a QuietWindow back.
-void SetGameWindow(GameWindow* window);
-GameWindow& Window();
 
 }  // namespace kelmaro

@@ -1,78 +1,96 @@
 // Removing full rows after every landed block: the grid first, then the
-// picture (smoothly, one pixel row at a time, or in one step), then the
-// points, the level and the bonus for an empty well.
-#include "game/Delay.h"
-#include "game/GameLoop.h"
-#include "game/GameState.h"
-#include "game/GameWindow.h"
+// picture (smoothly, one pixel row per frame, or in one step), then the 50-ms
+// wait after every block, then the points, the level and the bonus for an
+// empty well.
+#include "game/GameSession.h"
 #include "game/LineRules.h"
 #include "game/Scoring.h"
-#include "settings/Options.h"
 
 namespace kelmaro {
 
 namespace {
-
 constexpr std::uint32_t AfterBlockMs = 50;
 constexpr std::uint32_t SmoothStepMs = 2;
-
-void MovePictureDown(int row) {
-    GameWindow& window = Window();
-    if (!Options.Smooth) {
-        window.ScrollFieldRow(row);
-        return;
-    }
-    const unsigned serial = Game.Serial;
-    const unsigned repaints = window.FieldRepaintCount();
-    const int steps = Options.BlockScale;
-    for (int k = 1; k <= steps; ++k) {
-        window.ScrollFieldPixel(row, k);
-        Delay(SmoothStepMs);
-        if (serial != Game.Serial) return;
-        // A full repaint in the wait (a change of block scale) drew the field
-        // from the grid, which already lacks this row: scrolling on would
-        // shift the fresh picture.
-        if (window.FieldRepaintCount() != repaints) return;
-    }
-}
-
 }  // namespace
 
-void LineCheck() {
-    const unsigned serial = Game.Serial;
-    int removed = 0;
-    for (int row = 0; row <= LastInteriorRow; ++row) {
-        if (!RowIsFull(row)) continue;
-        RemoveRow(row);
-        MovePictureDown(row);
-        if (serial != Game.Serial) return;
-        ++removed;
-    }
-    Delay(AfterBlockMs);
-    if (serial != Game.Serial || removed == 0) return;
-
-    THighscoreRec& counters = Game.CurrentGame;
-    const bool wellEmpty = WellIsEmpty();
-    const RemovalScore score = ScoreRemoval(counters.Lines, counters.Level, removed, wellEmpty);
-    Window().PlaySoundEvent(SoundEvent::Zap);
-    counters.Score += score.rowPoints;
-    counters.Lines += removed;
-    for (int i = 0; i < score.levelRises; ++i) NextLevel();
-    if (wellEmpty) {
-        Window().PlaySoundEvent(SoundEvent::Clear);
-        counters.Score += score.bonus;
-    }
+void GameSession::LineCheck(std::uint32_t now) {
+    removed_ = 0;
+    ScanRows(0, now);
 }
 
-void UpdateScore() { Window().ShowScore(Game.CurrentGame.Score, Game.CurrentGame.Lines); }
+// Removes the full rows from `from` down; a smooth removal stops at the
+// first such row for its frames.
+void GameSession::ScanRows(int from, std::uint32_t now) {
+    for (int row = from; row <= LastInteriorRow; ++row) {
+        if (!RowIsFull(game_.Playfield, row)) continue;
+        RemoveRow(game_.Playfield, row);
+        ++removed_;
+        if (!options_.Smooth) {
+            window_.ScrollFieldRow(row);
+            continue;
+        }
+        scrollRow_ = row;
+        scrollFrames_ = options_.BlockScale;
+        repaintsAtRowStart_ = window_.FieldRepaintCount();
+        nextFrame_ = 1;
+        ScrollFrame(now);
+        return;
+    }
+    phase_ = Phase::AfterBlock;
+    deadline_ = now + AfterBlockMs;
+}
 
-void NextLevel() {
-    ++Game.CurrentGame.Level;
-    if (Game.CurrentGame.Level > 1) Window().PlaySoundEvent(SoundEvent::Level);
-    const std::int32_t level = Game.CurrentGame.Level;
+void GameSession::ScrollFrame(std::uint32_t now) {
+    phase_ = Phase::Removing;
+    window_.ScrollFieldPixel(scrollRow_, nextFrame_++);
+    deadline_ = now + SmoothStepMs;
+}
+
+void GameSession::RemovalFrame(std::uint32_t now) {
+    // A full repaint since the row began (a change of block scale) drew the
+    // field from the grid, which already lacks this row: scrolling on would
+    // shift the fresh picture.
+    if (nextFrame_ > scrollFrames_ || window_.FieldRepaintCount() != repaintsAtRowStart_)
+        ScanRows(scrollRow_ + 1, now);
+    else
+        ScrollFrame(now);
+}
+
+void GameSession::FinishBlock(std::uint32_t now) {
+    if (removed_ > 0) {
+        THighscoreRec& counters = game_.CurrentGame;
+        const bool wellEmpty = WellIsEmpty(game_.Playfield);
+        const RemovalScore score = ScoreRemoval(counters.Lines, counters.Level, removed_, wellEmpty);
+        window_.PlaySoundEvent(SoundEvent::Zap);
+        counters.Score += score.rowPoints;
+        counters.Lines += removed_;
+        for (int i = 0; i < score.levelRises; ++i) NextLevel();
+        if (wellEmpty) {
+            window_.PlaySoundEvent(SoundEvent::Clear);
+            counters.Score += score.bonus;
+        }
+        removed_ = 0;
+    }
+    UpdateScore();
+    if (!game_.Playing) {
+        phase_ = Phase::NoGame;  // a line check between games
+        return;
+    }
+    if (game_.GameOver || game_.QuitGame)
+        EndGame();
+    else
+        SpawnBlock(now);
+}
+
+void GameSession::UpdateScore() { window_.ShowScore(game_.CurrentGame.Score, game_.CurrentGame.Lines); }
+
+void GameSession::NextLevel() {
+    ++game_.CurrentGame.Level;
+    if (game_.CurrentGame.Level > 1) window_.PlaySoundEvent(SoundEvent::Level);
+    const std::int32_t level = game_.CurrentGame.Level;
     std::int32_t rowPoints[4];
     for (int rows = 1; rows <= 4; ++rows) rowPoints[rows - 1] = PointsForRows(rows, level);
-    Window().ShowLevel(level, PlacePointsPerLevel * level, rowPoints);
+    window_.ShowLevel(level, PlacePointsPerLevel * level, rowPoints);
 }
 
 }  // namespace kelmaro

@@ -1,70 +1,88 @@
-// Pause and resume. A pause is an event loop inside the handler that paused
-// (and so inside the game loop's wait); the resume is a second call of Pause
-// made from an event dispatched in that loop.
-#include "game/Delay.h"
-#include "game/GameLoop.h"
-#include "game/GameState.h"
-#include "game/GameWindow.h"
-#include "settings/Options.h"
+// Pause and resume: one toggle. A pause shows "Paused" until the next
+// toggle, which counts down "3", "2", "1" (half a second each) before the
+// game goes on where it stood. A pause asked for during a countdown lies
+// above it; once that one is over, the countdown below finishes unseen.
+#include "game/GameSession.h"
 
 namespace kelmaro {
 
 namespace {
 constexpr std::uint32_t CountdownStepMs = 500;
-// The pause loop sleeps until the next event; this only bounds one sleep.
-constexpr std::uint32_t PauseWakeMs = 1000;
-
-bool MusicFollowsPause() { return Options.MusicEnabled && Options.MusicMute; }
-
-// Counts the pause loops that have ended. A pause asked for during a
-// countdown runs inside that countdown's wait and hides the label when it
-// ends; the countdown it interrupted then finishes its waits unseen.
-unsigned pausesEnded = 0;
+constexpr const char* CountdownDigits[] = {"3", "2", "1"};
+constexpr int CountdownLength = 3;
 }  // namespace
 
-void Pause() {
-    GameWindow& window = Window();
-    const unsigned serial = Game.Serial;
-    window.SetPauseChecked(!window.PauseChecked());
-    if (window.PauseChecked()) {
-        HoldGame();
-        if (MusicFollowsPause()) window.StopMusic();
-        window.ShowInfo("Paused");
-        for (;;) {
-            window.ProcessMessages();
-            if (!window.PauseChecked() || Game.GameOver || Game.QuitGame) break;
-            window.WaitForEvents(PauseWakeMs);
-        }
-        ++pausesEnded;
-        // A new game started inside the pause owns the label and the mark now.
-        if (serial != Game.Serial) return;
-        window.SetPauseChecked(false);
-        window.HideInfo();
-    } else {
-        if (Options.Countdown) {
-            const unsigned endedBefore = pausesEnded;
-            for (const char* digit : {"3", "2", "1"}) {
-                if (pausesEnded == endedBefore) window.ShowInfo(digit);
-                Delay(CountdownStepMs);
-                // A new game started inside the wait owns the label now; the
-                // music still comes back, as the pause that stopped it is over.
-                if (serial != Game.Serial) break;
-            }
-        }
-        if (MusicFollowsPause()) window.PlayMusic();
+bool GameSession::MusicFollowsPause() const { return options_.MusicEnabled && options_.MusicMute; }
+
+void GameSession::Pause(std::uint32_t now) {
+    if (!Paused()) {
+        pauses_.push_back({});
+        window_.SetPauseChecked(true);
+        if (MusicFollowsPause()) window_.StopMusic();
+        window_.ShowInfo("Paused");
+        return;
     }
+    window_.SetPauseChecked(false);
+    pauses_.back().countingDown = true;
+    CountdownTick(now);
 }
 
-void PauseCommand() {
-    if (Game.Playing) Pause();
+void GameSession::CountdownTick(std::uint32_t now) {
+    PauseFrame& pause = pauses_.back();
+    if (options_.Countdown && pause.digitsShown < CountdownLength) {
+        if (pause.showDigits) window_.ShowInfo(CountdownDigits[pause.digitsShown]);
+        ++pause.digitsShown;
+        pause.deadline = now + CountdownStepMs;
+        return;
+    }
+    if (MusicFollowsPause()) window_.PlayMusic();
+    EndPauseLoop(now);
 }
 
-void AppDeactivate() {
-    if (Game.Playing && !Window().PauseChecked()) Pause();
+void GameSession::EndPauseLoop(std::uint32_t now) {
+    pauses_.pop_back();
+    window_.SetPauseChecked(false);
+    window_.HideInfo();
+    for (PauseFrame& below : pauses_) below.showDigits = false;
+    if (startAfterCountdown_) {
+        startAfterCountdown_ = false;
+        AbandonPauses();
+        StartGame(now);
+        return;
+    }
+    if (!Suspended()) Unsuspended(now);
 }
 
-void AppActivate() {
-    if (Game.Playing && Window().PauseChecked()) Pause();
+// End, Exit and closing the window end a pause without its countdown.
+void GameSession::EndPausesForLeaving(std::uint32_t now) {
+    while (Paused()) EndPauseLoop(now);
+}
+
+// A new game takes over from countdowns in progress; the music that their
+// pauses stopped comes back.
+void GameSession::AbandonPauses() {
+    if (pauses_.empty()) return;
+    pauses_.clear();
+    window_.SetPauseChecked(false);
+    if (MusicFollowsPause()) window_.PlayMusic();
+}
+
+void GameSession::PauseCommand() {
+    const std::uint32_t now = Now();
+    CatchUp(now);
+    if (game_.Playing) Pause(now);
+}
+
+void GameSession::AppDeactivate() {
+    const std::uint32_t now = Now();
+    CatchUp(now);
+    if (game_.Playing && !Paused()) Pause(now);
+}
+
+void GameSession::AppActivate() {
+    const std::uint32_t now = Now();
+    CatchUp(now);
+    if (game_.Playing && Paused()) Pause(now);
 }
 
 }  // namespace kelmaro

@@ -11,8 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "game/GameLoop.h"
-#include "game/GameState.h"
 #include "game/Playfield.h"
 #include "highscores/HighscoreTable.h"
 #include "platform/Application.h"
@@ -78,12 +76,13 @@ TMainForm::TMainForm(GameFiles files) : files_(std::move(files)) {
     BuildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(190, 101);
-    SetGameWindow(this);
+    gameTimer_.setSingleShot(true);
+    gameTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&gameTimer_, &QTimer::timeout, this, [this] { platform::RunHandler([this] { DriveGame(); }); });
 }
 
 TMainForm::~TMainForm() {
     platform::RunHandler([this] { FormDestroy(); });
-    SetGameWindow(nullptr);
 }
 
 void TMainForm::BuildComponents() {
@@ -231,6 +230,22 @@ void TMainForm::BuildMenu() {
         a->setShortcutContext(Qt::WindowShortcut);
     addActions({MainMenuGameNewClassicMode, MainMenuGameNewArcadeMode, MainMenuGamePause});
 
+    // An open menu holds the game until it closes.
+    for (QMenu* menu : {MainMenuGame, MainMenuOptions, MainMenuHelp}) {
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            if (menuOpen_) return;
+            menuOpen_ = true;
+            session_.Hold();
+            DriveGame();
+        });
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            if (!menuOpen_) return;
+            menuOpen_ = false;
+            session_.Release();
+            DriveGame();
+        });
+    }
+
     ConnectClick(MainMenuGameNewClassicMode, [this] { MainMenuGameNewClassicModeClick(); });
     ConnectClick(MainMenuGamePause, [this] { MainMenuGamePauseClick(); });
     ConnectClick(MainMenuGameEnd, [this] { MainMenuGameEndClick(); });
@@ -247,9 +262,6 @@ void TMainForm::BuildMenu() {
 
 void TMainForm::FormCreate() {
     AppDir = files_.AppDir;
-    Game.Playing = false;
-    Game.GameOver = false;
-    Game.QuitGame = false;
     FreeSounds();  // the six buffers start empty
 
     // A first start centres the window for its designed outer size: the menu
@@ -290,17 +302,47 @@ void TMainForm::AttachTaskSwitchHandlers(bool attach) {
         platform::SetActivationHandlers({}, {});
 }
 
-void TMainForm::AppActivate() { kelmaro::AppActivate(); }
-void TMainForm::AppDeactivate() { kelmaro::AppDeactivate(); }
+void TMainForm::AppActivate() {
+    session_.AppActivate();
+    DriveGame();
+}
+void TMainForm::AppDeactivate() {
+    session_.AppDeactivate();
+    DriveGame();
+}
+
+void TMainForm::DriveGame() {
+    gameDeadline_ = session_.Advance(TickCount());
+    if (!gameDeadline_) {
+        gameTimer_.stop();
+        return;
+    }
+    // A deadline already due (the next frame of a row removal) still goes
+    // through the event loop, which paints the frame before it.
+    const auto wait = static_cast<std::int32_t>(*gameDeadline_ - TickCount());
+    gameTimer_.start(std::max(wait, 0));
+}
+
+void TMainForm::WithGameHeld(const std::function<void()>& dialog) {
+    session_.Hold();
+    DriveGame();
+    dialog();
+    session_.Release();
+    DriveGame();
+}
 
 void TMainForm::MainMenuOptionsSettingsClick() {
-    TOptionsForm form(*this, files_, this);
-    form.ShowModal();
+    WithGameHeld([this] {
+        TOptionsForm form(*this, files_, this);
+        form.ShowModal();
+    });
 }
 
 void TMainForm::MainMenuHelpAboutClick() {
-    TAboutForm form(this);
-    form.ShowModal();
+    WithGameHeld([this] {
+        TAboutForm form(this);
+        form.ShowModal();
+    });
 }
 
 void TMainForm::SetSoundMenuChecks(bool soundEffects, bool music) {
@@ -321,7 +363,7 @@ void TMainForm::LoadSounds(const std::string& scheme) { kelmaro::LoadSounds(AppD
 
 void TMainForm::ShowNextBlock(bool show) {
     if (show)
-        DrawNextBlock(Game.Block);
+        DrawNextBlock(session_.State().Block);
     else
         ClearNextBlock(*ImgNext);
     ImgNext->update();
@@ -349,14 +391,15 @@ void TMainForm::RedrawGraphics() {
     field.FillRect({0, 0, WellColumns * s, WellRows * s});
     ClearNextBlock(*ImgNext);
 
-    const TPlayfield& grid = Game.Playfield;
+    const GameState& game = session_.State();
+    const TPlayfield& grid = game.Playfield;
     for (int row = 0; row <= LastInteriorRow; ++row)
         for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col)
             if (grid[col][row] != EmptyCell) DrawSettledCell(field, Tiles, s, col, row, grid[col][row]);
 
-    if (Game.Playing) {
-        if (!Game.Block.Placed) DrawBlock(Game.Block);
-        if (Options.NextBlock) DrawNextBlock(Game.Block);
+    if (game.Playing) {
+        if (!game.Block.Placed) DrawBlock(game.Block);
+        if (Options.NextBlock) DrawNextBlock(game.Block);
     }
     ImgPlayfield->update();
     ImgNext->update();
@@ -397,8 +440,6 @@ void TMainForm::PlaySoundEvent(SoundEvent event) { kelmaro::PlaySoundEvent(event
 int TMainForm::RandomInt(int n) { return platform::RandomInt(n); }
 
 std::uint32_t TMainForm::TickCount() { return platform::GetTickCount(); }
-void TMainForm::ProcessMessages() { platform::ProcessMessages(); }
-void TMainForm::WaitForEvents(std::uint32_t timeoutMs) { platform::WaitForEvents(timeoutMs); }
 
 void TMainForm::ClearField() {
     platform::Canvas& field = ImgPlayfield->GetCanvas();
@@ -468,20 +509,39 @@ void TMainForm::PlayMusic() { MediaPlayer1.Play(); }
 void TMainForm::StopMusic() { MediaPlayer1.Stop(); }
 
 bool TMainForm::ScoreQualifies(std::int32_t score) { return score >= Highscores[10].Score; }
-void TMainForm::EnterHighscore() { kelmaro::EnterHighscore(Game.CurrentGame, files_.HighscoreFile, this); }
+void TMainForm::EnterHighscore() { kelmaro::EnterHighscore(session_.State().CurrentGame, files_.HighscoreFile, this); }
 
-void TMainForm::MainMenuGameViewHighscoresClick() { ShowHighscoreDialog(this); }
+void TMainForm::MainMenuGameViewHighscoresClick() {
+    WithGameHeld([this] { ShowHighscoreDialog(this); });
+}
 
-// Window events and menu commands hand over to the game.
-void TMainForm::FormKeyDown(std::uint16_t& Key, unsigned /*Shift*/) { GameKeyDown(Key); }
-void TMainForm::FormCloseQuery(bool& /*CanClose*/) { CloseQuery(); }
+// Window events and menu commands hand over to the game, which then runs
+// up to its next deadline.
+void TMainForm::FormKeyDown(std::uint16_t& Key, unsigned /*Shift*/) {
+    session_.GameKeyDown(Key);
+    DriveGame();
+}
+void TMainForm::FormCloseQuery(bool& /*CanClose*/) {
+    session_.CloseQuery();
+    DriveGame();
+}
 void TMainForm::MainMenuGameNewClassicModeClick() {
     PrepareSoundForGame();  // the device opens while the game sets up, in time for its first effect
-    NewGameCommand();
+    session_.NewGameCommand();
+    DriveGame();
 }
-void TMainForm::MainMenuGamePauseClick() { PauseCommand(); }
-void TMainForm::MainMenuGameEndClick() { EndGameCommand(); }
-void TMainForm::MainMenuGameExitClick() { ExitCommand(); }
+void TMainForm::MainMenuGamePauseClick() {
+    session_.PauseCommand();
+    DriveGame();
+}
+void TMainForm::MainMenuGameEndClick() {
+    session_.EndGameCommand();
+    DriveGame();
+}
+void TMainForm::MainMenuGameExitClick() {
+    session_.ExitCommand();
+    DriveGame();
+}
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
     std::uint16_t key = platform::VirtualKeyFromQt(event->key());
@@ -515,17 +575,14 @@ void TMainForm::setVisible(bool visible) {
     }
 }
 
+// Closing is never refused; a running game ends at the end of its step.
 void TMainForm::closeEvent(QCloseEvent* event) {
     bool canClose = true;
     platform::RunHandler([&] { FormCloseQuery(canClose); });
-    if (canClose) {
-        // A game still running closes the window again once it has ended;
-        // only the close of the shown window tells where it stood.
-        if (isVisible()) closedAt_ = OuterCorner(*this);
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    // An end request closes the window again after the player has; only the
+    // close of the shown window tells where it stood.
+    if (isVisible()) closedAt_ = OuterCorner(*this);
+    event->accept();
 }
 
 }  // namespace kelmaro

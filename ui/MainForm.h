@@ -1,11 +1,13 @@
 #pragma once
 #include <QMainWindow>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "game/GameSession.h"
 #include "game/GameWindow.h"
 #include "platform/ImageControl.h"
 #include "platform/ImageList.h"
@@ -30,9 +32,10 @@ struct MainLayout;
 extern std::string AppDir;
 
 // The main window: the playfield, the preview, the score boxes and the menu.
-// A game runs inside the New command's handler (PlayGame) and keeps the
-// window alive by dispatching events while it waits; the game sees the
-// window only as its GameWindow.
+// It owns the game session and drives it on Qt's event loop: every key and
+// menu command goes to the session, and then one single-shot timer is armed
+// at the deadline the session names. The game sees the window only as its
+// GameWindow.
 class TMainForm : public QMainWindow, public GameWindow, public OptionsFormHost {
     Q_OBJECT
 public:
@@ -107,18 +110,24 @@ public:
     void AttachTaskSwitchHandlers(bool attach) override;
     void ApplyMusicSwitches(bool enabled, bool mute) override;
 
+    // The game and its driving: advances the session to the clock's time and
+    // arms the timer at its next deadline (none while held, paused or over).
+    GameSession& Session() { return session_; }
+    void DriveGame();
+    std::optional<std::uint32_t> GameDeadline() const { return gameDeadline_; }
+    // The Pause item's check mark, which shows the pause.
+    bool PauseChecked() const;
+
     // Block graphics for the current scale.
     void GenerateGraphics();
     void RedrawGraphics();
 
-    // GameWindow: what the game draws, shows, asks and waits through.
+    // GameWindow: what the game draws, shows and asks.
     void DrawBlock(const TBlockRec& block) override;
     void EraseBlock(const TBlockRec& block) override;
     void PlaySoundEvent(SoundEvent event) override;
     int RandomInt(int n) override;
     std::uint32_t TickCount() override;
-    void ProcessMessages() override;
-    void WaitForEvents(std::uint32_t timeoutMs) override;
     void ClearField() override;
     void ShowField() override;
     void ScrollFieldPixel(int row, int k) override;
@@ -129,7 +138,6 @@ public:
     void HideInfo() override;
     void ShowScore(std::int32_t score, std::int32_t lines) override;
     void ShowLevel(std::int32_t level, std::int32_t placePoints, const std::int32_t (&rowPoints)[4]) override;
-    bool PauseChecked() const override;
     void SetPauseChecked(bool checked) override;
     void EnableGameItems(bool enabled) override;
     bool ConfirmNewGame() override;
@@ -151,8 +159,14 @@ private:
     // Sets the geometry of everything that follows the block scale.
     void PlaceComponents(const MainLayout& layout);
     void SetBlockScale(QAction* item, int scale);
+    // Runs a modal dialog of the window's own with the game held.
+    void WithGameHeld(const std::function<void()>& dialog);
 
     GameFiles files_;
+    GameSession session_{*this, Options};
+    QTimer gameTimer_;
+    std::optional<std::uint32_t> gameDeadline_;
+    bool menuOpen_ = false;      // a menu of the menu bar holds the game
     unsigned repaintCount_ = 0;  // counts full repaints of the field
     // Where the window's outer corner was when it was closed. Once a window
     // manager has let go of the hidden window, it has no frame any more.

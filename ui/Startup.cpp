@@ -23,7 +23,7 @@ int RunUntilClosed(TMainForm& form) {
         QCoreApplication::exit(0);  // also when the window was closed already
     });
     // The main window is the last window open when it closes, and the
-    // application quits then; a game still running finishes its step first.
+    // application quits then.
     form.show();
     const int result = QApplication::exec();
     platform::SetEndHandler({});

@@ -44,19 +44,19 @@ protected:
 
 TEST_F(TurnTest, OnAnOpenFieldTurnsShiftOffWallsAndStopAtTheFloorExactlyWhereExpected) {
     for (int direction : {CounterClockwise, Clockwise}) {
-        Options.BlockRotation = static_cast<std::uint8_t>(direction);
+        options.BlockRotation = static_cast<std::uint8_t>(direction);
         for (int shape = 1; shape <= ShapeCount; ++shape) {
             for (int rotation = 1; rotation <= RotationCount; ++rotation) {
                 for (int x = 0; x <= 10; ++x) {
                     for (int y = 1; y <= LastInteriorRow; ++y) {
                         const TBlockRec before = MakeBlock(shape, rotation, x, y);
-                        if (!BlockFits(before, 0, 0)) continue;
+                        if (!engine.BlockFits(before, 0, 0)) continue;
                         SCOPED_TRACE(testing::Message()
                                      << "direction " << direction << ", " << Describe("turning", before));
                         hooks.events.clear();
                         TBlockRec block = before;
 
-                        RotateBlock(block);
+                        engine.RotateBlock(block);
 
                         if (TurnReachesFloor(shape, rotation, y)) {
                             ExpectRefused(before, block);
@@ -66,7 +66,7 @@ TEST_F(TurnTest, OnAnOpenFieldTurnsShiftOffWallsAndStopAtTheFloorExactlyWhereExp
                         expected.Rotation = static_cast<std::uint8_t>(TurnedRotation(rotation, direction));
                         expected.X = static_cast<std::uint8_t>(ColumnAfterTurn(shape, rotation, x));
                         ASSERT_EQ(Describe("Block", block), Describe("Block", expected));
-                        EXPECT_TRUE(BlockFits(block, 0, 0)) << "turned block left the well";
+                        EXPECT_TRUE(engine.BlockFits(block, 0, 0)) << "turned block left the well";
                         EXPECT_EQ(hooks.events,
                                   (Strings{Describe("Erase", before), "Sound Rotate", Describe("Draw", expected)}));
                     }
@@ -126,21 +126,21 @@ TEST_F(TurnTest, TurnsOntoTheStackAreRefused) {
     };
     constexpr int y = 12;
     for (const auto& c : cases) {
-        Options.BlockRotation = static_cast<std::uint8_t>(c.direction);
+        options.BlockRotation = static_cast<std::uint8_t>(c.direction);
         const TBlockRec before = MakeBlock(c.shape, c.rotation, c.x, y);
         const int newX = ColumnAfterTurn(c.shape, c.rotation, c.x);
         const int col = newX + c.cellCol - 1;
         const int row = y + c.cellRow - 2;
         SCOPED_TRACE(testing::Message() << "direction " << c.direction << ", " << Describe("turning", before)
                                         << ", settled " << col << "," << row);
-        ResetPlayfield(Game.Playfield);
-        ASSERT_TRUE(BlockFits(before, 0, 0));
+        ResetPlayfield(game.Playfield);
+        ASSERT_TRUE(engine.BlockFits(before, 0, 0));
         ASSERT_TRUE(IsSolidCell(c.shape, TurnedRotation(c.rotation, c.direction), c.cellRow, c.cellCol));
         Settle(col, row);
         hooks.events.clear();
         TBlockRec block = before;
 
-        RotateBlock(block);
+        engine.RotateBlock(block);
 
         ExpectRefused(before, block);
     }
@@ -148,15 +148,15 @@ TEST_F(TurnTest, TurnsOntoTheStackAreRefused) {
 
 TEST_F(TurnTest, SettledCellsBesideTheTurnedBlockDoNotStopIt) {
     for (int direction : {CounterClockwise, Clockwise}) {
-        Options.BlockRotation = static_cast<std::uint8_t>(direction);
+        options.BlockRotation = static_cast<std::uint8_t>(direction);
         // The upright bar in column 1 lies down on columns 1 to 4 of its row;
         // a cell in column 5 there, and cells just above and below, are free.
-        ResetPlayfield(Game.Playfield);
+        ResetPlayfield(game.Playfield);
         Settle(5, 12);
         Settle(2, 11);
         Settle(3, 13);
         TBlockRec block = MakeBlock(1, 1, 0, 12);
-        RotateBlock(block);
+        engine.RotateBlock(block);
         EXPECT_EQ(Describe("Block", block), Describe("Block", MakeBlock(1, TurnedRotation(1, direction), 1, 12)))
             << "direction " << direction;
     }
@@ -164,8 +164,8 @@ TEST_F(TurnTest, SettledCellsBesideTheTurnedBlockDoNotStopIt) {
 
 TEST_F(TurnTest, SquareTurnsInPlaceEvenWhenHemmedIn) {
     for (int direction : {CounterClockwise, Clockwise}) {
-        Options.BlockRotation = static_cast<std::uint8_t>(direction);
-        ResetPlayfield(Game.Playfield);
+        options.BlockRotation = static_cast<std::uint8_t>(direction);
+        ResetPlayfield(game.Playfield);
         for (int row = 20; row <= 24; ++row) {
             Settle(4, row);
             Settle(7, row);
@@ -175,7 +175,7 @@ TEST_F(TurnTest, SquareTurnsInPlaceEvenWhenHemmedIn) {
         hooks.events.clear();
         TBlockRec block = MakeBlock(7, 1, 4, 24);  // columns 5 and 6, rows 23 and 24
 
-        RotateBlock(block);
+        engine.RotateBlock(block);
 
         const TBlockRec expected = MakeBlock(7, TurnedRotation(1, direction), 4, 24);
         EXPECT_EQ(hooks.events, (Strings{"Erase shape 7 rot 1 at 4,24", "Sound Rotate", Describe("Draw", expected)}));
@@ -183,48 +183,48 @@ TEST_F(TurnTest, SquareTurnsInPlaceEvenWhenHemmedIn) {
 }
 
 // A stack with holes and ledges, so that the examined cells matter.
-void BuildRaggedStack() {
-    ResetPlayfield(Game.Playfield);
+void BuildRaggedStack(GameState& game) {
+    ResetPlayfield(game.Playfield);
     for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col)
         for (int row = 14 + col % 3; row <= LastInteriorRow; ++row)
-            if ((col + row) % 4 != 0) Game.Playfield[col][row] = 3;
+            if ((col + row) % 4 != 0) game.Playfield[col][row] = 3;
 }
 
 // Calls visit(start) for every place a block fits on the ragged stack.
 template <typename Visit>
-void ForEveryPlaceOnTheStack(Visit visit) {
+void ForEveryPlaceOnTheStack(const BlockEngine& engine, Visit visit) {
     for (int shape = 1; shape <= ShapeCount; ++shape)
         for (int rotation = 1; rotation <= RotationCount; ++rotation)
             for (int x = 0; x <= 10; ++x)
                 for (int y = 1; y <= LastInteriorRow; ++y) {
                     const TBlockRec start = MakeBlock(shape, rotation, x, y);
-                    if (BlockFits(start, 0, 0)) visit(start);
+                    if (engine.BlockFits(start, 0, 0)) visit(start);
                 }
 }
 
 TEST_F(TurnTest, NoTurnEverPutsTheBlockOverTheStack) {
-    BuildRaggedStack();
+    BuildRaggedStack(game);
     for (int direction : {CounterClockwise, Clockwise}) {
-        Options.BlockRotation = static_cast<std::uint8_t>(direction);
-        ForEveryPlaceOnTheStack([&](const TBlockRec& start) {
+        options.BlockRotation = static_cast<std::uint8_t>(direction);
+        ForEveryPlaceOnTheStack(engine, [&](const TBlockRec& start) {
             TBlockRec block = start;
-            RotateBlock(block);
-            ASSERT_TRUE(BlockFits(block, 0, 0))
+            engine.RotateBlock(block);
+            ASSERT_TRUE(engine.BlockFits(block, 0, 0))
                 << "direction " << direction << ", " << Describe("from", start) << " to " << Describe("", block);
         });
     }
 }
 
 TEST_F(TurnTest, AnyRotationSettingOtherThanOneTurnsClockwise) {
-    BuildRaggedStack();
+    BuildRaggedStack(game);
     for (int setting : {0, 3, 255}) {
-        ForEveryPlaceOnTheStack([&](const TBlockRec& start) {
+        ForEveryPlaceOnTheStack(engine, [&](const TBlockRec& start) {
             TBlockRec clockwise = start;
-            Options.BlockRotation = Clockwise;
-            RotateBlock(clockwise);
+            options.BlockRotation = Clockwise;
+            engine.RotateBlock(clockwise);
             TBlockRec odd = start;
-            Options.BlockRotation = static_cast<std::uint8_t>(setting);
-            RotateBlock(odd);
+            options.BlockRotation = static_cast<std::uint8_t>(setting);
+            engine.RotateBlock(odd);
             ASSERT_EQ(Describe("Block", odd), Describe("Block", clockwise))
                 << "setting " << setting << ", " << Describe("from", start);
         });

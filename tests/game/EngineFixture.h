@@ -28,8 +28,6 @@ inline TBlockRec MakeBlock(int shape, int rotation, int x, int y) {
     return b;
 }
 
-inline void Settle(int col, int row, std::uint8_t shape = 2) { Game.Playfield[col][row] = shape; }
-
 class RecordingHooks : public BlockEngineHooks {
 public:
     std::vector<std::string> events;
@@ -51,18 +49,15 @@ public:
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGameState();
-        ResetPlayfield(Game.Playfield);
-        Game.CurrentGame.Level = 1;
-        Options = TOptionsRec{};
-        SetBlockEngineHooks(&hooks);
+        ResetPlayfield(game.Playfield);
+        game.CurrentGame.Level = 1;
     }
-    void TearDown() override {
-        SetBlockEngineHooks(nullptr);
-        Options = TOptionsRec{};
-    }
+    void Settle(int col, int row, std::uint8_t shape = 2) { game.Playfield[col][row] = shape; }
 
+    GameState game;
+    TOptionsRec options;
     RecordingHooks hooks;
+    BlockEngine engine{game, options, hooks};
 };
 
 }  // namespace kelmaro

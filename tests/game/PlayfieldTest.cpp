@@ -8,15 +8,16 @@ namespace kelmaro {
 namespace {
 
 TEST(PlayfieldTest, ResetLeavesWallsAndFloorAroundAnEmptyWell) {
-    for (auto& column : Game.Playfield) column.fill(3);  // what a finished game may leave
+    TPlayfield field;
+    for (auto& column : field) column.fill(3);  // what a finished game may leave
 
-    ResetPlayfield(Game.Playfield);
+    ResetPlayfield(field);
 
     int empty = 0, border = 0;
     for (int col = 0; col < PlayfieldColumns; ++col) {
         for (int row = 0; row < PlayfieldRows; ++row) {
             const bool isBorder = col == 0 || col == 12 || row == 25;
-            EXPECT_EQ(Game.Playfield[col][row], isBorder ? WallCell : EmptyCell) << col << "," << row;
+            EXPECT_EQ(field[col][row], isBorder ? WallCell : EmptyCell) << col << "," << row;
             (isBorder ? border : empty) += 1;
         }
     }
@@ -31,11 +32,11 @@ TEST(LevelDelayTest, WaitFollowsTheLevelAndStaysInsideTheTable) {
     } cases[] = {
         {1, 60}, {2, 50}, {5, 25}, {9, 8}, {10, 6}, {0, 60}, {-3, 60}, {11, 6}, {1000, 6},
     };
+    GameState game;
     for (const auto& c : cases) {
-        Game.CurrentGame.Level = c.level;
-        EXPECT_EQ(CurrentLevelDelay(), c.steps) << "level " << c.level;
+        game.CurrentGame.Level = c.level;
+        EXPECT_EQ(CurrentLevelDelay(game), c.steps) << "level " << c.level;
     }
-    Game.CurrentGame = {};
 }
 
 }  // namespace

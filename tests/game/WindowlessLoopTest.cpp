@@ -1,16 +1,19 @@
-// The game loop with no window at all: a stand-in GameWindow keeps simulated
-// time, runs scripted input inside the loop's waits and notes what the game
-// shows. No Qt is linked into this program.
+// The game session with no window at all: a stand-in GameWindow keeps
+// simulated time and notes what the game shows, and the test moves time on
+// only through Advance. No Qt is linked into this program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/GameLoop.h"
-#include "game/GameState.h"
-#include "game/GameWindow.h"
+#include "game/GameSession.h"
+#include "game/Scoring.h"
 #include "platform/VirtualKeys.h"
 #include "settings/Options.h"
 
@@ -19,32 +22,18 @@ namespace {
 
 class ScriptedWindow : public QuietWindow {
 public:
-    ScriptedWindow() { SetGameWindow(this); }
-    ~ScriptedWindow() override { SetGameWindow(nullptr); }
-
-    // Runs action inside the loop's dispatch once the clock reaches atMs.
-    void At(std::uint32_t atMs, std::function<void()> action) { script_.emplace(atMs, std::move(action)); }
-
-    std::uint32_t TickCount() override { return now_; }
-    void ProcessMessages() override {
-        while (!script_.empty() && script_.begin()->first <= now_) {
-            auto action = std::move(script_.begin()->second);
-            script_.erase(script_.begin());
-            action();
-        }
-    }
-    void WaitForEvents(std::uint32_t timeoutMs) override {
-        std::uint32_t until = now_ + timeoutMs;
-        if (!script_.empty() && script_.begin()->first < until) until = script_.begin()->first;
-        now_ = until;
-        ASSERT_LT(now_, 3'600'000u) << "the game never ended";
-    }
-
+    std::uint32_t TickCount() override { return now; }
     int RandomInt(int n) override { return n == 7 ? shape - 1 : 0; }
-    void DrawBlock(const TBlockRec& b) override { draws.push_back({now_, b.X, b.Y, b.Rotation}); }
-    void ShowInfo(std::string_view text) override { shown.emplace_back(now_, std::string(text)); }
+    void DrawBlock(const TBlockRec& b) override { draws.push_back({now, b.X, b.Y, b.Rotation}); }
+    void DrawNextBlock(const TBlockRec&) override { ++spawns; }
+    void ShowInfo(std::string_view text) override { shown.emplace_back(now, std::string(text)); }
+    void PlaySoundEvent(SoundEvent event) override { sounds.emplace_back(SoundName(event)); }
     void PlayMusic() override { music.push_back("play"); }
     void StopMusic() override { music.push_back("stop"); }
+    bool ConfirmNewGame() override {
+        now += thinkMs;  // the player thinks it over, then answers
+        return answerYes;
+    }
     bool ScoreQualifies(std::int32_t score) override {
         checkedScores.push_back(score);
         return false;
@@ -55,32 +44,60 @@ public:
         int x, y, rotation;
         bool operator==(const Drawn&) const = default;
     };
+    std::uint32_t now = 0;
     int shape = 1;  // the shape dealt every time
+    std::uint32_t thinkMs = 0;
+    bool answerYes = false;
+    int spawns = 0;
     std::vector<Drawn> draws;
     std::vector<std::pair<std::uint32_t, std::string>> shown;
+    std::vector<std::string> sounds;
     std::vector<std::string> music;
     std::vector<std::int32_t> checkedScores;
-
-private:
-    std::uint32_t now_ = 0;
-    std::multimap<std::uint32_t, std::function<void()>> script_;
 };
 
 class WindowlessLoopTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetGameState();
-        Options = TOptionsRec{};
+    // Runs action once the clock reaches atMs, before the session advances.
+    void At(std::uint32_t atMs, std::function<void()> action) { script_.emplace(atMs, std::move(action)); }
+
+    // Starts a game and moves time from one deadline or scripted input to the
+    // next until the game is over. between() runs after every Advance and
+    // may give input.
+    void PlayNewGame(const std::function<void()>& between = {}) {
+        session.NewGameCommand();
+        for (;;) {
+            while (!script_.empty() && script_.begin()->first <= window.now) {
+                auto action = std::move(script_.begin()->second);
+                script_.erase(script_.begin());
+                action();
+            }
+            std::optional<std::uint32_t> next = session.Advance(window.now);
+            if (between) {
+                between();
+                next = session.Advance(window.now);  // as the window does after every input
+            }
+            if (!session.Running()) return;
+            if (!script_.empty() && (!next || script_.begin()->first < *next)) next = script_.begin()->first;
+            ASSERT_TRUE(next.has_value()) << "the game stands still with nothing to come";
+            window.now = std::max(window.now, *next);
+            ASSERT_LT(window.now, 3'600'000u) << "the game never ended";
+        }
     }
-    void TearDown() override { Options = TOptionsRec{}; }
 
     ScriptedWindow window;
+    TOptionsRec options;
+    GameSession session{window, options};
+    const GameState& game = session.State();
+
+private:
+    std::multimap<std::uint32_t, std::function<void()>> script_;
 };
 
 TEST_F(WindowlessLoopTest, BlockFallsARowEveryLevelWaitAndAKeyActsAtTheNextStep) {
-    window.At(30, [] { GameKeyDown(platform::VK_LEFT); });
-    window.At(2500, [] { EndGameCommand(); });
-    NewGameCommand();
+    At(30, [this] { session.GameKeyDown(platform::VK_LEFT); });
+    At(2500, [this] { session.EndGameCommand(); });
+    PlayNewGame();
 
     using D = ScriptedWindow::Drawn;
     ASSERT_GE(window.draws.size(), 4u);
@@ -90,8 +107,53 @@ TEST_F(WindowlessLoopTest, BlockFallsARowEveryLevelWaitAndAKeyActsAtTheNextStep)
     EXPECT_EQ(window.draws[3], (D{2400, 4, 3, 1}));
     EXPECT_EQ(window.shown.back().second, "Game Over");
     EXPECT_EQ(window.checkedScores, std::vector<std::int32_t>{0});
-    EXPECT_FALSE(Game.Playing);
+    EXPECT_FALSE(game.Playing);
 }
+
+// Something that comes in the middle of a row's wait acts on the step grid
+// exactly where it always did.
+struct GridCase {
+    const char* name;
+    std::vector<std::pair<std::uint32_t, void (*)(GameSession&)>> inputs;
+    std::uint32_t thinkMs;      // how long the new-game question stays open
+    std::uint32_t secondRowAt;  // when the block first moves down
+};
+
+class StepGridTest : public WindowlessLoopTest, public ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(StepGridTest, TheStepInWhichAnInputCameEndsOnTheGridOrWhenTheHoldIsOver) {
+    options.Countdown = false;
+    window.thinkMs = GetParam().thinkMs;
+    for (const auto& [at, input] : GetParam().inputs) At(at, [this, input] { input(session); });
+    At(GetParam().secondRowAt + 10, [this] { session.EndGameCommand(); });
+    PlayNewGame();
+
+    const auto secondRow =
+        std::find_if(window.draws.begin(), window.draws.end(), [](const ScriptedWindow::Drawn& d) { return d.y == 2; });
+    ASSERT_NE(secondRow, window.draws.end());
+    EXPECT_EQ(secondRow->at, GetParam().secondRowAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, StepGridTest,
+    ::testing::Values(GridCase{"NothingComes", {}, 0, 1200},
+                      // Acts at 620; the row still falls on the grid of the wait.
+                      GridCase{"KeyMidStep", {{607, [](GameSession& s) { s.GameKeyDown(platform::VK_UP); }}}, 0, 1200},
+                      // Paused in step 2, resumed at 1010: 58 steps follow the resume.
+                      GridCase{"Pause",
+                               {{30, [](GameSession& s) { s.GameKeyDown(platform::VK_P); }},
+                                {1010, [](GameSession& s) { s.GameKeyDown(platform::VK_P); }}},
+                               0,
+                               1010 + 58 * 20},
+                      // Asked at 110 (step 6), answered No at 610: 54 steps follow.
+                      GridCase{
+                          "NewGameQuestion", {{110, [](GameSession& s) { s.NewGameCommand(); }}}, 500, 610 + 54 * 20},
+                      // A menu open from 110 to 610 holds the game the same way.
+                      GridCase{"MenuOpen",
+                               {{110, [](GameSession& s) { s.Hold(); }}, {610, [](GameSession& s) { s.Release(); }}},
+                               0,
+                               610 + 54 * 20}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct MusicCase {
     bool enabled, mute;
@@ -101,16 +163,15 @@ struct MusicCase {
 TEST_F(WindowlessLoopTest, PauseShowsPausedThenCountsDownAndTouchesMusicOnlyWhenBothSwitchesAreOn) {
     for (const MusicCase& c : {MusicCase{true, true, {"stop", "play"}}, MusicCase{true, false, {}},
                                MusicCase{false, true, {}}, MusicCase{false, false, {}}}) {
-        ResetGameState();
         window.shown.clear();
         window.music.clear();
-        Options.MusicEnabled = c.enabled;
-        Options.MusicMute = c.mute;
-        window.At(window.TickCount() + 30, [] { GameKeyDown(platform::VK_P); });
-        window.At(window.TickCount() + 1000, [] { PauseCommand(); });
-        window.At(window.TickCount() + 3000, [] { EndGameCommand(); });
-        const std::uint32_t start = window.TickCount();
-        NewGameCommand();
+        options.MusicEnabled = c.enabled;
+        options.MusicMute = c.mute;
+        const std::uint32_t start = window.now;
+        At(start + 30, [this] { session.GameKeyDown(platform::VK_P); });
+        At(start + 1000, [this] { session.PauseCommand(); });
+        At(start + 3000, [this] { session.EndGameCommand(); });
+        PlayNewGame();
 
         std::vector<std::pair<std::uint32_t, std::string>> expected = {
             {30, "Paused"},
@@ -122,6 +183,66 @@ TEST_F(WindowlessLoopTest, PauseShowsPausedThenCountsDownAndTouchesMusicOnlyWhen
         EXPECT_EQ(window.shown, expected) << c.enabled << c.mute;
         EXPECT_EQ(window.music, c.calls) << c.enabled << c.mute;
     }
+}
+
+// Upright bars steered into the eleven columns and dropped: every round of
+// eleven removes four rows at once and empties the well. After five rounds
+// the bars fall unsteered into one column until one no longer fits. The
+// counters must follow the scoring rules block by block.
+TEST_F(WindowlessLoopTest, AWholeGameThroughAdvanceAloneScoresByTheRules) {
+    constexpr int Rounds = 5;
+    constexpr int SpawnColumn = 6;  // an upright bar's cells lie in box column 2
+    std::deque<std::uint16_t> keys;
+    int steered = 0;
+    std::int32_t expectedScore = 0, expectedLines = 0, level = 1;
+    std::vector<std::string> expectedSounds;
+    int spawnsSeen = 0;
+
+    PlayNewGame([&] {
+        if (window.spawns != spawnsSeen) {
+            spawnsSeen = window.spawns;
+            if (steered < Rounds * WellColumns) {
+                const int column = steered % WellColumns + 1;
+                const std::uint16_t arrow = column < SpawnColumn ? platform::VK_LEFT : platform::VK_RIGHT;
+                for (int i = 0; i < std::abs(column - SpawnColumn); ++i) keys.push_back(arrow);
+                keys.push_back(platform::VK_SPACE);
+                ++steered;
+                // From the spawn at row 1 to the floor: 21 rows; placing and
+                // dropping earn points at the level.
+                expectedScore += PlacePointsPerLevel * level + 21 * level;
+                expectedSounds.push_back("Drop");
+                if (steered % WellColumns == 0) {
+                    const RemovalScore s = ScoreRemoval(expectedLines, level, 4, true);
+                    expectedScore += s.rowPoints + s.bonus;
+                    expectedLines += 4;
+                    expectedSounds.push_back("Zap");
+                    if (s.levelRises > 0) expectedSounds.push_back("Level");
+                    expectedSounds.push_back("Clear");
+                    level += s.levelRises;
+                }
+            }
+        }
+        if (!keys.empty() && game.PendingKey == 0) {
+            session.GameKeyDown(keys.front());
+            keys.pop_front();
+        }
+    });
+    // Six unsteered bars fill column 6 from the floor to row 1; the seventh
+    // has no room.
+    for (int i = 0; i < 6; ++i) {
+        expectedScore += PlacePointsPerLevel * level;
+        expectedSounds.push_back("Place");
+    }
+
+    EXPECT_EQ(steered, Rounds * WellColumns);
+    EXPECT_EQ(game.CurrentGame.Lines, expectedLines);
+    EXPECT_EQ(game.CurrentGame.Lines, 20);
+    EXPECT_EQ(game.CurrentGame.Level, 2);
+    EXPECT_EQ(game.CurrentGame.Score, expectedScore);
+    EXPECT_EQ(window.sounds, expectedSounds);
+    EXPECT_TRUE(game.GameOver);
+    EXPECT_EQ(window.checkedScores, std::vector<std::int32_t>{expectedScore});
+    EXPECT_EQ(window.shown.back().second, "Game Over");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Simulated time for game-loop tests: the clock jumps straight to the next
+// Simulated time for game tests: the clock jumps straight to the game's next
 // deadline or the next scripted input, so minutes of play take milliseconds
 // and every run is the same.
 #include <QString>
@@ -9,6 +9,8 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -33,6 +35,17 @@ public:
     // A key press (and release) sent to target as the player would type it:
     // menu shortcuts see it first.
     void KeyAt(std::uint32_t atMs, QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // Stands in for the window's game timer: delivers the scripted input as it
+    // falls due, and calls advance() after it and whenever the armed deadline
+    // (a tick count) is reached, until running() turns false.
+    void Drive(const std::function<bool()>& running, const std::function<std::optional<std::uint32_t>()>& deadline,
+               const std::function<void()>& advance);
+    // Time spent inside a modal box or an open menu, which runs its own event
+    // loop: the clock moves on by ms, delivering the input due on the way.
+    void Spend(std::uint32_t ms);
+    // When Drive found the armed deadline reached: the timer's wake-ups.
+    std::vector<std::uint32_t> timerWakeUps;
 
     std::uint32_t Elapsed() const { return now_ - start_; }
     std::uint32_t Now() const { return now_; }

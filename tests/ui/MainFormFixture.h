@@ -19,16 +19,21 @@ class MainFormFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Options = TOptionsRec();
-        ResetGameState();
         LoadEmbeddedResources();
         form = std::make_unique<TMainForm>(FilesInFolder(folder.AppDir()));
         form->FormCreate();
         form->show();
     }
-    void TearDown() override {
-        Game.Playing = false;  // lets the window close without a running game
-        form.reset();
+    void TearDown() override { form.reset(); }
+
+    // Plays a game from the New command to its end, with time standing in
+    // for the window's game timer; schedule its input first.
+    void PlayNewGame(testing_support::SimulatedTime& time) {
+        form->MainMenuGameNewClassicModeClick();
+        time.Drive([this] { return form->Session().Running(); }, [this] { return form->GameDeadline(); },
+                   [this] { form->DriveGame(); });
     }
+    GameState& Game() { return form->Session().State(); }
 
     testing_support::ScratchGameFolder folder{KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"};
     testing_support::ScriptedDialogs dialogs;

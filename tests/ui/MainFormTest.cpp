@@ -234,7 +234,7 @@ TEST_F(MainFormTest, ShortcutsOfDisabledItemsDoNothing) {
     QTest::keyClick(form.get(), Qt::Key_P);   // Pause is disabled while no game runs
     QTest::keyClick(form.get(), Qt::Key_F2);  // Arcade mode is disabled
     EXPECT_FALSE(form->MainMenuGamePause->isChecked());
-    EXPECT_FALSE(Game.Playing);
+    EXPECT_FALSE(Game().Playing);
     EXPECT_FALSE(form->LabelInfo->isVisible());
 }
 
@@ -247,8 +247,8 @@ TEST_F(MainFormTest, BeforeAnyGameEveryScaleShowsBlackPictures) {
 }
 
 TEST_F(MainFormTest, ChoosingTheCheckedScaleAgainLeavesThePicture) {
-    Game.Playfield[3][24] = 2;
-    Game.Playfield[4][24] = 5;
+    Game().Playfield[3][24] = 2;
+    Game().Playfield[4][24] = 5;
     form->RedrawGraphics();
     const QImage before = form->ImgPlayfield->Picture();
     form->MainMenuOptionsBlockScaleSmall->trigger();
@@ -266,15 +266,15 @@ TEST_F(MainFormTest, SwitchingScaleMidGameRedrawsEverythingAndTheGameGoesOn) {
     std::int32_t rowsSeenAfter = 0;
 
     time.At(100, [&] {
-        for (int c = 1; c <= 5; ++c) Game.Playfield[c][24] = static_cast<std::uint8_t>(c);  // settled cells
+        for (int c = 1; c <= 5; ++c) Game().Playfield[c][24] = static_cast<std::uint8_t>(c);  // settled cells
         form->MainMenuOptionsBlockScaleLarge->trigger();
         playfieldAfterSwitch = form->ImgPlayfield->Picture();
         previewAfterSwitch = form->ImgNext->Picture();
-        blockAtSwitch = Game.Block;
+        blockAtSwitch = Game().Block;
     });
-    time.At(3000, [&] { rowsSeenAfter = Game.Block.Y - blockAtSwitch.Y; });
+    time.At(3000, [&] { rowsSeenAfter = Game().Block.Y - blockAtSwitch.Y; });
     time.At(3010, [&] { form->MainMenuGameEndClick(); });
-    form->MainMenuGameNewClassicModeClick();
+    PlayNewGame(time);
 
     ASSERT_EQ(playfieldAfterSwitch.size(), QSize(297, 675));
     // What a repaint at 27 shows: the settled cells and the block where it stood.
@@ -299,11 +299,11 @@ TEST_F(MainFormTest, SwitchingScaleMidGameRedrawsEverythingAndTheGameGoesOn) {
 TEST_F(MainFormTest, AfterAGameOverAScaleChangeShowsTheFieldWithoutBlockAndMovesGameOver) {
     SimulatedTime time;
     ScriptedDialogs dialogs;
-    time.At(100, [&] { Game.Playfield[1][24] = Game.Playfield[2][24] = 3; });
+    time.At(100, [&] { Game().Playfield[1][24] = Game().Playfield[2][24] = 3; });
     time.At(500, [&] { form->MainMenuGameEndClick(); });
-    form->MainMenuGameNewClassicModeClick();
-    ASSERT_FALSE(Game.Playing);
-    ASSERT_FALSE(Game.Block.Placed) << "End lets the falling block move one more row, unplaced";
+    PlayNewGame(time);
+    ASSERT_FALSE(Game().Playing);
+    ASSERT_FALSE(Game().Block.Placed) << "End lets the falling block move one more row, unplaced";
     ASSERT_TRUE(form->LabelInfo->isVisible());
     ASSERT_EQ(form->LabelInfo->text(), "Game Over");
 
@@ -318,7 +318,7 @@ TEST_F(MainFormTest, AfterAGameOverAScaleChangeShowsTheFieldWithoutBlockAndMoves
     platform::Canvas canvas(expected);
     for (int r = 0; r <= LastInteriorRow; ++r)
         for (int c = 1; c <= LastInteriorColumn; ++c)
-            DrawSettledCell(canvas, form->Tiles, 20, c, r, Game.Playfield[c][r]);
+            DrawSettledCell(canvas, form->Tiles, 20, c, r, Game().Playfield[c][r]);
     EXPECT_EQ(form->ImgPlayfield->Picture(), expected);
     EXPECT_FALSE(AllBlack(expected));
 }
@@ -349,7 +349,7 @@ TEST_F(MainFormTest, CancelAfterASettingsOkThatCouldNotWritePutsTheWindowBack) {
         smallCheckedAfter = form->MainMenuOptionsBlockScaleSmall->isChecked();
     });
     time.At(200, [&] { form->MainMenuGameEndClick(); });
-    form->MainMenuGameNewClassicModeClick();
+    PlayNewGame(time);
 
     ASSERT_EQ(dialogs.messages.size(), 2);  // the first start's new table, then the write
     EXPECT_TRUE(dialogs.messages[1].endsWith(QStringLiteral(": Permission denied.")))
@@ -456,7 +456,7 @@ TEST_F(MusicSwitchTest, ChangedInAPauseTheMusicFollowsMuteWhenPaused) {
             afterResume = Playing();
             form->MainMenuGameEndClick();
         });
-        form->MainMenuGameNewClassicModeClick();
+        PlayNewGame(time);
 
         EXPECT_TRUE(checkedInPause);
         EXPECT_EQ(inPause, c.inPause);

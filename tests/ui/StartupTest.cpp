@@ -66,7 +66,6 @@ class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Options = TOptionsRec();
-        ResetGameState();
         LoadEmbeddedResources();
         QApplication::setQuitOnLastWindowClosed(true);
         // Whether a message box shows while a window of the program is up.
@@ -83,16 +82,25 @@ protected:
     // event loop (it must end the program, e.g. by closing the window), and
     // shuts down.
     ProgramRun RunProgram(const std::function<void(TMainForm&)>& whileRunning) {
-        ResetGameState();
         std::unique_ptr<TMainForm> form = StartUp(FilesInFolder(folder.AppDir()));
+        shown = form.get();
         afterStartUp(*form);
         QTimer::singleShot(0, form.get(), [&] { whileRunning(*form); });
         ProgramRun run;
         run.exitCode = RunUntilClosed(*form);
         run.position = form->pos();
         run.gameOverShown = seenGameOver;
+        leftGame = form->Session().State();
         ShutDown(std::move(form));
         return run;
+    }
+
+    // Starts a game from the menu and plays it to its end, with simulated
+    // time standing in for the window's game timer.
+    void PlayNewGame(TMainForm& form) {
+        form.MainMenuGameNewClassicMode->trigger();
+        time.Drive([&form] { return form.Session().Running(); }, [&form] { return form.GameDeadline(); },
+                   [&form] { form.DriveGame(); });
     }
 
     std::string SettingsFile() const {
@@ -113,6 +121,8 @@ protected:
     std::map<QString, bool> shownOverAWindow;
     std::function<void(TMainForm&)> afterStartUp = [](TMainForm&) {};
     bool seenGameOver = false;
+    TMainForm* shown = nullptr;  // the running program's window
+    GameState leftGame;          // the game as the program left it
 };
 
 TEST_F(StartupTest, FirstStartCentresWithTheDefaultsAndExitWritesExactlyFiveKeys) {
@@ -242,7 +252,7 @@ TEST_F(StartupTest, SoundWaitsForTheFirstGame) {
             openInGame = platform::SoundDeviceOpen();
             form.close();
         });
-        form.MainMenuGameNewClassicMode->trigger();
+        PlayNewGame(form);
     });
     platform::ShutdownSound();
     EXPECT_FALSE(loadedAtStart);
@@ -271,19 +281,20 @@ TEST_P(StartupSettingTest, ActsInTheGame) {
         bar.Y = 12;
         bar.Shape = 1;
         bar.Rotation = 1;
-        Game.Block = bar;
-        RotateBlock(Game.Block);
-        rotation = Game.Block.Rotation;
+        GameState& game = shown->Session().State();
+        game.Block = bar;
+        BlockEngine(game, Options, *shown).RotateBlock(game.Block);
+        rotation = game.Block.Rotation;
     });
     time.At(300, [] {
         platform::NotifyApplicationActive(true);
         platform::NotifyApplicationActive(false);
     });
-    time.At(400, [&] { paused = Game.Playing && Window().PauseChecked(); });
+    time.At(400, [&] { paused = shown->Session().State().Playing && shown->PauseChecked(); });
     time.At(500, [] { platform::NotifyApplicationActive(true); });
     const ProgramRun run = RunProgram([&](TMainForm& form) {
         time.At(5000, [&form] { form.close(); });
-        form.MainMenuGameNewClassicMode->trigger();
+        PlayNewGame(form);
     });
     EXPECT_EQ(rotation, c.rotationAfterTurn);
     EXPECT_EQ(paused, c.pausesOnDeactivation);
@@ -321,7 +332,7 @@ TEST_P(CloseDuringGameTest, EndsTheProgramWithoutGameOverOrHighscore) {
             wasPaused = form.MainMenuGamePause->isChecked();
             c.leave(form);
         });
-        form.MainMenuGameNewClassicMode->trigger();
+        PlayNewGame(form);
         seenGameOver = form.LabelInfo->isVisible() && form.LabelInfo->text() == QLatin1String("Game Over");
     });
 
@@ -329,7 +340,7 @@ TEST_P(CloseDuringGameTest, EndsTheProgramWithoutGameOverOrHighscore) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_FALSE(run.gameOverShown);
     EXPECT_TRUE(dialogs.prompts.isEmpty());
-    EXPECT_TRUE(Game.QuitGame);
+    EXPECT_TRUE(leftGame.QuitGame);
     EXPECT_LT(time.Elapsed(), 2500u) << "a pause ends without its countdown";
     EXPECT_NE(SettingsFile().find("[MainForm]\r\nLeft="), std::string::npos);
 }
@@ -383,7 +394,7 @@ TEST_F(EndRequestOverADialogTest, TheSettingsDialogDuringAGameClosesAsCancel) {
             });
             form.MainMenuOptionsSettings->trigger();
         });
-        form.MainMenuGameNewClassicMode->trigger();
+        PlayNewGame(form);
         seenGameOver = form.LabelInfo->isVisible() && form.LabelInfo->text() == QLatin1String("Game Over");
     });
     EXPECT_EQ(dialogsUp, QStringList{QStringLiteral("Settings")});
@@ -391,7 +402,7 @@ TEST_F(EndRequestOverADialogTest, TheSettingsDialogDuringAGameClosesAsCancel) {
     EXPECT_TRUE(dialogs.messages[1].endsWith(QStringLiteral(": Is a directory."))) << dialogs.messages[1].toStdString();
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_FALSE(run.gameOverShown);
-    EXPECT_TRUE(Game.QuitGame) << "the game ended as on Exit";
+    EXPECT_TRUE(leftGame.QuitGame) << "the game ended as on Exit";
     EXPECT_EQ(Options.BlockScale, 27);
     EXPECT_NE(SettingsFile().find("[General]\r\nBlockScale=27\r\n"), std::string::npos) << SettingsFile();
 }
@@ -415,7 +426,7 @@ TEST_F(EndRequestOverADialogTest, TheNamePromptClosesAndStoresNothing) {
             RaiseSigtermOnceADialogShows();
             form.MainMenuGameEnd->trigger();
         });
-        form.MainMenuGameNewClassicMode->trigger();
+        PlayNewGame(form);
     });
     EXPECT_EQ(dialogsUp, QStringList{QStringLiteral("You have a highscore!")});
     EXPECT_EQ(run.exitCode, 0);

@@ -90,7 +90,7 @@ class LevelWaitTest : public LoopTest, public ::testing::WithParamInterface<int>
 TEST_P(LevelWaitTest, ABlockWaitsItsLevelsNumberOfTwentyMillisecondStepsPerRow) {
     const int level = GetParam();
     const std::uint32_t wait = 20u * LevelDelays[level];
-    time.At(0, [level] { Game.CurrentGame.Level = level; });  // inside the first step
+    time.At(0, [level] { TheGame().CurrentGame.Level = level; });  // inside the first step
     EndAt(2 * wait + 10);
     PlayNewGame();
 
@@ -134,13 +134,13 @@ TEST_P(EndTest, BlockMovesOrLandsOnceMoreThenGameOverAndOneScoreCheck) {
 
     EXPECT_EQ(time.Elapsed(), c.endsAt);
     EXPECT_EQ(form->draws.back(), c.lastDrawn);
-    EXPECT_EQ(Game.Block.Placed, c.placed);
-    EXPECT_EQ(Game.CurrentGame.Score, c.score);
-    EXPECT_EQ(Game.CurrentGame.Lines, c.lines);
+    EXPECT_EQ(TheGame().Block.Placed, c.placed);
+    EXPECT_EQ(TheGame().CurrentGame.Score, c.score);
+    EXPECT_EQ(TheGame().CurrentGame.Lines, c.lines);
     EXPECT_EQ(sounds, c.sounds);
     EXPECT_EQ(highscoreChecks, std::vector<std::int32_t>{c.score});
     EXPECT_EQ(InfoText(), "Game Over");
-    EXPECT_FALSE(Game.Playing);
+    EXPECT_FALSE(TheGame().Playing);
     EXPECT_FALSE(form->MainMenuGamePause->isEnabled());
     EXPECT_FALSE(form->MainMenuGameEnd->isEnabled());
     EXPECT_TRUE(form->isVisible());
@@ -179,8 +179,8 @@ TEST_P(LeaveTest, EndsTheStepWithoutGameOverOrScoreCheckAndClosesTheWindow) {
     EXPECT_TRUE(highscoreChecks.empty());
     EXPECT_EQ(InfoText(), "hidden");
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(Game.QuitGame);
-    EXPECT_TRUE(Game.Playing) << "a game left by quitting stays marked as running";
+    EXPECT_TRUE(TheGame().QuitGame);
+    EXPECT_TRUE(TheGame().Playing) << "a game left by quitting stays marked as running";
 }
 
 INSTANTIATE_TEST_SUITE_P(Loop, LeaveTest,
@@ -214,18 +214,14 @@ struct NewGameCase {
 };
 using NewGameYesTest = LoopCaseTest<NewGameCase>;
 
-// A new game started inside the old game's wait plays to its end; the old
-// loop then ends at once and touches nothing the new game left.
+// A new game answered Yes takes over at once; the interrupted game leaves no
+// trace: one game over, one highscore check, the new game's counters only.
 TEST_P(NewGameYesTest, InterruptedGameEndsQuietly) {
     const NewGameCase& c = GetParam();
     form->defaultShape = 7;
     dialogs.AnswerMessage(platform::ModalResult::Yes);
     if (c.pausedFirst) time.KeyAt(30, form.get(), Qt::Key_P);
-    GameSnapshot leftByNewGame{};
-    time.At(110, [&] {
-        form->MainMenuGameNewClassicModeClick();
-        leftByNewGame = GameSnapshot::Take(time);
-    });
+    time.At(110, [&] { form->MainMenuGameNewClassicModeClick(); });
     for (const auto& [at, caption] : c.captions) ProbeInfoAt(at);
     EndAt(3010);  // ends the new game, its block in the air
     PlayNewGame();
@@ -235,13 +231,12 @@ TEST_P(NewGameYesTest, InterruptedGameEndsQuietly) {
     const auto spawn = std::find_if(form->draws.begin(), form->draws.end(), [](const Drawn& d) { return d.at >= 110; });
     ASSERT_NE(spawn, form->draws.end());
     EXPECT_EQ(*spawn, (Drawn{c.newGameSpawnsAt, 5, 1, 1}));
+    ASSERT_NE(spawn + 1, form->draws.end());
+    EXPECT_EQ(*(spawn + 1), (Drawn{c.newGameSpawnsAt + 1200, 5, 2, 1})) << "the new game falls at its own pace";
 
-    ASSERT_FALSE(leftByNewGame.block.Placed) << "the fixture needs the new game's block in the air";
-    EXPECT_TRUE(GameSnapshot::Take(time) == leftByNewGame)
-        << "the interrupted loop moved the block, checked rows or waited again";
-    EXPECT_EQ(highscoreChecks.size(), 1u);
+    EXPECT_EQ(highscoreChecks, std::vector<std::int32_t>{0});
     EXPECT_EQ(InfoText(), "Game Over");
-    EXPECT_FALSE(Game.Playing);
+    EXPECT_FALSE(TheGame().Playing);
     EXPECT_FALSE(form->PauseChecked());
 }
 
@@ -250,6 +245,76 @@ INSTANTIATE_TEST_SUITE_P(Loop, NewGameYesTest,
                                            // The pause resumes with its countdown before the new game starts.
                                            NewGameCase{
                                                "WhilePaused", true, 1610, {{360, "3"}, {860, "2"}, {1360, "1"}}}),
+                         CaseName{});
+
+// New in the middle of something the old game was doing: the new game
+// starts there and then, and nothing of the old one follows.
+struct TakeOverCase {
+    const char* name;
+    void (*schedule)(LoopTest&);  // the old game's input, and New inside it
+    std::uint32_t newGameSpawnsAt;
+    std::size_t highscoreChecks;
+};
+using NewGameTakesOverTest = LoopCaseTest<TakeOverCase>;
+
+TEST_P(NewGameTakesOverTest, TheNewGameStartsAtOnceAndTheOldOneLeavesNoTrace) {
+    const TakeOverCase& c = GetParam();
+    form->defaultShape = 7;
+    dialogs.AnswerMessage(platform::ModalResult::Yes);
+    c.schedule(*this);
+    EndAt(c.newGameSpawnsAt + 1210);  // the new game's block in the air
+    PlayNewGame();
+
+    const auto spawn = std::find_if(form->draws.begin(), form->draws.end(),
+                                    [&c](const Drawn& d) { return d.at >= c.newGameSpawnsAt && d.y == 1; });
+    ASSERT_NE(spawn, form->draws.end());
+    EXPECT_EQ(*spawn, (Drawn{c.newGameSpawnsAt, 5, 1, 1}));
+    ASSERT_NE(spawn + 1, form->draws.end());
+    EXPECT_EQ(*(spawn + 1), (Drawn{c.newGameSpawnsAt + 1200, 5, 2, 1}));
+    for (const auto& [at, name] : sounds) EXPECT_LT(at, c.newGameSpawnsAt) << name << " after the new game began";
+    EXPECT_EQ(TheGame().CurrentGame.Score, 0);
+    EXPECT_EQ(TheGame().CurrentGame.Lines, 0);
+    EXPECT_EQ(highscoreChecks.size(), c.highscoreChecks);
+    EXPECT_EQ(InfoText(), "Game Over");
+    EXPECT_FALSE(form->PauseChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Loop, NewGameTakesOverTest,
+                         ::testing::Values(
+                             // Paused at 30, resumed at 60: the countdown runs until 1560.
+                             TakeOverCase{"DuringACountdown",
+                                          [](LoopTest& t) {
+                                              Options.Countdown = true;
+                                              t.time.KeyAt(30, t.form.get(), Qt::Key_P);
+                                              t.time.KeyAt(60, t.form.get(), Qt::Key_P);
+                                              t.time.At(110, [&t] { t.form->MainMenuGameNewClassicModeClick(); });
+                                          },
+                                          110, 1},
+                             // The square dropped at 40 completes rows 23 and 24, which scroll
+                             // away from 60 to 120.
+                             TakeOverCase{"DuringARowRemoval",
+                                          [](LoopTest& t) {
+                                              Options.Smooth = true;
+                                              t.time.At(0, [] {
+                                                  SetRow(23, "11111..1111");
+                                                  SetRow(24, "11111..1111");
+                                              });
+                                              t.time.KeyAt(30, t.form.get(), Qt::Key_Space);
+                                              t.time.At(70, [&t] { t.form->MainMenuGameNewClassicModeClick(); });
+                                          },
+                                          70, 1},
+                             // Ended at 110: the block moves at 120, the game is over at 170 and
+                             // its score qualifies; New comes while the name is asked for.
+                             TakeOverCase{"DuringTheNamePrompt",
+                                          [](LoopTest& t) {
+                                              t.qualifies = true;
+                                              t.form->enterHighscore = [&t] {
+                                                  t.qualifies = false;
+                                                  t.form->MainMenuGameNewClassicModeClick();
+                                              };
+                                              t.EndAt(110);
+                                          },
+                                          170, 2}),
                          CaseName{});
 
 struct PauseCase {
@@ -279,11 +344,11 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName{});
 
 TEST_F(LoopTest, NewGameStartsAtLevelOneWithZeroCountsAndThePreviewOn) {
-    Game.CurrentGame.Score = 999;
-    Game.CurrentGame.Lines = 45;
-    Game.CurrentGame.Level = 2;
-    UpdateScore();
-    NextLevel();
+    TheGame().CurrentGame.Score = 999;
+    TheGame().CurrentGame.Lines = 45;
+    TheGame().CurrentGame.Level = 2;
+    form->Session().UpdateScore();
+    form->Session().NextLevel();
     form->LabelInfo->setText(QStringLiteral("Game Over"));
     form->LabelInfo->show();
     Options.NextBlock = false;
@@ -318,8 +383,8 @@ TEST_F(LoopTest, AGameWithoutInputEndsByItselfWithGameOver) {
     std::printf("[ figures  ] %.1f s of play took %.1f ms\n", time.Elapsed() / 1000.0, wallMs);
 
     EXPECT_GT(time.Elapsed(), 60000u);  // upright bars stack to the top: about a hundred rows of falling
-    EXPECT_TRUE(Game.GameOver);
-    EXPECT_FALSE(Game.Playing);
+    EXPECT_TRUE(TheGame().GameOver);
+    EXPECT_FALSE(TheGame().Playing);
     EXPECT_EQ(InfoText(), "Game Over");
     EXPECT_EQ(highscoreChecks.size(), 1u);
     EXPECT_FALSE(form->MainMenuGamePause->isEnabled());

@@ -1,7 +1,8 @@
 #pragma once
 // A main window in simulated time for game-loop and row-removal tests: it deals
 // chosen shapes, notes every drawing of the falling block and every sound with
-// its time, and counts the highscore checks.
+// its time, and counts the highscore checks. Simulated time stands in for the
+// window's game timer.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -17,7 +18,7 @@
 #include <vector>
 
 #include "game/BlockRecord.h"
-#include "game/GameLoop.h"
+#include "game/GameSession.h"
 #include "game/GameState.h"
 #include "game/Playfield.h"
 #include "settings/Options.h"
@@ -81,7 +82,10 @@ public:
         if (soundSink) soundSink(SoundName(event));
     }
     bool ScoreQualifies(std::int32_t) override { return scoreQualifies && scoreQualifies(); }
-    void EnterHighscore() override {}
+    std::function<void()> enterHighscore;  // runs inside the name prompt
+    void EnterHighscore() override {
+        if (enterHighscore) enterHighscore();
+    }
 
     // The music player's stops and plays, and every caption the info label
     // was given, in order.
@@ -98,6 +102,10 @@ private:
     SimulatedTime& time_;
 };
 
+// The game of the window under test.
+inline GameState* shownGame = nullptr;
+inline GameState& TheGame() { return *shownGame; }
+
 // The running game's state as the tests compare it.
 struct GameSnapshot {
     TBlockRec block;
@@ -106,7 +114,8 @@ struct GameSnapshot {
     std::uint32_t at;
 
     static GameSnapshot Take(const SimulatedTime& time) {
-        return {Game.Block,    Game.Playfield, Game.CurrentGame.Score, Game.CurrentGame.Lines, Game.CurrentGame.Level,
+        const GameState& game = TheGame();
+        return {game.Block,    game.Playfield, game.CurrentGame.Score, game.CurrentGame.Lines, game.CurrentGame.Level,
                 time.Elapsed()};
     }
     bool operator==(const GameSnapshot& o) const {
@@ -121,14 +130,14 @@ struct GameSnapshot {
 inline void SetRow(int row, const char* cells) {
     for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col) {
         const char c = cells[col - 1];
-        Game.Playfield[col][row] = (c >= '1' && c <= '7') ? static_cast<std::uint8_t>(c - '0') : EmptyCell;
+        TheGame().Playfield[col][row] = (c >= '1' && c <= '7') ? static_cast<std::uint8_t>(c - '0') : EmptyCell;
     }
 }
 
 inline std::string RowText(int row) {
     std::string text;
     for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col) {
-        const std::uint8_t cell = Game.Playfield[col][row];
+        const std::uint8_t cell = TheGame().Playfield[col][row];
         text += cell == EmptyCell ? '.' : static_cast<char>('0' + cell);
     }
     return text;
@@ -151,20 +160,20 @@ inline const std::string NoAutoPauseSettings = "[General]\r\nAutoPause=0\r\n";
 inline const std::string AutoPauseSettings = "[General]\r\nAutoPause=1\r\n";
 
 class LoopTest : public ::testing::Test {
-protected:
+public:
     // settings: the text of the window's Kelmaro.ini.
     explicit LoopTest(const std::string& settings = NoAutoPauseSettings) : folder{KELMARO_GAME_FOLDER, settings} {}
 
     void SetUp() override {
-        ResetGameState();
         QApplication::setQuitOnLastWindowClosed(false);
         LoadEmbeddedResources();
         form = std::make_unique<ScriptedForm>(time, FilesInFolder(folder.AppDir()));
         form->FormCreate();
+        shownGame = &form->Session().State();
         form->soundSink = [this](std::string_view name) { sounds.emplace_back(time.Elapsed(), name); };
         form->scoreQualifies = [this] {
-            highscoreChecks.push_back(Game.CurrentGame.Score);
-            return false;
+            highscoreChecks.push_back(TheGame().CurrentGame.Score);
+            return qualifies;
         };
         form->show();
         dialogs.messages.clear();
@@ -172,7 +181,20 @@ protected:
     }
 
     // Plays a game from the New command to its end; schedule its input first.
-    void PlayNewGame() { form->MainMenuGameNewClassicModeClick(); }
+    void PlayNewGame() {
+        form->MainMenuGameNewClassicModeClick();
+        RunWhileTheGameRuns();
+    }
+    // Removes the full rows as after a landed block, with its waits.
+    void LineCheck() {
+        form->Session().LineCheck(time.Now());
+        form->DriveGame();
+        RunWhileTheGameRuns();
+    }
+    void RunWhileTheGameRuns() {
+        time.Drive([this] { return form->Session().Running(); }, [this] { return form->GameDeadline(); },
+                   [this] { form->DriveGame(); });
+    }
     void EndAt(std::uint32_t ms) {
         time.At(ms, [this] { form->MainMenuGameEndClick(); });
     }
@@ -209,6 +231,7 @@ protected:
     std::unique_ptr<ScriptedForm> form;
     std::vector<std::pair<std::uint32_t, std::string>> sounds;
     std::vector<std::int32_t> highscoreChecks;  // the score at each check
+    bool qualifies = false;                     // the answer of each check
     std::map<std::uint32_t, QString> infoSeen;
 };
 

@@ -14,12 +14,12 @@ class RowRemovalFixture : public LoopTest {
 protected:
     // A grid between games (no falling block), drawn, with the counters given.
     void Prepare(const std::map<int, std::string>& rows, std::int32_t lines, std::int32_t level) {
-        ResetPlayfield(Game.Playfield);
+        ResetPlayfield(TheGame().Playfield);
         for (const auto& [row, cells] : rows) SetRow(row, cells.c_str());
-        Game.CurrentGame.Score = ScoreBefore;
-        Game.CurrentGame.Lines = lines;
-        Game.CurrentGame.Level = level - 1;
-        NextLevel();  // fills the level and points labels
+        TheGame().CurrentGame.Score = ScoreBefore;
+        TheGame().CurrentGame.Lines = lines;
+        TheGame().CurrentGame.Level = level - 1;
+        form->Session().NextLevel();  // fills the level and points labels
         form->RedrawGraphics();
         sounds.clear();
     }
@@ -43,9 +43,9 @@ TEST_P(RowRemovalCaseTest, RemovesScoresAndRaisesTheLevel) {
     LineCheck();
 
     EXPECT_EQ(FieldRows(), c.after);
-    EXPECT_EQ(Game.CurrentGame.Score - ScoreBefore, c.points);
-    EXPECT_EQ(Game.CurrentGame.Lines, c.linesAfter);
-    EXPECT_EQ(Game.CurrentGame.Level, c.levelAfter);
+    EXPECT_EQ(TheGame().CurrentGame.Score - ScoreBefore, c.points);
+    EXPECT_EQ(TheGame().CurrentGame.Lines, c.linesAfter);
+    EXPECT_EQ(TheGame().CurrentGame.Level, c.levelAfter);
     EXPECT_EQ(SoundNames(), c.sounds);
     EXPECT_EQ(time.Elapsed() - start, 50u) << "one 50-ms wait, rows removed or not";
 

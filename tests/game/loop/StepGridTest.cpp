@@ -1,9 +1,10 @@
 // The gravity wait sleeps through a row in one go, yet everything that comes
 // in the middle of it is seen at the same 20-ms step boundary as before: keys
 // at every level, and a menu or a question that holds the game.
+#include <QMenu>
+#include <QTimer>
 #include <vector>
 
-#include "game/Delay.h"
 #include "tests/game/loop/LoopFixture.h"
 
 namespace kelmaro::loop_tests {
@@ -21,7 +22,7 @@ TEST_P(KeyInLongWaitTest, ActsAtTheNextBoundaryAndTheRowKeepsItsTime) {
     const KeyInStepCase& c = GetParam();
     const std::uint32_t row = 20u * LevelDelays[c.level];
     ASSERT_LT(c.keyAt, row - 20) << "the key must come while the wait has steps left to sleep through";
-    time.At(0, [&c] { Game.CurrentGame.Level = c.level; });
+    time.At(0, [&c] { TheGame().CurrentGame.Level = c.level; });
     time.KeyAt(c.keyAt, form.get(), Qt::Key_Left);
     EndAt(row + 10);
     PlayNewGame();
@@ -47,13 +48,13 @@ INSTANTIATE_TEST_SUITE_P(Loop, KeyInLongWaitTest,
 // that step ends when the hold is over, and the 54 steps left follow.
 struct HoldCase {
     const char* name;
-    void (*hold)(ScriptedDialogs&, TMainForm&);
+    void (*hold)(SimulatedTime&, ScriptedDialogs&, TMainForm&);
 };
 using HoldTest = LoopCaseTest<HoldCase>;
 
 TEST_P(HoldTest, TheStepInWhichTheHoldBeganEndsWhenItIsOver) {
     form->defaultShape = 7;
-    time.At(110, [this] { GetParam().hold(dialogs, *form); });
+    time.At(110, [this] { GetParam().hold(time, dialogs, *form); });
     EndAt(1700);
     PlayNewGame();
 
@@ -62,38 +63,30 @@ TEST_P(HoldTest, TheStepInWhichTheHoldBeganEndsWhenItIsOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Loop, HoldTest,
-                         ::testing::Values(
-                             // An open menu dispatches inside the game's dispatch until it closes.
-                             HoldCase{"MenuOpen", [](ScriptedDialogs&, TMainForm&) { Delay(500); }},
-                             HoldCase{"NewGameQuestionAnsweredNo",
-                                      [](ScriptedDialogs& dialogs, TMainForm& form) {
-                                          dialogs.OnMessage(
-                                              [](const QString&) { Delay(500); });  // the player thinks it over
-                                          form.MainMenuGameNewClassicModeClick();
-                                      }}),
+                         ::testing::Values(HoldCase{"MenuOpen",
+                                                    [](SimulatedTime& time, ScriptedDialogs&, TMainForm& form) {
+                                                        emit form.MainMenuGame->aboutToShow();
+                                                        time.Spend(500);
+                                                        emit form.MainMenuGame->aboutToHide();
+                                                    }},
+                                           HoldCase{"NewGameQuestionAnsweredNo",
+                                                    [](SimulatedTime& time, ScriptedDialogs& dialogs, TMainForm& form) {
+                                                        // the player thinks it over
+                                                        dialogs.OnMessage([&time](const QString&) { time.Spend(500); });
+                                                        form.MainMenuGameNewClassicModeClick();
+                                                    }},
+                                           HoldCase{"SettingsDialogOpen",
+                                                    [](SimulatedTime& time, ScriptedDialogs&, TMainForm& form) {
+                                                        QTimer::singleShot(0, [&time] {
+                                                            time.Spend(500);
+                                                            QApplication::activeModalWidget()->close();
+                                                        });
+                                                        form.MainMenuOptionsSettingsClick();
+                                                    }}),
                          CaseName{});
 
-// Passes everything to the simulated clock and notes when each sleep began.
-class SleepLog : public platform::Clock {
-public:
-    explicit SleepLog(SimulatedTime& time) : time_(time) { platform::SetClock(this); }
-    ~SleepLog() override { platform::SetClock(&time_); }
-    std::uint32_t TickCount() override { return time_.TickCount(); }
-    void WaitForEvents(std::uint32_t timeoutMs) override {
-        began.push_back(time_.Elapsed());
-        time_.WaitForEvents(timeoutMs);
-    }
-    void DeliverDueInput() override { time_.DeliverDueInput(); }
-
-    std::vector<std::uint32_t> began;
-
-private:
-    SimulatedTime& time_;
-};
-
-TEST_F(LoopTest, AFallingBlockSleepsOncePerRowAndOnceMoreForAKey) {
+TEST_F(LoopTest, TheGameTimerWakesOncePerRowAndOnceMoreForAKey) {
     form->shapes = {1};
-    SleepLog sleeps(time);
     time.KeyAt(1210, form.get(), Qt::Key_Left);
     EndAt(3610);
     PlayNewGame();
@@ -101,10 +94,10 @@ TEST_F(LoopTest, AFallingBlockSleepsOncePerRowAndOnceMoreForAKey) {
     ASSERT_GE(form->draws.size(), 4u);
     EXPECT_EQ(form->draws[2], (Drawn{1220, 4, 2, 1}));
     EXPECT_EQ(form->draws[3], (Drawn{2400, 4, 3, 1}));
-    // Woken by the key at 1210, then at the boundary where it acts.
-    const std::vector<std::uint32_t> firstRows{0, 1200, 1210, 1220, 2400};
-    ASSERT_GE(sleeps.began.size(), firstRows.size());
-    EXPECT_EQ(std::vector<std::uint32_t>(sleeps.began.begin(), sleeps.began.begin() + 5), firstRows);
+    // The key at 1210 re-arms the timer for the boundary where it acts.
+    const std::vector<std::uint32_t> firstRows{1200, 1220, 2400};
+    ASSERT_GE(time.timerWakeUps.size(), firstRows.size());
+    EXPECT_EQ(std::vector<std::uint32_t>(time.timerWakeUps.begin(), time.timerWakeUps.begin() + 3), firstRows);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ int MeasureTitleMusic(kelmaro::TMainForm& form, double seconds) {
         gameThreadPercent = cpu.ThreadPercentOfOneCore();
         wall = cpu.WallSeconds();
         openAtEnd = platform::SoundDeviceOpen();
-        playingAtEnd = form.MediaPlayer1.Playing() && form.MediaPlayer1.IsOpen();
+        playingAtEnd = form.MediaPlayer1.Playing();
         loop.quit();
     });
     loop.exec();

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     if (music) {
         theme.Open(kelmaro::MusicTrackPath(appDir));
         theme.Play();
-        if (!theme.IsOpen()) {
+        if (!Mix_PlayingMusic()) {
             std::printf("  the theme %s did not load: no figures\n", kelmaro::MusicTrackPath(appDir).c_str());
             return 1;
         }

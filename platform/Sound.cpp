@@ -334,6 +334,8 @@ bool IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reaso
 void MediaPlayer::Open(const std::string& path) {
     std::lock_guard lock(sound.mutex);
     MusicState& music = sound.music;
+    // The track already loaded stays, and with it its place in the music.
+    if (!path.empty() && path == music.path && music.playable) return;
     if (music.track) {
         mixer->HaltMusic();
         mixer->FreeMusic(music.track);
@@ -343,11 +345,6 @@ void MediaPlayer::Open(const std::string& path) {
     UpdateMusicLocked();
     // A track that played may have gone: the device may rest now.
     if (sound.state == DeviceState::Open) ArmRestLocked();
-}
-
-bool MediaPlayer::IsOpen() const {
-    std::lock_guard lock(sound.mutex);
-    return sound.music.playable;
 }
 
 bool MediaPlayer::Playing() const {

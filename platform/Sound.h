@@ -51,11 +51,9 @@ class MediaPlayer {
 public:
     // Names the track (WAV or OGG, told apart by the content). It is loaded
     // as soon as the device is open; a missing or unplayable file leaves the
-    // player closed. The empty path closes the player.
+    // player closed. The empty path closes the player. Naming the track that
+    // is loaded already keeps it where it is.
     void Open(const std::string& path);
-    // True once the track has loaded on an open device (also while the
-    // device rests).
-    bool IsOpen() const;
     // True from Play to Stop, while a track is named: the track sounds, or
     // will as soon as the device is open.
     bool Playing() const;

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "game/BlockShapes.h"
 #include "game/GameLoop.h"
 #include "game/GameState.h"
 #include "game/Playfield.h"
@@ -42,6 +43,10 @@ std::string AppDir;
 namespace {
 
 constexpr int DesignScale = SmallBlockScale;
+
+bool IsMenuBlockScale(int scale) {
+    return scale == SmallBlockScale || scale == MediumBlockScale || scale == LargeBlockScale;
+}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                   Qt::Alignment align) {
@@ -268,9 +273,14 @@ void TMainForm::FormCreate() {
     MainMenuOptionsMusic->setChecked(Options.MusicEnabled);
     StartSoundAndMusic(MediaPlayer1, AppDir);
     LoadSounds(Options.SoundScheme);
-    ApplyBlockScale(Options.BlockScale);
-    GenerateGraphics();
-    RedrawGraphics();
+    // The scale's menu handler builds the pictures and the layout; a scale
+    // that has none gets them here, so that they are built once either way.
+    if (IsMenuBlockScale(Options.BlockScale)) {
+        ApplyBlockScale(Options.BlockScale);
+    } else {
+        GenerateGraphics();
+        RedrawGraphics();
+    }
     LoadHighscores(files_.HighscoreFile);
 }
 
@@ -366,7 +376,8 @@ void TMainForm::SetBlockScale(QAction* item, int scale) {
     Options.BlockScale = scale;
     ImgPlayfield->ClearPicture();
     ImgNext->ClearPicture();
-    GenerateGraphics();
+    // Choosing the scale shown already keeps its pictures.
+    if (BlockGfx.Count() != ShapeCount * RotationCount || BlockGfx.Width() != BoxSize * scale) GenerateGraphics();
     RedrawGraphics();
     // A larger window stays on its screen; at start-up the first show places it.
     if (isVisible()) KeepGrownWindowOnScreen(*this, frameBefore);

@@ -150,8 +150,8 @@ TEST_F(SoundTest, OpenDeviceLeavesTheStopSignalsAlone) {
 TEST_F(SoundTest, MusicPlayerWithoutDeviceDoesNothing) {
     platform::MediaPlayer player;
     player.Play();
+    EXPECT_FALSE(player.Playing());
     player.Stop();
-    EXPECT_FALSE(player.IsOpen());
 }
 
 // Scoped environment variable, restored afterwards so other cases keep the

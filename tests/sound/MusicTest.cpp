@@ -46,7 +46,6 @@ TEST_F(MusicTest, MusicOnAtStartUpLoopsAndStopAndPlayPauseAndResumeIt) {
     Options.MusicEnabled = true;
     StartSoundAndMusic(player_, folder_.AppDir());  // opens the device in the background
     ASSERT_TRUE(platform::SoundAvailable());        // waits for it
-    EXPECT_TRUE(player_.IsOpen());
     Wait(300);
     player_.Stop();  // the pause
     Wait(300);
@@ -89,7 +88,6 @@ TEST_F(MusicTest, StoppedMusicLetsTheDeviceRestAndPlayWakesIt) {
     player_.Stop();
     Wait(platform::DeviceRestAfterMs + 500);
     EXPECT_FALSE(platform::SoundDeviceOpen()) << "stopped music kept the device open";
-    EXPECT_TRUE(player_.IsOpen());
 
     player_.Play();
     Wait(400);
@@ -106,7 +104,6 @@ TEST_F(MusicTest, WithoutTrackPlayAndStopDoNothing) {
     player_.Stop();
     player_.Play();
     Wait(100);
-    EXPECT_FALSE(player_.IsOpen());
     EXPECT_EQ(soundtest::Peak(recorder.Finish()), 0);
 }
 
@@ -119,7 +116,6 @@ TEST_F(MusicTest, WithoutDeviceTheGameGoesOnSilently) {
     player_.Stop();
     player_.Play();
     EXPECT_FALSE(platform::SoundAvailable());
-    EXPECT_FALSE(player_.IsOpen());
     player_.Stop();
     player_.Play();
 }
@@ -132,7 +128,6 @@ TEST_F(MusicTest, AnOggFileInTheThemesPlacePlays) {
     ASSERT_TRUE(recorder.Open());
     EXPECT_TRUE(ToggleMusic(player_, folder_.AppDir(), false));
     Wait(400);
-    EXPECT_TRUE(player_.IsOpen());
     EXPECT_GE(soundtest::PeakOfTail(recorder.Finish(), 100), TrackLevel * 8 / 10);
 }
 

@@ -36,7 +36,7 @@ protected:
         char pattern[] = "/tmp/kelmaro-hs-ui-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         appDir_ = std::string(pattern) + "/";
-        path_ = HighscoreFilePath(appDir_);
+        path_ = appDir_ + "Highscores.dat";
         SetDefaultHighscores(Highscores);
     }
 

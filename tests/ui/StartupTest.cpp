@@ -203,7 +203,9 @@ TEST_F(StartupTest, TheScaleChosenInTheMenuSurvivesARestart) {
     });
     bool largeChecked = false, smallChecked = true;
     QSize client, picture;
+    unsigned fieldDrawings = 0;
     RunProgram([&](TMainForm& form) {
+        fieldDrawings = form.FieldRepaintCount();
         largeChecked = form.MainMenuOptionsBlockScaleLarge->isChecked();
         smallChecked = form.MainMenuOptionsBlockScaleSmall->isChecked();
         client = form.Client->size();
@@ -215,6 +217,7 @@ TEST_F(StartupTest, TheScaleChosenInTheMenuSurvivesARestart) {
     EXPECT_EQ(Options.BlockScale, 27);
     EXPECT_EQ(client, QSize(429, 687));
     EXPECT_EQ(picture, QSize(297, 675));
+    EXPECT_EQ(fieldDrawings, 1u) << "start-up built the layout and the field more than once";
 }
 
 // Whether the sound mixer is in the process (with SDL and the dozens of

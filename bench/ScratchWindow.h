@@ -15,7 +15,8 @@ namespace bench {
 
 class ScratchWindow {
 public:
-    ScratchWindow() : folder_(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"), form_(Prepare(folder_)) {
+    ScratchWindow()
+        : folder_(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"), context_(Prepare(folder_)), form_(context_) {
         kelmaro::platform::RunHandler([this] { form_.FormCreate(); });
         form_.show();
         QCoreApplication::processEvents();
@@ -31,6 +32,7 @@ private:
     }
 
     kelmaro::testing_support::ScratchGameFolder folder_;
+    kelmaro::GameContext context_;
     kelmaro::TMainForm form_;
 };
 

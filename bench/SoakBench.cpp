@@ -154,8 +154,8 @@ private:
 class CheckedWindow : public kelmaro::TMainForm {
 public:
     CheckedWindow(Bot& bot, soak::SoakReferee& referee, kelmaro::testing_support::ScriptedDialogs& dialogs,
-                  kelmaro::GameFiles files)
-        : TMainForm(std::move(files)), bot_(bot), referee_(referee), dialogs_(dialogs) {}
+                  kelmaro::GameContext& context)
+        : TMainForm(context), bot_(bot), referee_(referee), dialogs_(dialogs) {}
 
     unsigned games = 0;
     std::function<void(const std::string&)> onFault;
@@ -334,7 +334,8 @@ int main(int argc, char** argv) {
         kelmaro::ResetGameState();
         QApplication::setQuitOnLastWindowClosed(false);
         kelmaro::LoadEmbeddedResources();
-        auto window = std::make_unique<CheckedWindow>(bot, referee, dialogs, kelmaro::FilesInFolder(folder.AppDir()));
+        kelmaro::GameContext context(kelmaro::FilesInFolder(folder.AppDir()));
+        auto window = std::make_unique<CheckedWindow>(bot, referee, dialogs, context);
         window->onFault = [&](const std::string& what) { Fail(what, current); };
         window->FormCreate();
         window->show();

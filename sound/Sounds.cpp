@@ -9,8 +9,6 @@
 
 namespace kelmaro {
 
-std::array<std::vector<std::uint8_t>, 6> Sounds;
-
 namespace {
 
 // The event's own switch, in the order of SoundNames.
@@ -22,7 +20,7 @@ bool EventSwitchedOn(std::size_t index) {
 
 }  // namespace
 
-void LoadSounds(const std::string& appDir, const std::string& scheme) {
+void LoadSounds(SoundBuffers& sounds, const std::string& appDir, const std::string& scheme) {
     // The name comes from the settings in Windows-1252; folders are named in
     // the system's own encoding.
     const std::string folderName = platform::FromCp1252(scheme).toStdString();
@@ -38,23 +36,23 @@ void LoadSounds(const std::string& appDir, const std::string& scheme) {
         // The effect playing decodes its own copy, so a buffer may change at
         // any time.
         if (file.problem.empty())
-            Sounds[i] = std::move(file.bytes);
+            sounds[i] = std::move(file.bytes);
         else
             ReportLoadFailure(path, file.problem);
     }
 }
 
-void PlaySoundEvent(std::string_view name) {
+void PlaySoundEvent(const SoundBuffers& sounds, std::string_view name) {
     if (!Options.SoundEnabled) return;
     const auto index = SoundIndex(name);
     if (!index || !EventSwitchedOn(*index)) return;
-    const std::vector<std::uint8_t>& buffer = Sounds[*index];
+    const std::vector<std::uint8_t>& buffer = sounds[*index];
     platform::PlayWavFromMemory(buffer.empty() ? nullptr : buffer.data(), buffer.size());
 }
 
-void FreeSounds() {
+void FreeSounds(SoundBuffers& sounds) {
     platform::PlayWavFromMemory(nullptr, 0);
-    for (auto& buffer : Sounds) std::vector<std::uint8_t>().swap(buffer);
+    for (auto& buffer : sounds) std::vector<std::uint8_t>().swap(buffer);
 }
 
 }  // namespace kelmaro

@@ -13,7 +13,7 @@
 #include "ui/CommandLine.h"
 #include "ui/DesktopIdentity.h"
 #include "ui/EmbeddedResources.h"
-#include "ui/GameFiles.h"
+#include "ui/GameContext.h"
 #include "ui/MainForm.h"
 #include "ui/Startup.h"
 
@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     const std::string appDir = platform::ProgramFolder();
     const platform::UserFilePlaces places = platform::FindUserFiles(appDir);
     for (const std::string& folder : places.FoldersToCreate) platform::CreateFolderPath(folder);
-    auto form = kelmaro::StartUp(kelmaro::GameFiles{appDir, places.SettingsFile, places.HighscoreFile});
+    kelmaro::GameContext context(kelmaro::GameFiles{appDir, places.SettingsFile, places.HighscoreFile});
+    auto form = kelmaro::StartUp(context);
     const int result = kelmaro::RunUntilClosed(*form);
     kelmaro::ShutDown(std::move(form));
     platform::ShutdownSound();

@@ -38,8 +38,6 @@
 
 namespace kelmaro {
 
-std::string AppDir;
-
 namespace {
 
 constexpr int DesignScale = SmallBlockScale;
@@ -69,7 +67,7 @@ void ConnectClick(QAction* item, std::function<void()> handler) {
 
 }  // namespace
 
-TMainForm::TMainForm(GameFiles files) : files_(std::move(files)) {
+TMainForm::TMainForm(GameContext& context) : context_(context) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral(KELMARO_TITLE));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -249,11 +247,10 @@ void TMainForm::BuildMenu() {
 }
 
 void TMainForm::FormCreate() {
-    AppDir = files_.AppDir;
     Game.Playing = false;
     Game.GameOver = false;
     Game.QuitGame = false;
-    FreeSounds();  // the six buffers start empty
+    FreeSounds(context_.Sounds);  // the six buffers start empty
 
     // A first start centres the window for its designed outer size: the menu
     // bar over the client area laid out for the design scale (the scale read
@@ -264,14 +261,14 @@ void TMainForm::FormCreate() {
     const QSize screen = platform::PrimaryScreenSize();
     const QSize designed = sizeHint();
     const WindowPosition position = ReadStartupSettings(
-        files_.SettingsFile, {screen.width(), screen.height(), designed.width(), designed.height()});
+        context_.Files.SettingsFile, {screen.width(), screen.height(), designed.width(), designed.height()});
     move(position.Left, position.Top);
     cornerToShowAt_ = QPoint(position.Left, position.Top);
 
     if (Options.AutoPause) AttachTaskSwitchHandlers(true);
     MainMenuOptionsSoundEffects->setChecked(Options.SoundEnabled);
     MainMenuOptionsMusic->setChecked(Options.MusicEnabled);
-    StartSoundAndMusic(MediaPlayer1, AppDir);
+    StartSoundAndMusic(MediaPlayer1, context_.Files.AppDir);
     LoadSounds(Options.SoundScheme);
     // The scale's menu handler builds the pictures and the layout; a scale
     // that has none gets them here, so that they are built once either way.
@@ -281,14 +278,14 @@ void TMainForm::FormCreate() {
         GenerateGraphics();
         RedrawGraphics();
     }
-    LoadHighscores(files_.HighscoreFile);
+    LoadHighscores(context_.Highscores, context_.Files.HighscoreFile);
 }
 
 void TMainForm::FormDestroy() {
     AttachTaskSwitchHandlers(false);  // nothing may call into a window that is going
-    FreeSounds();
+    FreeSounds(context_.Sounds);
     const QPoint corner = isVisible() ? OuterCorner(*this) : closedAt_.value_or(OuterCorner(*this));
-    WriteShutdownSettings(files_.SettingsFile, {corner.x(), corner.y()});
+    WriteShutdownSettings(context_.Files.SettingsFile, {corner.x(), corner.y()});
 }
 
 void TMainForm::AttachTaskSwitchHandlers(bool attach) {
@@ -302,7 +299,7 @@ void TMainForm::AppActivate() { kelmaro::AppActivate(); }
 void TMainForm::AppDeactivate() { kelmaro::AppDeactivate(); }
 
 void TMainForm::MainMenuOptionsSettingsClick() {
-    TOptionsForm form(*this, files_, this);
+    TOptionsForm form(*this, context_.Files, this);
     form.ShowModal();
 }
 
@@ -325,7 +322,9 @@ void TMainForm::ApplyBlockScale(int scale) {
     }
 }
 
-void TMainForm::LoadSounds(const std::string& scheme) { kelmaro::LoadSounds(AppDir, scheme); }
+void TMainForm::LoadSounds(const std::string& scheme) {
+    kelmaro::LoadSounds(context_.Sounds, context_.Files.AppDir, scheme);
+}
 
 void TMainForm::ShowNextBlock(bool show) {
     if (show)
@@ -337,11 +336,11 @@ void TMainForm::ShowNextBlock(bool show) {
 
 void TMainForm::MainMenuOptionsSoundEffectsClick() { MainMenuOptionsSoundEffects->setChecked(ToggleSoundEffects()); }
 void TMainForm::MainMenuOptionsMusicClick() {
-    MainMenuOptionsMusic->setChecked(ToggleMusic(MediaPlayer1, AppDir, PauseChecked()));
+    MainMenuOptionsMusic->setChecked(ToggleMusic(MediaPlayer1, context_.Files.AppDir, PauseChecked()));
 }
 
 void TMainForm::ApplyMusicSwitches(bool enabled, bool mute) {
-    FollowMusicSwitches(MediaPlayer1, AppDir, {Options.MusicEnabled, Options.MusicMute}, {enabled, mute},
+    FollowMusicSwitches(MediaPlayer1, context_.Files.AppDir, {Options.MusicEnabled, Options.MusicMute}, {enabled, mute},
                         PauseChecked());
 }
 
@@ -401,7 +400,7 @@ void TMainForm::EraseBlock(const TBlockRec& block) {
     kelmaro::EraseBlock(ImgPlayfield->GetCanvas(), block, Options.BlockScale);
 }
 
-void TMainForm::PlaySoundEvent(std::string_view name) { kelmaro::PlaySoundEvent(name); }
+void TMainForm::PlaySoundEvent(std::string_view name) { kelmaro::PlaySoundEvent(context_.Sounds, name); }
 
 int TMainForm::RandomInt(int n) { return platform::RandomInt(n); }
 
@@ -476,10 +475,12 @@ void TMainForm::Randomize() { platform::Randomize(); }
 void TMainForm::PlayMusic() { MediaPlayer1.Play(); }
 void TMainForm::StopMusic() { MediaPlayer1.Stop(); }
 
-bool TMainForm::ScoreQualifies(std::int32_t score) { return score >= Highscores[10].Score; }
-void TMainForm::EnterHighscore() { kelmaro::EnterHighscore(Game.CurrentGame, files_.HighscoreFile, this); }
+bool TMainForm::ScoreQualifies(std::int32_t score) { return score >= context_.Highscores[10].Score; }
+void TMainForm::EnterHighscore() {
+    kelmaro::EnterHighscore(context_.Highscores, Game.CurrentGame, context_.Files.HighscoreFile, this);
+}
 
-void TMainForm::MainMenuGameViewHighscoresClick() { ShowHighscoreDialog(this); }
+void TMainForm::MainMenuGameViewHighscoresClick() { ShowHighscoreDialog(context_.Highscores, this); }
 
 // Window events and menu commands hand over to the game.
 void TMainForm::FormKeyDown(std::uint16_t& Key, unsigned /*Shift*/) { GameKeyDown(Key); }

@@ -11,7 +11,7 @@
 #include "platform/ImageList.h"
 #include "platform/Sound.h"
 #include "ui/BlockGraphics.h"
-#include "ui/GameFiles.h"
+#include "ui/GameContext.h"
 #include "ui/OptionsFormHost.h"
 
 class QAction;
@@ -26,9 +26,6 @@ namespace kelmaro {
 class Bevel;
 struct MainLayout;
 
-// The folder of the program file, ending in the native separator.
-extern std::string AppDir;
-
 // The main window: the playfield, the preview, the score boxes and the menu.
 // A game runs inside the New command's handler (PlayGame) and keeps the
 // window alive by dispatching events while it waits; the game sees the
@@ -36,8 +33,9 @@ extern std::string AppDir;
 class TMainForm : public QMainWindow, public GameWindow, public OptionsFormHost {
     Q_OBJECT
 public:
-    // files names where the program folder, the settings and the highscores are.
-    explicit TMainForm(GameFiles files);
+    // context holds what the window works on for the whole run: where the
+    // files are, the highscore table and the sound effects.
+    explicit TMainForm(GameContext& context);
     ~TMainForm() override;
 
     // Components, named as in the window's design.
@@ -152,7 +150,7 @@ private:
     void PlaceComponents(const MainLayout& layout);
     void SetBlockScale(QAction* item, int scale);
 
-    GameFiles files_;
+    GameContext& context_;
     unsigned repaintCount_ = 0;  // counts full repaints of the field
     // Where the window's outer corner was when it was closed. Once a window
     // manager has let go of the hidden window, it has no frame any more.

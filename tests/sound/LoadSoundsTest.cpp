@@ -124,7 +124,7 @@ const LoadCase LoadCases[] = {
 class LoadSoundsTest : public ::testing::TestWithParam<LoadCase> {
 protected:
     void SetUp() override {
-        for (auto& buffer : Sounds) buffer.clear();
+        for (auto& buffer : sounds_) buffer.clear();
         responder_.message = [this](const QString& text, platform::MsgDlgType type, platform::MsgDlgButtons buttons) {
             EXPECT_EQ(type, platform::MsgDlgType::Error);
             EXPECT_EQ(buttons, platform::MsgDlgButtons::OK);
@@ -135,10 +135,11 @@ protected:
     }
     void TearDown() override {
         platform::SetDialogResponder(nullptr);
-        FreeSounds();
+        FreeSounds(sounds_);
     }
 
     GameFolder folder_;
+    SoundBuffers sounds_;
     platform::DialogResponder responder_;
     std::vector<std::string> messages_;
 };
@@ -149,7 +150,7 @@ TEST_P(LoadSoundsTest, MessagesAndBuffers) {
     c.arrange(folder_.Path());
     for (const std::string& scheme : c.schemes) {
         messages_.clear();
-        LoadSounds(app, scheme);
+        LoadSounds(sounds_, app, scheme);
     }
 
     ASSERT_EQ(messages_.size(), c.messages.size()) << ::testing::PrintToString(messages_);
@@ -164,9 +165,9 @@ TEST_P(LoadSoundsTest, MessagesAndBuffers) {
             EXPECT_EQ(messages_[i], expected);
         }
     }
-    for (std::size_t i = 0; i < Sounds.size(); ++i) {
+    for (std::size_t i = 0; i < sounds_.size(); ++i) {
         const auto expected = c.buffers[i].empty() ? std::vector<std::uint8_t>{} : WavOf(c.buffers[i], i);
-        EXPECT_TRUE(Sounds[i] == expected)
+        EXPECT_TRUE(sounds_[i] == expected)
             << SoundNames[i] << " should hold " << (c.buffers[i].empty() ? "nothing" : c.buffers[i]);
     }
 }

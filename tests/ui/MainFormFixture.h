@@ -21,7 +21,7 @@ protected:
         Options = TOptionsRec();
         ResetGameState();
         LoadEmbeddedResources();
-        form = std::make_unique<TMainForm>(FilesInFolder(folder.AppDir()));
+        form = std::make_unique<TMainForm>(context);
         form->FormCreate();
         form->show();
     }
@@ -31,6 +31,7 @@ protected:
     }
 
     testing_support::ScratchGameFolder folder{KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"};
+    GameContext context{FilesInFolder(folder.AppDir())};
     testing_support::ScriptedDialogs dialogs;
     std::unique_ptr<TMainForm> form;
 };

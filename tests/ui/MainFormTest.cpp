@@ -68,10 +68,9 @@ TEST_F(MainFormTest, AScoreQualifiesFromTheTenthEntrysScoreUp) {
         {INT32_MAX, INT32_MAX - 1, false},
     };
     for (const Case& c : cases) {
-        Highscores[10].Score = c.tenth;
+        context.Highscores[10].Score = c.tenth;
         EXPECT_EQ(form->ScoreQualifies(c.score), c.qualifies) << "tenth entry " << c.tenth << ", score " << c.score;
     }
-    SetDefaultHighscores(Highscores);
 }
 
 struct ScaleCase {

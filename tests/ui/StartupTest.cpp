@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -84,7 +85,9 @@ protected:
     // shuts down.
     ProgramRun RunProgram(const std::function<void(TMainForm&)>& whileRunning) {
         ResetGameState();
-        std::unique_ptr<TMainForm> form = StartUp(FilesInFolder(folder.AppDir()));
+        // Every run is a start of the program, with a context of its own.
+        context.emplace(FilesInFolder(folder.AppDir()));
+        std::unique_ptr<TMainForm> form = StartUp(*context);
         afterStartUp(*form);
         QTimer::singleShot(0, form.get(), [&] { whileRunning(*form); });
         ProgramRun run;
@@ -108,6 +111,7 @@ protected:
     static void Close(TMainForm& form) { form.close(); }
 
     ScratchGameFolder folder{KELMARO_GAME_FOLDER};
+    std::optional<GameContext> context;
     SimulatedTime time;
     ScriptedDialogs dialogs;
     std::map<QString, bool> shownOverAWindow;
@@ -314,8 +318,8 @@ class CloseDuringGameTest : public StartupTest, public ::testing::WithParamInter
 TEST_P(CloseDuringGameTest, EndsTheProgramWithoutGameOverOrHighscore) {
     const CloseCase& c = GetParam();
     WriteSettings("[General]\r\nCountdown=1\r\n");
-    afterStartUp = [](TMainForm&) {
-        for (int i = 1; i <= HighscoreCount; ++i) Highscores[i].Score = -1;
+    afterStartUp = [this](TMainForm&) {
+        for (int i = 1; i <= HighscoreCount; ++i) context->Highscores[i].Score = -1;
     };
     bool wasPaused = false;
     const ProgramRun run = RunProgram([&](TMainForm& form) {
@@ -401,8 +405,8 @@ TEST_F(EndRequestOverADialogTest, TheSettingsDialogDuringAGameClosesAsCancel) {
 
 // The name prompt after a game over: the entry is not stored.
 TEST_F(EndRequestOverADialogTest, TheNamePromptClosesAndStoresNothing) {
-    afterStartUp = [](TMainForm&) {
-        for (int i = 1; i <= HighscoreCount; ++i) Highscores[i].Score = -1;
+    afterStartUp = [this](TMainForm&) {
+        for (int i = 1; i <= HighscoreCount; ++i) context->Highscores[i].Score = -1;
         platform::SetDialogResponder(nullptr);  // the prompt shows for real
     };
     const auto highscoreFile = [&] {
@@ -422,7 +426,7 @@ TEST_F(EndRequestOverADialogTest, TheNamePromptClosesAndStoresNothing) {
     });
     EXPECT_EQ(dialogsUp, QStringList{QStringLiteral("You have a highscore!")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(Highscores[1].Score, -1);
+    EXPECT_EQ(context->Highscores[1].Score, -1);
     EXPECT_EQ(highscoreFile(), before) << "a cut-off name prompt stores nothing";
 }
 

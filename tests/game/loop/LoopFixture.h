@@ -54,7 +54,7 @@ inline std::ostream& operator<<(std::ostream& out, const Drawn& d) {
 
 class ScriptedForm : public TMainForm {
 public:
-    ScriptedForm(SimulatedTime& time, GameFiles files) : TMainForm(std::move(files)), time_(time) {}
+    ScriptedForm(SimulatedTime& time, GameContext& context) : TMainForm(context), time_(time) {}
 
     std::deque<int> shapes;  // shapes (1..7) dealt in order, then defaultShape
     int defaultShape = 1;
@@ -159,7 +159,7 @@ protected:
         ResetGameState();
         QApplication::setQuitOnLastWindowClosed(false);
         LoadEmbeddedResources();
-        form = std::make_unique<ScriptedForm>(time, FilesInFolder(folder.AppDir()));
+        form = std::make_unique<ScriptedForm>(time, context);
         form->FormCreate();
         form->soundSink = [this](std::string_view name) { sounds.emplace_back(time.Elapsed(), name); };
         form->scoreQualifies = [this] {
@@ -204,6 +204,7 @@ protected:
     }
 
     ScratchGameFolder folder;
+    GameContext context{FilesInFolder(folder.AppDir())};
     SimulatedTime time;
     ScriptedDialogs dialogs;
     std::unique_ptr<ScriptedForm> form;

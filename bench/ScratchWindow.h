@@ -16,7 +16,9 @@ namespace bench {
 class ScratchWindow {
 public:
     ScratchWindow()
-        : folder_(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"), context_(Prepare(folder_)), form_(context_) {
+        : folder_(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"),
+          context_(Prepare(folder_), shell_, activation_),
+          form_(context_) {
         kelmaro::platform::RunHandler([this] { form_.FormCreate(); });
         form_.show();
         QCoreApplication::processEvents();
@@ -32,6 +34,8 @@ private:
     }
 
     kelmaro::testing_support::ScratchGameFolder folder_;
+    kelmaro::platform::DesktopShell shell_;
+    kelmaro::platform::DesktopActivation activation_;
     kelmaro::GameContext context_;
     kelmaro::TMainForm form_;
 };

@@ -334,7 +334,9 @@ int main(int argc, char** argv) {
         kelmaro::ResetGameState();
         QApplication::setQuitOnLastWindowClosed(false);
         kelmaro::LoadEmbeddedResources();
-        kelmaro::GameContext context(kelmaro::FilesInFolder(folder.AppDir()));
+        kelmaro::platform::DesktopShell shell;
+        kelmaro::platform::DesktopActivation activation;
+        kelmaro::GameContext context(kelmaro::FilesInFolder(folder.AppDir()), shell, activation);
         auto window = std::make_unique<CheckedWindow>(bot, referee, dialogs, context);
         window->onFault = [&](const std::string& what) { Fail(what, current); };
         window->FormCreate();

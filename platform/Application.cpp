@@ -11,18 +11,12 @@ namespace kelmaro::platform {
 namespace {
 
 QString title;
-std::function<void()> activateHandler;
-std::function<void()> deactivateHandler;
-bool lastActive = false;
 
 QString TextOf(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    connect(this, &QGuiApplication::applicationStateChanged, this,
-            [](Qt::ApplicationState state) { NotifyApplicationActive(state == Qt::ApplicationActive); });
-}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     // An exception must not unwind through Qt: it stops at the handler that
@@ -67,21 +61,6 @@ void ShowHandlerError(const QString& text) {
     QString shown = text;
     if (!shown.endsWith(QLatin1Char('.'))) shown += QLatin1Char('.');
     MessageDlg(shown, MsgDlgType::Error, MsgDlgButtons::OK);
-}
-
-void SetActivationHandlers(std::function<void()> onActivate, std::function<void()> onDeactivate) {
-    activateHandler = std::move(onActivate);
-    deactivateHandler = std::move(onDeactivate);
-}
-
-void NotifyApplicationActive(bool active) {
-    if (active == lastActive) return;
-    lastActive = active;
-    auto& handler = active ? activateHandler : deactivateHandler;
-    if (handler) {
-        auto call = handler;  // the handler may replace the slots while it runs
-        RunHandler(call);
-    }
 }
 
 QSize PrimaryScreenSize() {

@@ -28,12 +28,6 @@ void ProcessMessages();
 void RunHandler(const std::function<void()>& handler);
 void ShowHandlerError(const QString& text);
 
-// Activation: one slot runs when the program becomes the active program, one
-// when another program does. Empty functions clear a slot.
-void SetActivationHandlers(std::function<void()> onActivate, std::function<void()> onDeactivate);
-// Feeds the slots as Qt reports the application state (also used by tests).
-void NotifyApplicationActive(bool active);
-
 // The primary screen's size in pixels.
 QSize PrimaryScreenSize();
 

@@ -1,5 +1,9 @@
 #pragma once
+#include <utility>
+
 #include "highscores/HighscoreTable.h"
+#include "platform/Activation.h"
+#include "platform/Shell.h"
 #include "sound/Sounds.h"
 #include "ui/GameFiles.h"
 
@@ -8,13 +12,16 @@ namespace kelmaro {
 // What the program keeps for its whole run, made once by the entry and handed
 // by reference to the windows that need it.
 struct GameContext {
-    explicit GameContext(GameFiles files) : Files(std::move(files)) {}
+    GameContext(GameFiles files, platform::Shell& shell, platform::Activation& activation)
+        : Files(std::move(files)), Shell(shell), Activation(activation) {}
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
 
-    GameFiles Files;             // the program folder, the settings and the highscore file
-    THighscoreTable Highscores;  // the ten best games, read at start-up
-    SoundBuffers Sounds;         // the effects of the current sound scheme
+    GameFiles Files;                   // the program folder, the settings and the highscore file
+    THighscoreTable Highscores;        // the ten best games, read at start-up
+    SoundBuffers Sounds;               // the effects of the current sound scheme
+    platform::Shell& Shell;            // opens the About dialog's links
+    platform::Activation& Activation;  // reports switches to and from other programs
 };
 
 }  // namespace kelmaro

@@ -4,10 +4,12 @@
 #include <optional>
 
 #include "kelmaro/Version.h"
+#include "platform/Activation.h"
 #include "platform/Application.h"
 #include "platform/EndRequest.h"
 #include "platform/Fonts.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Shell.h"
 #include "platform/Sound.h"
 #include "ui/ApplicationIcon.h"
 #include "ui/CommandLine.h"
@@ -40,7 +42,10 @@ int main(int argc, char** argv) {
     const std::string appDir = platform::ProgramFolder();
     const platform::UserFilePlaces places = platform::FindUserFiles(appDir);
     for (const std::string& folder : places.FoldersToCreate) platform::CreateFolderPath(folder);
-    kelmaro::GameContext context(kelmaro::GameFiles{appDir, places.SettingsFile, places.HighscoreFile});
+    platform::DesktopShell shell;
+    platform::DesktopActivation activation;
+    kelmaro::GameContext context(kelmaro::GameFiles{appDir, places.SettingsFile, places.HighscoreFile}, shell,
+                                 activation);
     auto form = kelmaro::StartUp(context);
     const int result = kelmaro::RunUntilClosed(*form);
     kelmaro::ShutDown(std::move(form));

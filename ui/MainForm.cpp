@@ -290,9 +290,9 @@ void TMainForm::FormDestroy() {
 
 void TMainForm::AttachTaskSwitchHandlers(bool attach) {
     if (attach)
-        platform::SetActivationHandlers([this] { AppActivate(); }, [this] { AppDeactivate(); });
+        context_.Activation.SetHandlers([this] { AppActivate(); }, [this] { AppDeactivate(); });
     else
-        platform::SetActivationHandlers({}, {});
+        context_.Activation.SetHandlers({}, {});
 }
 
 void TMainForm::AppActivate() { kelmaro::AppActivate(); }
@@ -304,7 +304,7 @@ void TMainForm::MainMenuOptionsSettingsClick() {
 }
 
 void TMainForm::MainMenuHelpAboutClick() {
-    TAboutForm form(this);
+    TAboutForm form(this, context_.Shell);
     form.ShowModal();
 }
 

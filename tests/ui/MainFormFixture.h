@@ -8,7 +8,9 @@
 
 #include "game/GameState.h"
 #include "settings/Options.h"
+#include "tests/support/RecordingShell.h"
 #include "tests/support/ScratchGameFolder.h"
+#include "tests/support/ScriptedActivation.h"
 #include "tests/support/SimulatedTime.h"
 #include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
@@ -31,7 +33,9 @@ protected:
     }
 
     testing_support::ScratchGameFolder folder{KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"};
-    GameContext context{FilesInFolder(folder.AppDir())};
+    testing_support::RecordingShell shell;
+    testing_support::ScriptedActivation activation;
+    GameContext context{FilesInFolder(folder.AppDir()), shell, activation};
     testing_support::ScriptedDialogs dialogs;
     std::unique_ptr<TMainForm> form;
 };

@@ -32,7 +32,9 @@
 #include "platform/Sound.h"
 #include "settings/Options.h"
 #include "tests/support/CannotRun.h"
+#include "tests/support/RecordingShell.h"
 #include "tests/support/ScratchGameFolder.h"
+#include "tests/support/ScriptedActivation.h"
 #include "tests/support/SimulatedTime.h"
 #include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
@@ -75,10 +77,7 @@ protected:
         // As the program's entry does: the signals end it as closing the window does.
         platform::WatchForEndRequests();
     }
-    void TearDown() override {
-        platform::NotifyApplicationActive(false);
-        platform::ForgetEndRequest();
-    }
+    void TearDown() override { platform::ForgetEndRequest(); }
 
     // Starts the program in the folder, runs `whileRunning` from inside its
     // event loop (it must end the program, e.g. by closing the window), and
@@ -86,7 +85,7 @@ protected:
     ProgramRun RunProgram(const std::function<void(TMainForm&)>& whileRunning) {
         ResetGameState();
         // Every run is a start of the program, with a context of its own.
-        context.emplace(FilesInFolder(folder.AppDir()));
+        context.emplace(FilesInFolder(folder.AppDir()), shell, activation);
         std::unique_ptr<TMainForm> form = StartUp(*context);
         afterStartUp(*form);
         QTimer::singleShot(0, form.get(), [&] { whileRunning(*form); });
@@ -111,6 +110,8 @@ protected:
     static void Close(TMainForm& form) { form.close(); }
 
     ScratchGameFolder folder{KELMARO_GAME_FOLDER};
+    testing_support::RecordingShell shell;
+    testing_support::ScriptedActivation activation;
     std::optional<GameContext> context;
     SimulatedTime time;
     ScriptedDialogs dialogs;
@@ -282,12 +283,12 @@ TEST_P(StartupSettingTest, ActsInTheGame) {
         RotateBlock(Game.Block);
         rotation = Game.Block.Rotation;
     });
-    time.At(300, [] {
-        platform::NotifyApplicationActive(true);
-        platform::NotifyApplicationActive(false);
+    time.At(300, [this] {
+        activation.Report(true);
+        activation.Report(false);
     });
     time.At(400, [&] { paused = Game.Playing && Window().PauseChecked(); });
-    time.At(500, [] { platform::NotifyApplicationActive(true); });
+    time.At(500, [this] { activation.Report(true); });
     const ProgramRun run = RunProgram([&](TMainForm& form) {
         time.At(5000, [&form] { form.close(); });
         form.MainMenuGameNewClassicMode->trigger();

@@ -21,7 +21,9 @@
 #include "game/GameState.h"
 #include "game/Playfield.h"
 #include "settings/Options.h"
+#include "tests/support/RecordingShell.h"
 #include "tests/support/ScratchGameFolder.h"
+#include "tests/support/ScriptedActivation.h"
 #include "tests/support/SimulatedTime.h"
 #include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
@@ -204,7 +206,9 @@ protected:
     }
 
     ScratchGameFolder folder;
-    GameContext context{FilesInFolder(folder.AppDir())};
+    testing_support::RecordingShell shell;
+    testing_support::ScriptedActivation activation;
+    GameContext context{FilesInFolder(folder.AppDir()), shell, activation};
     SimulatedTime time;
     ScriptedDialogs dialogs;
     std::unique_ptr<ScriptedForm> form;

@@ -7,6 +7,7 @@
 
 #include "bench/BenchEnvironment.h"
 #include "platform/Application.h"
+#include "tests/support/FilesInFolder.h"
 #include "tests/support/ScratchGameFolder.h"
 #include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
@@ -17,7 +18,7 @@ class ScratchWindow {
 public:
     ScratchWindow()
         : folder_(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"),
-          context_(Prepare(folder_), shell_, activation_),
+          context_(Prepare(folder_), kelmaro::FileSystemCheck(), shell_, activation_),
           form_(context_) {
         kelmaro::platform::RunHandler([this] { form_.FormCreate(); });
         form_.show();
@@ -30,7 +31,7 @@ private:
     static kelmaro::GameFiles Prepare(const kelmaro::testing_support::ScratchGameFolder& folder) {
         WriteUnreachableHighscores(folder.AppDir());
         kelmaro::LoadEmbeddedResources();
-        return kelmaro::FilesInFolder(folder.AppDir());
+        return kelmaro::testing_support::FilesInFolder(folder.AppDir());
     }
 
     kelmaro::testing_support::ScratchGameFolder folder_;

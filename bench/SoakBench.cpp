@@ -29,6 +29,7 @@
 #include "platform/Application.h"
 #include "platform/VirtualKeys.h"
 #include "settings/Options.h"
+#include "tests/support/FilesInFolder.h"
 #include "tests/support/ScratchGameFolder.h"
 #include "tests/support/SimulatedTime.h"
 #include "ui/BlockGraphics.h"
@@ -336,7 +337,8 @@ int main(int argc, char** argv) {
         kelmaro::LoadEmbeddedResources();
         kelmaro::platform::DesktopShell shell;
         kelmaro::platform::DesktopActivation activation;
-        kelmaro::GameContext context(kelmaro::FilesInFolder(folder.AppDir()), shell, activation);
+        kelmaro::GameContext context(kelmaro::testing_support::FilesInFolder(folder.AppDir()),
+                                     kelmaro::FileSystemCheck(), shell, activation);
         auto window = std::make_unique<CheckedWindow>(bot, referee, dialogs, context);
         window->onFault = [&](const std::string& what) { Fail(what, current); };
         window->FormCreate();

@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
     for (const std::string& folder : places.FoldersToCreate) platform::CreateFolderPath(folder);
     platform::DesktopShell shell;
     platform::DesktopActivation activation;
-    kelmaro::GameContext context(kelmaro::GameFiles{appDir, places.SettingsFile, places.HighscoreFile}, shell,
-                                 activation);
+    kelmaro::GameContext context(kelmaro::GameFiles{appDir, places.SettingsFile, places.HighscoreFile},
+                                 kelmaro::FileSystemCheck(), shell, activation);
     auto form = kelmaro::StartUp(context);
     const int result = kelmaro::RunUntilClosed(*form);
     kelmaro::ShutDown(std::move(form));

@@ -285,7 +285,7 @@ void TMainForm::FormDestroy() {
     AttachTaskSwitchHandlers(false);  // nothing may call into a window that is going
     FreeSounds(context_.Sounds);
     const QPoint corner = isVisible() ? OuterCorner(*this) : closedAt_.value_or(OuterCorner(*this));
-    WriteShutdownSettings(context_.Files.SettingsFile, {corner.x(), corner.y()});
+    WriteShutdownSettings(context_.Files.SettingsFile, {corner.x(), corner.y()}, Options, context_.Writability);
 }
 
 void TMainForm::AttachTaskSwitchHandlers(bool attach) {
@@ -299,7 +299,7 @@ void TMainForm::AppActivate() { kelmaro::AppActivate(); }
 void TMainForm::AppDeactivate() { kelmaro::AppDeactivate(); }
 
 void TMainForm::MainMenuOptionsSettingsClick() {
-    TOptionsForm form(*this, context_.Files, this);
+    TOptionsForm form(*this, context_.Files, this, context_.Writability);
     form.ShowModal();
 }
 

@@ -8,6 +8,7 @@
 
 #include "game/GameState.h"
 #include "settings/Options.h"
+#include "tests/support/FilesInFolder.h"
 #include "tests/support/RecordingShell.h"
 #include "tests/support/ScratchGameFolder.h"
 #include "tests/support/ScriptedActivation.h"
@@ -35,7 +36,7 @@ protected:
     testing_support::ScratchGameFolder folder{KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"};
     testing_support::RecordingShell shell;
     testing_support::ScriptedActivation activation;
-    GameContext context{FilesInFolder(folder.AppDir()), shell, activation};
+    GameContext context{testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation};
     testing_support::ScriptedDialogs dialogs;
     std::unique_ptr<TMainForm> form;
 };

@@ -32,6 +32,7 @@
 #include "platform/Sound.h"
 #include "settings/Options.h"
 #include "tests/support/CannotRun.h"
+#include "tests/support/FilesInFolder.h"
 #include "tests/support/RecordingShell.h"
 #include "tests/support/ScratchGameFolder.h"
 #include "tests/support/ScriptedActivation.h"
@@ -85,7 +86,7 @@ protected:
     ProgramRun RunProgram(const std::function<void(TMainForm&)>& whileRunning) {
         ResetGameState();
         // Every run is a start of the program, with a context of its own.
-        context.emplace(FilesInFolder(folder.AppDir()), shell, activation);
+        context.emplace(testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation);
         std::unique_ptr<TMainForm> form = StartUp(*context);
         afterStartUp(*form);
         QTimer::singleShot(0, form.get(), [&] { whileRunning(*form); });

@@ -21,6 +21,7 @@
 #include "game/GameState.h"
 #include "game/Playfield.h"
 #include "settings/Options.h"
+#include "tests/support/FilesInFolder.h"
 #include "tests/support/RecordingShell.h"
 #include "tests/support/ScratchGameFolder.h"
 #include "tests/support/ScriptedActivation.h"
@@ -208,7 +209,7 @@ protected:
     ScratchGameFolder folder;
     testing_support::RecordingShell shell;
     testing_support::ScriptedActivation activation;
-    GameContext context{FilesInFolder(folder.AppDir()), shell, activation};
+    GameContext context{testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation};
     SimulatedTime time;
     ScriptedDialogs dialogs;
     std::unique_ptr<ScriptedForm> form;

@@ -20,6 +20,7 @@
 #include "game/GameState.h"
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 #include "platform/Sound.h"
 #include "settings/Options.h"
 #include "ui/MainForm.h"
@@ -77,8 +78,8 @@ int main(int argc, char** argv) {
     bench::PrepareEnvironment(argc, argv);
     const double seconds = bench::NumberFromArguments(argc, argv, 10.0);
 
-    platform::Application app(argc, argv);
-    platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
+    platform::QtDialogs dialogs(QStringLiteral(KELMARO_TITLE));
+    platform::Application app(argc, argv, dialogs);
     bench::ModalBoxDismisser dismisser;
     bench::CountingClock clock(platform::CurrentClock());
     platform::SetClock(&clock);

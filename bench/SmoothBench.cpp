@@ -23,6 +23,7 @@
 #include "game/Playfield.h"
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 #include "settings/Options.h"
 #include "ui/MainForm.h"
 
@@ -50,8 +51,8 @@ int main(int argc, char** argv) {
     bench::PrepareEnvironment(argc, argv);
     const int repeats = static_cast<int>(bench::NumberFromArguments(argc, argv, 5));
 
-    platform::Application app(argc, argv);
-    platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
+    platform::QtDialogs dialogs(QStringLiteral(KELMARO_TITLE));
+    platform::Application app(argc, argv, dialogs);
     bench::ModalBoxDismisser dismisser;
 
     bench::ScratchWindow window;

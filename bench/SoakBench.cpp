@@ -32,6 +32,7 @@
 #include "tests/support/FilesInFolder.h"
 #include "tests/support/ScratchGameFolder.h"
 #include "tests/support/SimulatedTime.h"
+#include "tests/support/TestDialogs.h"
 #include "ui/BlockGraphics.h"
 #include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
@@ -302,7 +303,7 @@ void Print(const char* what, const Run& run) {
 
 int main(int argc, char** argv) {
     bench::PrepareEnvironment(argc, argv);
-    platform::Application app(argc, argv);
+    platform::Application app(argc, argv, kelmaro::testing_support::TheTestDialogs());
     const unsigned games = static_cast<unsigned>(bench::NumberFromArguments(argc, argv, 10000));
     const unsigned windowGames = OptionValue(argc, argv, "--window-games", 200);
     const unsigned seed = OptionValue(argc, argv, "--seed", 20240601);

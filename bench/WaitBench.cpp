@@ -13,6 +13,7 @@
 #include "game/Delay.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 
 namespace platform = kelmaro::platform;
 
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     bench::PrepareEnvironment(argc, argv);
     const double seconds = bench::NumberFromArguments(argc, argv, 10.0);
 
-    platform::Application app(argc, argv);
+    platform::QtDialogs dialogs{QString()};
+    platform::Application app(argc, argv, dialogs);
     bench::CountingClock clock(platform::CurrentClock());
     platform::SetClock(&clock);
 

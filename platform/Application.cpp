@@ -10,13 +10,16 @@
 namespace kelmaro::platform {
 namespace {
 
-QString title;
-
 QString TextOf(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv, Dialogs& dialogs) : QApplication(argc, argv), dialogs_(dialogs) {}
+
+Dialogs& ApplicationDialogs() {
+    // Every program of the game makes its application a platform::Application.
+    return static_cast<Application*>(QCoreApplication::instance())->ProgramDialogs();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     // An exception must not unwind through Qt: it stops at the handler that
@@ -30,14 +33,6 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     }
     return false;
 }
-
-void SetApplicationTitle(const QString& t) {
-    // Kept for the message boxes only: as Qt's display name it would be
-    // added to every other window's title.
-    title = t;
-}
-
-QString ApplicationTitle() { return title; }
 
 void ProcessMessages() {
     CurrentClock().DeliverDueInput();

@@ -6,6 +6,7 @@
 #include "kelmaro/Version.h"
 #include "platform/Activation.h"
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 #include "platform/EndRequest.h"
 #include "platform/Fonts.h"
 #include "platform/ProgramFolder.h"
@@ -25,11 +26,13 @@ int main(int argc, char** argv) {
     // --help, --version, wrong usage and a missing display end the program
     // before Qt starts.
     if (const std::optional<int> exitCode = kelmaro::HandleCommandLine(argc, argv)) return *exitCode;
-    platform::Application app(argc, argv);
+    // Message boxes are captioned with the program's title; the other windows
+    // carry their own titles only.
+    platform::QtDialogs dialogs(QStringLiteral(KELMARO_TITLE));
+    platform::Application app(argc, argv, dialogs);
     // SIGTERM, SIGINT, SIGHUP and a logout end the program as closing its
     // window does, from start-up on.
     platform::WatchForEndRequests();
-    platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
     kelmaro::SetDesktopIdentity();
     kelmaro::LoadEmbeddedResources();
     // Message boxes and prompts use the embedded font too, whatever fonts the machine has.

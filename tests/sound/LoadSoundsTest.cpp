@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "sound/SoundNames.h"
 #include "tests/sound/SoundFixtures.h"
+#include "tests/support/TestDialogs.h"
 
 namespace kelmaro {
 namespace {
@@ -131,16 +132,12 @@ protected:
             messages_.push_back(text.toStdString());
             return platform::ModalResult::OK;
         };
-        platform::SetDialogResponder(&responder_);
     }
-    void TearDown() override {
-        platform::SetDialogResponder(nullptr);
-        FreeSounds(sounds_);
-    }
+    void TearDown() override { FreeSounds(sounds_); }
 
     GameFolder folder_;
     SoundBuffers sounds_;
-    platform::DialogResponder responder_;
+    testing_support::DialogStandIn responder_;
     std::vector<std::string> messages_;
 };
 

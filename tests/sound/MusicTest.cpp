@@ -13,6 +13,7 @@
 #include "platform/Sound.h"
 #include "settings/Options.h"
 #include "tests/sound/SoundFixtures.h"
+#include "tests/support/TestDialogs.h"
 
 namespace kelmaro {
 namespace {
@@ -160,13 +161,12 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
                          "Cannot open the file: Permission denied"});
 
     std::vector<std::string> messages;
-    platform::DialogResponder responder;
+    testing_support::DialogStandIn responder;
     responder.message = [&](const QString& text, platform::MsgDlgType type, platform::MsgDlgButtons) {
         EXPECT_EQ(type, platform::MsgDlgType::Error);
         messages.push_back(text.toStdString());
         return platform::ModalResult::OK;
     };
-    platform::SetDialogResponder(&responder);
     const fs::path track = folder_.Path() / "Music" / "Theme.wav";
     const auto good = soundtest::SineWav(TrackLevel, TrackMs);
     soundtest::DiskRecorder recorder(folder_.Path());
@@ -197,7 +197,6 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
     EXPECT_TRUE(ToggleMusic(player_, folder_.AppDir(), false));
     Wait(300);
     const auto output = recorder.Finish();
-    platform::SetDialogResponder(nullptr);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(soundtest::PeakBetween(output, 1000, 350), 0) << "sound without a playable track";
     EXPECT_GE(soundtest::PeakOfTail(output, 100), TrackLevel * 9 / 10) << "the track put in place did not play";

@@ -409,7 +409,7 @@ TEST_F(EndRequestOverADialogTest, TheSettingsDialogDuringAGameClosesAsCancel) {
 TEST_F(EndRequestOverADialogTest, TheNamePromptClosesAndStoresNothing) {
     afterStartUp = [this](TMainForm&) {
         for (int i = 1; i <= HighscoreCount; ++i) context->Highscores[i].Score = -1;
-        platform::SetDialogResponder(nullptr);  // the prompt shows for real
+        testing_support::TheTestDialogs().Use(nullptr);  // the prompt shows for real
     };
     const auto highscoreFile = [&] {
         std::ifstream in(folder.Path() / "Highscores.dat", std::ios::binary);

@@ -3,6 +3,7 @@
 
 #include "highscores/HighscoreTable.h"
 #include "platform/Activation.h"
+#include "platform/Random.h"
 #include "platform/Shell.h"
 #include "settings/FileReplace.h"
 #include "sound/Sounds.h"
@@ -22,6 +23,7 @@ struct GameContext {
     GameFiles Files;                      // the program folder, the settings and the highscore file
     THighscoreTable Highscores;           // the ten best games, read at start-up
     SoundBuffers Sounds;                  // the effects of the current sound scheme
+    platform::Random Random;              // deals the shapes
     const WritabilityCheck& Writability;  // whether the settings file may be written
     platform::Shell& Shell;               // opens the About dialog's links
     platform::Activation& Activation;     // reports switches to and from other programs

@@ -402,7 +402,7 @@ void TMainForm::EraseBlock(const TBlockRec& block) {
 
 void TMainForm::PlaySoundEvent(std::string_view name) { kelmaro::PlaySoundEvent(context_.Sounds, name); }
 
-int TMainForm::RandomInt(int n) { return platform::RandomInt(n); }
+int TMainForm::RandomInt(int n) { return context_.Random.Int(n); }
 
 std::uint32_t TMainForm::TickCount() { return platform::GetTickCount(); }
 void TMainForm::ProcessMessages() { platform::ProcessMessages(); }
@@ -471,7 +471,7 @@ bool TMainForm::ConfirmNewGame() {
 }
 
 void TMainForm::CloseWindow() { close(); }
-void TMainForm::Randomize() { platform::Randomize(); }
+void TMainForm::Randomize() { context_.Random.Randomize(); }
 void TMainForm::PlayMusic() { MediaPlayer1.Play(); }
 void TMainForm::StopMusic() { MediaPlayer1.Stop(); }
 

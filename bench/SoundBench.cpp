@@ -25,6 +25,7 @@
 #include "sound/SoundFiles.h"
 #include "sound/SoundNames.h"
 #include "sound/Sounds.h"
+#include "tests/support/SoundDevice.h"
 
 namespace platform = kelmaro::platform;
 
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
         PrintSummary("  the loads after the first", bench::Summarize({loadMs.begin() + 1, loadMs.end()}));
     }
 
-    if (!platform::SoundAvailable()) {
+    if (!kelmaro::testing_support::WaitForSoundDevice()) {
         std::printf("  no audio device (%s): no latency figures\n", SDL_GetError());
         return 1;
     }

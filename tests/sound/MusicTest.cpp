@@ -13,6 +13,7 @@
 #include "platform/Sound.h"
 #include "settings/Options.h"
 #include "tests/sound/SoundFixtures.h"
+#include "tests/support/SoundDevice.h"
 #include "tests/support/TestDialogs.h"
 
 namespace kelmaro {
@@ -45,8 +46,8 @@ protected:
 TEST_F(MusicTest, MusicOnAtStartUpLoopsAndStopAndPlayPauseAndResumeIt) {
     soundtest::DiskRecorder recorder(folder_.Path());
     Options.MusicEnabled = true;
-    StartSoundAndMusic(player_, folder_.AppDir());  // opens the device in the background
-    ASSERT_TRUE(platform::SoundAvailable());        // waits for it
+    StartSoundAndMusic(player_, folder_.AppDir());                // opens the device in the background
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());  // waits for it
     Wait(300);
     player_.Stop();  // the pause
     Wait(300);
@@ -63,7 +64,7 @@ TEST_F(MusicTest, MusicOnAtStartUpLoopsAndStopAndPlayPauseAndResumeIt) {
 TEST_F(MusicTest, MenuSwitchesMusicOnAndOffWithoutAGame) {
     soundtest::DiskRecorder recorder(folder_.Path());
     StartSoundAndMusic(player_, folder_.AppDir());
-    ASSERT_TRUE(platform::SoundAvailable());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
     Wait(150);
     EXPECT_TRUE(ToggleMusic(player_, folder_.AppDir(), false));
     Wait(300);
@@ -82,7 +83,7 @@ TEST_F(MusicTest, StoppedMusicLetsTheDeviceRestAndPlayWakesIt) {
     soundtest::DiskRecorder recorder(folder_.Path());
     Options.MusicEnabled = true;
     StartSoundAndMusic(player_, folder_.AppDir());
-    ASSERT_TRUE(platform::SoundAvailable());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
     Wait(platform::DeviceRestAfterMs + 500);
     EXPECT_TRUE(platform::SoundDeviceOpen()) << "closed while the music played";
 
@@ -116,7 +117,7 @@ TEST_F(MusicTest, WithoutDeviceTheGameGoesOnSilently) {
     platform::PlayWavFromMemory(wav.data(), wav.size());
     player_.Stop();
     player_.Play();
-    EXPECT_FALSE(platform::SoundAvailable());
+    EXPECT_FALSE(kelmaro::testing_support::WaitForSoundDevice());
     player_.Stop();
     player_.Play();
 }

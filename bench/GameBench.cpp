@@ -27,6 +27,7 @@
 #include "game/GameState.h"
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 #include "settings/Options.h"
 #include "ui/MainForm.h"
 
@@ -172,8 +173,8 @@ int main(int argc, char** argv) {
     std::vector<int> levels{1, kelmaro::MaxLevel};
     if (onlyLevel >= 1 && onlyLevel <= kelmaro::MaxLevel) levels = {onlyLevel};
 
-    platform::Application app(argc, argv);
-    platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
+    platform::QtDialogs dialogs(QStringLiteral(KELMARO_TITLE));
+    platform::Application app(argc, argv, dialogs);
     bench::ModalBoxDismisser dismisser;
     bench::ScratchWindow<TimedForm> window;
     TimedForm& form = window.Form();

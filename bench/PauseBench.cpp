@@ -20,6 +20,7 @@
 #include "game/GameState.h"
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 #include "platform/Sound.h"
 #include "settings/Options.h"
 #include "ui/MainForm.h"
@@ -52,7 +53,7 @@ int MeasureTitleMusic(kelmaro::TMainForm& form, double seconds) {
         gameThreadPercent = cpu.ThreadPercentOfOneCore();
         wall = cpu.WallSeconds();
         openAtEnd = platform::SoundDeviceOpen();
-        playingAtEnd = form.MediaPlayer1.Playing() && form.MediaPlayer1.IsOpen();
+        playingAtEnd = form.MediaPlayer1.Playing();
         loop.quit();
     });
     loop.exec();
@@ -77,8 +78,8 @@ int main(int argc, char** argv) {
     bench::PrepareEnvironment(argc, argv);
     const double seconds = bench::NumberFromArguments(argc, argv, 10.0);
 
-    platform::Application app(argc, argv);
-    platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
+    platform::QtDialogs dialogs(QStringLiteral(KELMARO_TITLE));
+    platform::Application app(argc, argv, dialogs);
     bench::ModalBoxDismisser dismisser;
     bench::WakeUpCounter clock;
 

@@ -9,6 +9,7 @@
 
 #include "bench/BenchEnvironment.h"
 #include "platform/Application.h"
+#include "tests/support/FilesInFolder.h"
 #include "tests/support/ScratchGameFolder.h"
 #include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
@@ -19,7 +20,10 @@ namespace bench {
 template <typename FormType = kelmaro::TMainForm>
 class ScratchWindow {
 public:
-    ScratchWindow() : folder_(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"), form_(Prepare(folder_)) {
+    ScratchWindow()
+        : folder_(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"),
+          context_(Prepare(folder_), kelmaro::FileSystemCheck(), shell_, activation_),
+          form_(context_) {
         kelmaro::platform::RunHandler([this] { form_.FormCreate(); });
         QObject::connect(&check_, &QTimer::timeout, [this] {
             if (form_.Session().Running()) return;
@@ -46,10 +50,13 @@ private:
     static kelmaro::GameFiles Prepare(const kelmaro::testing_support::ScratchGameFolder& folder) {
         WriteUnreachableHighscores(folder.AppDir());
         kelmaro::LoadEmbeddedResources();
-        return kelmaro::FilesInFolder(folder.AppDir());
+        return kelmaro::testing_support::FilesInFolder(folder.AppDir());
     }
 
     kelmaro::testing_support::ScratchGameFolder folder_;
+    kelmaro::platform::DesktopShell shell_;
+    kelmaro::platform::DesktopActivation activation_;
+    kelmaro::GameContext context_;
     FormType form_;
     QEventLoop loop_;
     QTimer check_;

@@ -25,6 +25,7 @@
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "settings/Options.h"
 #include "ui/MainForm.h"
 
@@ -73,8 +74,8 @@ int main(int argc, char** argv) {
     bench::PrepareEnvironment(argc, argv);
     const int repeats = static_cast<int>(bench::NumberFromArguments(argc, argv, 5));
 
-    platform::Application app(argc, argv);
-    platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
+    platform::QtDialogs dialogs(QStringLiteral(KELMARO_TITLE));
+    platform::Application app(argc, argv, dialogs);
     bench::ModalBoxDismisser dismisser;
 
     bench::ScratchWindow<ScoreWatchingForm> window;

@@ -31,8 +31,10 @@
 #include "platform/Application.h"
 #include "platform/VirtualKeys.h"
 #include "settings/Options.h"
+#include "tests/support/FilesInFolder.h"
 #include "tests/support/ScratchGameFolder.h"
 #include "tests/support/SimulatedTime.h"
+#include "tests/support/TestDialogs.h"
 #include "ui/BlockGraphics.h"
 #include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
@@ -186,8 +188,8 @@ private:
 class CheckedWindow : public kelmaro::TMainForm {
 public:
     CheckedWindow(Bot& bot, soak::SoakReferee& referee, kelmaro::testing_support::ScriptedDialogs& dialogs,
-                  kelmaro::GameFiles files)
-        : TMainForm(std::move(files)), bot_(bot), referee_(referee), dialogs_(dialogs) {
+                  kelmaro::GameContext& context)
+        : TMainForm(context), bot_(bot), referee_(referee), dialogs_(dialogs) {
         soak::SoakReferee::Watch(Session().State());
     }
 
@@ -334,7 +336,7 @@ void Print(const char* what, const Run& run) {
 
 int main(int argc, char** argv) {
     bench::PrepareEnvironment(argc, argv);
-    platform::Application app(argc, argv);
+    platform::Application app(argc, argv, kelmaro::testing_support::TheTestDialogs());
     const unsigned games = static_cast<unsigned>(bench::NumberFromArguments(argc, argv, 10000));
     const unsigned windowGames = OptionValue(argc, argv, "--window-games", 200);
     const unsigned seed = OptionValue(argc, argv, "--seed", 20240601);
@@ -369,7 +371,11 @@ int main(int argc, char** argv) {
         soak::SoakReferee referee([&](const std::string& what) { Fail(what, current); });
         QApplication::setQuitOnLastWindowClosed(false);
         kelmaro::LoadEmbeddedResources();
-        auto window = std::make_unique<CheckedWindow>(bot, referee, dialogs, kelmaro::FilesInFolder(folder.AppDir()));
+        kelmaro::platform::DesktopShell shell;
+        kelmaro::platform::DesktopActivation activation;
+        kelmaro::GameContext context(kelmaro::testing_support::FilesInFolder(folder.AppDir()),
+                                     kelmaro::FileSystemCheck(), shell, activation);
+        auto window = std::make_unique<CheckedWindow>(bot, referee, dialogs, context);
         window->onFault = [&](const std::string& what) { Fail(what, current); };
         window->FormCreate();
         window->show();

@@ -25,6 +25,7 @@
 #include "sound/SoundEvent.h"
 #include "sound/SoundFiles.h"
 #include "sound/Sounds.h"
+#include "tests/support/SoundDevice.h"
 
 namespace platform = kelmaro::platform;
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     }
     const int events = static_cast<int>(bench::NumberFromArguments(argc, argv, 200));
     const std::string appDir = KELMARO_GAME_FOLDER;
+    kelmaro::SoundBuffers sounds;
 
     // Loading a scheme.
     std::printf("bench_sound: game folder %s\n", appDir.c_str());
@@ -92,16 +94,16 @@ int main(int argc, char** argv) {
         std::vector<double> loadMs;
         for (int i = 0; i < LoadRepeats; ++i) {
             const auto before = Clock::now();
-            kelmaro::LoadSounds(appDir, scheme);
+            kelmaro::LoadSounds(sounds, appDir, scheme);
             loadMs.push_back(MsSince(before, Clock::now()));
         }
         std::size_t bytes = 0;
-        for (const auto& buffer : kelmaro::Sounds) bytes += buffer.size();
+        for (const auto& buffer : sounds) bytes += buffer.size();
         std::printf("  LoadSounds(\"%s\"): %zu bytes, first load %.3f ms\n", scheme, bytes, loadMs.front());
         PrintSummary("  the loads after the first", bench::Summarize({loadMs.begin() + 1, loadMs.end()}));
     }
 
-    if (!platform::SoundAvailable()) {
+    if (!kelmaro::testing_support::WaitForSoundDevice()) {
         std::printf("  no audio device (%s): no latency figures\n", SDL_GetError());
         return 1;
     }
@@ -111,7 +113,7 @@ int main(int argc, char** argv) {
     if (music) {
         theme.Open(kelmaro::MusicTrackPath(appDir));
         theme.Play();
-        if (!theme.IsOpen()) {
+        if (!Mix_PlayingMusic()) {
             std::printf("  the theme %s did not load: no figures\n", kelmaro::MusicTrackPath(appDir).c_str());
             return 1;
         }
@@ -131,7 +133,8 @@ int main(int argc, char** argv) {
         heardAt.store(0);
         armed.store(true, std::memory_order_release);
         const auto before = Clock::now();
-        kelmaro::PlaySoundEvent(kelmaro::AllSoundEvents[static_cast<std::size_t>(i) % kelmaro::AllSoundEvents.size()]);
+        kelmaro::PlaySoundEvent(sounds,
+                                kelmaro::AllSoundEvents[static_cast<std::size_t>(i) % kelmaro::AllSoundEvents.size()]);
         callMs.push_back(MsSince(before, Clock::now()));
         const auto giveUp = before + std::chrono::seconds(1);
         while (heardAt.load(std::memory_order_acquire) == 0 && Clock::now() < giveUp) Wait(0.2);
@@ -164,11 +167,11 @@ int main(int argc, char** argv) {
         while (platform::SoundDeviceOpen() && Clock::now() < giveUp) Wait(10);
         if (platform::SoundDeviceOpen()) break;
         const auto before = Clock::now();
-        kelmaro::PlaySoundEvent(kelmaro::SoundEvent::Rotate);
+        kelmaro::PlaySoundEvent(sounds, kelmaro::SoundEvent::Rotate);
         while (!platform::SoundDeviceOpen() && Clock::now() < before + std::chrono::seconds(2)) Wait(0.2);
         wakeMs.push_back(MsSince(before, Clock::now()));
     }
-    kelmaro::FreeSounds();
+    kelmaro::FreeSounds(sounds);
     platform::ShutdownSound();
 
     const bench::Summary latency = bench::Summarize(latencyMs);

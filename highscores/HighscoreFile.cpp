@@ -38,8 +38,6 @@ ssize_t ReadUpTo(int fd, std::uint8_t* buffer, std::size_t size) {
 
 }  // namespace
 
-std::string HighscoreFilePath(const std::string& appDir) { return appDir + "Highscores.dat"; }
-
 HighscoreLoad ReadHighscoreFile(const std::string& path, THighscoreTable& table) {
     // Non-blocking, so that a pipe in the file's place cannot hold up the start.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -5,9 +5,6 @@
 
 namespace kelmaro {
 
-// "Highscores.dat" in the given folder (which ends with the separator).
-std::string HighscoreFilePath(const std::string& appDir);
-
 // What reading the highscore file found.
 struct HighscoreLoad {
     enum class Outcome {

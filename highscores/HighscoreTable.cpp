@@ -4,8 +4,6 @@
 
 namespace kelmaro {
 
-THighscoreTable Highscores;
-
 void SetDefaultHighscores(THighscoreTable& table) {
     for (int i = 1; i <= HighscoreCount; ++i) {
         THighscoreEntry& entry = table[i];

@@ -36,9 +36,6 @@ private:
     std::array<THighscoreEntry, HighscoreCount> entries_{};
 };
 
-// The program's one table.
-extern THighscoreTable Highscores;
-
 // Fills the table with the default entries: "(Drelm Development)", scores
 // 1000 down to 100, no lines, level 1, time "--:--:--", all other bytes 0.
 void SetDefaultHighscores(THighscoreTable& table);

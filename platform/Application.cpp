@@ -10,18 +10,15 @@
 namespace kelmaro::platform {
 namespace {
 
-QString title;
-std::function<void()> activateHandler;
-std::function<void()> deactivateHandler;
-bool lastActive = false;
-
 QString TextOf(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    connect(this, &QGuiApplication::applicationStateChanged, this,
-            [](Qt::ApplicationState state) { NotifyApplicationActive(state == Qt::ApplicationActive); });
+Application::Application(int& argc, char** argv, Dialogs& dialogs) : QApplication(argc, argv), dialogs_(dialogs) {}
+
+Dialogs& ApplicationDialogs() {
+    // Every program of the game makes its application a platform::Application.
+    return static_cast<Application*>(QCoreApplication::instance())->ProgramDialogs();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -36,14 +33,6 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     }
     return false;
 }
-
-void SetApplicationTitle(const QString& t) {
-    // Kept for the message boxes only: as Qt's display name it would be
-    // added to every other window's title.
-    title = t;
-}
-
-QString ApplicationTitle() { return title; }
 
 void ProcessMessages() {
     CurrentClock().DeliverDueInput();
@@ -67,21 +56,6 @@ void ShowHandlerError(const QString& text) {
     QString shown = text;
     if (!shown.endsWith(QLatin1Char('.'))) shown += QLatin1Char('.');
     MessageDlg(shown, MsgDlgType::Error, MsgDlgButtons::OK);
-}
-
-void SetActivationHandlers(std::function<void()> onActivate, std::function<void()> onDeactivate) {
-    activateHandler = std::move(onActivate);
-    deactivateHandler = std::move(onDeactivate);
-}
-
-void NotifyApplicationActive(bool active) {
-    if (active == lastActive) return;
-    lastActive = active;
-    auto& handler = active ? activateHandler : deactivateHandler;
-    if (handler) {
-        auto call = handler;  // the handler may replace the slots while it runs
-        RunHandler(call);
-    }
 }
 
 QSize PrimaryScreenSize() {

@@ -5,18 +5,24 @@
 
 namespace kelmaro::platform {
 
+class Dialogs;
+
 // The application object: catches an exception that leaves an event handler,
-// shows it, and lets the program go on.
+// shows it, and lets the program go on. Every message box and prompt of the
+// program goes through dialogs, which must outlive the application.
 class Application : public QApplication {
 public:
-    Application(int& argc, char** argv);
+    Application(int& argc, char** argv, Dialogs& dialogs);
     bool notify(QObject* receiver, QEvent* event) override;
+
+    Dialogs& ProgramDialogs() const { return dialogs_; }
+
+private:
+    Dialogs& dialogs_;
 };
 
-// The caption of the program's message boxes (the other windows carry their
-// own titles only).
-void SetApplicationTitle(const QString& title);
-QString ApplicationTitle();
+// The dialogs of the running Application.
+Dialogs& ApplicationDialogs();
 
 // Dispatches every waiting event and returns; re-entrant. While a popup menu
 // of the program is open it goes on dispatching until the menu has closed.
@@ -27,12 +33,6 @@ void ProcessMessages();
 // of the handler is skipped.
 void RunHandler(const std::function<void()>& handler);
 void ShowHandlerError(const QString& text);
-
-// Activation: one slot runs when the program becomes the active program, one
-// when another program does. Empty functions clear a slot.
-void SetActivationHandlers(std::function<void()> onActivate, std::function<void()> onDeactivate);
-// Feeds the slots as Qt reports the application state (also used by tests).
-void NotifyApplicationActive(bool active);
 
 // The primary screen's size in pixels.
 QSize PrimaryScreenSize();

@@ -16,8 +16,6 @@
 namespace kelmaro::platform {
 namespace {
 
-DialogResponder* responder = nullptr;
-
 QMessageBox::Icon IconFor(MsgDlgType type) {
     switch (type) {
     case MsgDlgType::Error: return QMessageBox::Critical;
@@ -42,12 +40,16 @@ int WidthForTitle(const QString& caption) {
 
 }  // namespace
 
-void SetDialogResponder(DialogResponder* r) { responder = r; }
-
 ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons) {
-    if (responder && responder->message) return responder->message(text, type, buttons);
+    return ApplicationDialogs().Message(text, type, buttons);
+}
 
-    QMessageBox box(IconFor(type), ApplicationTitle(), text,
+bool InputQuery(const QString& caption, const QString& prompt, QString& value, int maxLength) {
+    return ApplicationDialogs().Input(caption, prompt, value, maxLength);
+}
+
+ModalResult QtDialogs::Message(const QString& text, MsgDlgType type, MsgDlgButtons buttons) {
+    QMessageBox box(IconFor(type), title_, text,
                     buttons == MsgDlgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     DialogOwner());
     box.setTextFormat(Qt::PlainText);
@@ -63,9 +65,7 @@ ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons butto
     }
 }
 
-bool InputQuery(const QString& caption, const QString& prompt, QString& value, int maxLength) {
-    if (responder && responder->input) return responder->input(caption, prompt, value, maxLength);
-
+bool QtDialogs::Input(const QString& caption, const QString& prompt, QString& value, int maxLength) {
     QDialog dialog(DialogOwner());
     dialog.setWindowTitle(caption);
     auto* layout = new QVBoxLayout(&dialog);

@@ -1,6 +1,6 @@
 #pragma once
 #include <QString>
-#include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -10,22 +10,34 @@ enum class MsgDlgType { Error, Information, Confirmation };
 enum class MsgDlgButtons { OK, YesNo };
 enum class ModalResult { None, OK, Cancel, Yes, No };
 
-// A modal message box captioned with the application title; the text is
-// always plain text.
-ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons);
-
-// A modal prompt with an edit field that takes at most maxLength characters
-// (UTF-16 units: a character beyond them counts twice). Returns whether OK was
-// pressed; value holds the text shown first and, on OK, the text typed.
-bool InputQuery(const QString& caption, const QString& prompt, QString& value, int maxLength = 255);
-
-// Tests answer dialogs without showing them. A responder gets what the
-// dialog would show and returns the answer.
-struct DialogResponder {
-    std::function<ModalResult(const QString& text, MsgDlgType type, MsgDlgButtons buttons)> message;
-    std::function<bool(const QString& caption, const QString& prompt, QString& value, int maxLength)> input;
+// Message boxes and the text prompt. The program shows them on the screen
+// (QtDialogs); test programs answer them with their own.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A modal message box; the text is always plain text.
+    virtual ModalResult Message(const QString& text, MsgDlgType type, MsgDlgButtons buttons) = 0;
+    // A modal prompt with an edit field that takes at most maxLength
+    // characters (UTF-16 units: a character beyond them counts twice).
+    // Returns whether OK was pressed; value holds the text shown first and,
+    // on OK, the text typed.
+    virtual bool Input(const QString& caption, const QString& prompt, QString& value, int maxLength) = 0;
 };
-// nullptr shows real dialogs again.
-void SetDialogResponder(DialogResponder* responder);
+
+// The boxes on the screen, owned by the active window; message boxes are
+// captioned with the program's title.
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QString title) : title_(std::move(title)) {}
+    ModalResult Message(const QString& text, MsgDlgType type, MsgDlgButtons buttons) override;
+    bool Input(const QString& caption, const QString& prompt, QString& value, int maxLength) override;
+
+private:
+    QString title_;
+};
+
+// Shown through the dialogs the application was made with (Application).
+ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons);
+bool InputQuery(const QString& caption, const QString& prompt, QString& value, int maxLength = 255);
 
 }  // namespace kelmaro::platform

@@ -7,11 +7,14 @@
 namespace kelmaro::platform {
 namespace {
 
-QString embeddedFamily = QStringLiteral("Liberation Sans");
+// The family of the font built into the program.
+const QString EmbeddedFamily = QStringLiteral("Liberation Sans");
 
-// One embedded family stands in for both fonts of the design.
+// One embedded family stands in for both fonts of the design. Asked for by
+// name, it is the embedded font once that is loaded, and otherwise whatever
+// the system puts in its place.
 QFont EmbeddedFont(int pixelSize) {
-    QFont font(embeddedFamily);
+    QFont font(EmbeddedFamily);
     font.setPixelSize(pixelSize);
     return font;
 }
@@ -22,9 +25,7 @@ void LoadEmbeddedFonts() {
     // Built into the program from assets/fonts.
     const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
-    if (!families.isEmpty())
-        embeddedFamily = families.first();
-    else
+    if (!families.contains(EmbeddedFamily))
         qWarning("Kelmaro: the embedded font could not be loaded; texts use the system's sans-serif font");
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 #include <QString>
-#include <functional>
 
 namespace kelmaro::platform {
 
-// Hands a "mailto:" address or a web address to the desktop's handler. The
-// answer is ignored.
-void ShellOpen(const QString& address);
+// Where "mailto:" addresses and web addresses go to be opened.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Hands the address over; the answer is ignored.
+    virtual void Open(const QString& address) = 0;
+};
 
-// Tests see the addresses instead of the desktop: while a handler is set,
-// ShellOpen passes the address to it and nothing else. nullptr restores the
-// desktop's handler.
-void SetShellHandlerForTesting(std::function<void(const QString& address)> handler);
+// The desktop's own handler: a new mail or the browser.
+class DesktopShell : public Shell {
+public:
+    void Open(const QString& address) override;
+};
 
 }  // namespace kelmaro::platform

@@ -50,8 +50,7 @@ struct MusicState {
 // device) and closes it when it has rested long enough.
 struct SoundSystem {
     std::mutex mutex;
-    std::condition_variable keeperWake;    // a request or a new rest time
-    std::condition_variable stateChanged;  // an opening finished
+    std::condition_variable keeperWake;  // a request or a new rest time
     DeviceState state = DeviceState::Closed;
     bool openWanted = false;
     bool quit = false;
@@ -174,7 +173,6 @@ void FinishOpeningLocked(bool opened) {
         ArmRestLocked();
     }
     sound.pendingEffect.clear();
-    sound.stateChanged.notify_all();
 }
 
 // Closes the device; the music remembers where it was paused.
@@ -251,11 +249,15 @@ void StartSoundDevice() {
     RequestOpenLocked();
 }
 
-bool SoundAvailable() {
-    std::unique_lock lock(sound.mutex);
-    RequestOpenLocked();
-    sound.stateChanged.wait(lock, [] { return sound.state != DeviceState::Opening; });
-    return sound.state == DeviceState::Open;
+SoundDeviceState CurrentSoundDeviceState() {
+    std::lock_guard lock(sound.mutex);
+    switch (sound.state) {
+    case DeviceState::Closed: return SoundDeviceState::Closed;
+    case DeviceState::Opening: return SoundDeviceState::Opening;
+    case DeviceState::Open: return SoundDeviceState::Open;
+    case DeviceState::Unavailable: return SoundDeviceState::Unavailable;
+    }
+    return SoundDeviceState::Unavailable;
 }
 
 bool SoundDeviceOpen() {
@@ -334,6 +336,8 @@ bool IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reaso
 void MediaPlayer::Open(const std::string& path) {
     std::lock_guard lock(sound.mutex);
     MusicState& music = sound.music;
+    // The track already loaded stays, and with it its place in the music.
+    if (!path.empty() && path == music.path && music.playable) return;
     if (music.track) {
         mixer->HaltMusic();
         mixer->FreeMusic(music.track);
@@ -343,11 +347,6 @@ void MediaPlayer::Open(const std::string& path) {
     UpdateMusicLocked();
     // A track that played may have gone: the device may rest now.
     if (sound.state == DeviceState::Open) ArmRestLocked();
-}
-
-bool MediaPlayer::IsOpen() const {
-    std::lock_guard lock(sound.mutex);
-    return sound.music.playable;
 }
 
 bool MediaPlayer::Playing() const {

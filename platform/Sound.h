@@ -27,10 +27,10 @@ void StartSoundDevice();
 // the call, also while it plays. A closed device starts opening, and the
 // sound plays when it is open.
 void PlayWavFromMemory(const std::uint8_t* wav, std::size_t size);
-// Opens the audio device now, waiting for it (or for an opening already under
-// way); false when there is none. For tests and benchmarks: the game itself
-// only calls StartSoundDevice.
-bool SoundAvailable();
+// What the audio device is doing: closed (never opened, or resting),
+// opening, open, or found missing (until ShutdownSound).
+enum class SoundDeviceState { Closed, Opening, Open, Unavailable };
+SoundDeviceState CurrentSoundDeviceState();
 // Whether the device is open right now (it may be resting or opening).
 bool SoundDeviceOpen();
 // For tests: the samples of the effect playing now, as the device plays them
@@ -51,11 +51,9 @@ class MediaPlayer {
 public:
     // Names the track (WAV or OGG, told apart by the content). It is loaded
     // as soon as the device is open; a missing or unplayable file leaves the
-    // player closed. The empty path closes the player.
+    // player closed. The empty path closes the player. Naming the track that
+    // is loaded already keeps it where it is.
     void Open(const std::string& path);
-    // True once the track has loaded on an open device (also while the
-    // device rests).
-    bool IsOpen() const;
     // True from Play to Stop, while a track is named: the track sounds, or
     // will as soon as the device is open.
     bool Playing() const;

@@ -121,6 +121,11 @@ bool FileIsWritable(const std::string& path) {
     return true;
 }
 
+const WritabilityCheck& FileSystemCheck() {
+    static const FileSystemWritability check;
+    return check;
+}
+
 std::optional<std::string> ReadFileIfPresent(const std::string& path) {
     bool existed = false;
     return ReadAll(path, existed);
@@ -135,8 +140,7 @@ std::optional<std::string> ReadFileForUpdate(const std::string& path) {
 
 void ReplaceFileContent(const std::string& path, const std::string& bytes, const WritabilityCheck& mayWrite) {
     const std::string fullPath = FullPath(path);
-    const bool allowed = mayWrite ? mayWrite(path) : FileIsWritable(path);
-    if (!allowed) throw FileWriteError::FromErrno(fullPath, WhyNotWritable(path));
+    if (!mayWrite.MayWrite(path)) throw FileWriteError::FromErrno(fullPath, WhyNotWritable(path));
 
     const std::string target = ResolveLink(path);
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,15 +10,28 @@ namespace kelmaro {
 // file, replace its content as one step. Every failure to write throws
 // FileWriteError naming the file's full path.
 
-// Asked before a file is replaced; false refuses the write as a read-only
-// file would. Tests pass their own answer; the game uses FileIsWritable,
-// which an empty check also stands for.
-using WritabilityCheck = std::function<bool(const std::string& path)>;
-
 // The platform's answer: a file that does not exist yet may be written
 // (whether its folder takes it shows when it is created); an existing file
 // only when it opens for writing, links followed.
 bool FileIsWritable(const std::string& path);
+
+// Asked before a file is replaced; false refuses the write as a read-only
+// file would. The game asks the file system; tests, which may run with
+// rights that pass any file's permissions, answer with their own.
+class WritabilityCheck {
+public:
+    virtual ~WritabilityCheck() = default;
+    virtual bool MayWrite(const std::string& path) const = 0;
+};
+
+// The file system's answer, FileIsWritable.
+class FileSystemWritability : public WritabilityCheck {
+public:
+    bool MayWrite(const std::string& path) const override { return FileIsWritable(path); }
+};
+
+// The one file system check, for the writes that take no other.
+const WritabilityCheck& FileSystemCheck();
 
 // The file's bytes; nothing when it does not exist. Throws FileWriteError
 // when it exists but cannot be read, because a write built on a failed read
@@ -39,6 +51,6 @@ std::optional<std::string> ReadFileIfPresent(const std::string& path);
 // writer that no longer runs (a killed game) are removed first. Throws
 // FileWriteError.
 void ReplaceFileContent(const std::string& path, const std::string& bytes,
-                        const WritabilityCheck& mayWrite = FileIsWritable);
+                        const WritabilityCheck& mayWrite = FileSystemCheck());
 
 }  // namespace kelmaro

@@ -20,7 +20,7 @@ std::string OneLine(std::string_view value) {
 
 }  // namespace
 
-IniFile::IniFile(std::string path, WritabilityCheck mayWrite) : path_(std::move(path)), mayWrite_(std::move(mayWrite)) {
+IniFile::IniFile(std::string path, const WritabilityCheck& mayWrite) : path_(std::move(path)), mayWrite_(mayWrite) {
     if (auto bytes = ReadFileIfPresent(path_)) snapshot_ = IniDocument(std::move(*bytes));
 }
 

@@ -40,7 +40,7 @@ public:
     // Longest text a read returns, as the settings have always been read.
     static constexpr std::size_t MaxTextLength = 2047;
 
-    explicit IniFile(std::string path, WritabilityCheck mayWrite = FileIsWritable);
+    explicit IniFile(std::string path, const WritabilityCheck& mayWrite = FileSystemCheck());
 
     // A key present with an empty value gives the empty text, not the default.
     std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
@@ -59,7 +59,7 @@ public:
 
 private:
     std::string path_;
-    WritabilityCheck mayWrite_;
+    const WritabilityCheck& mayWrite_;
     IniDocument snapshot_;
 };
 

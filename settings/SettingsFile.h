@@ -34,15 +34,15 @@ WindowPosition ReadStartupSettings(const std::string& path, const CentringSizes&
 // Settings dialog OK: writes every setting (the DialogWrite ones), in one
 // replace of the file (the bytes that writing the keys one by one would
 // leave). Throws FileWriteError when the file cannot be written; it then
-// stays as it was. mayWrite is asked before the replace (the game leaves it
-// to the file system; tests refuse chosen writes).
+// stays as it was. mayWrite is asked before the replace (the game hands in
+// its own; tests refuse chosen writes).
 void WriteDialogSettings(const std::string& path, const TOptionsRec& options = Options,
-                         const WritabilityCheck& mayWrite = FileIsWritable);
+                         const WritabilityCheck& mayWrite = FileSystemCheck());
 
 // Exit: writes the window position, then the ExitWrite settings (the block
 // scale and the two sound switches), in one replace like WriteDialogSettings.
 void WriteShutdownSettings(const std::string& path, WindowPosition position, const TOptionsRec& options = Options,
-                           const WritabilityCheck& mayWrite = FileIsWritable);
+                           const WritabilityCheck& mayWrite = FileSystemCheck());
 
 // The block scale the game can draw (15, 20 or 27) nearest to a value read
 // from the file; ties go to the smaller one.

@@ -11,11 +11,7 @@ namespace kelmaro {
 
 namespace {
 
-#ifdef _WIN32
-constexpr char NativeSeparator = '\\';
-#else
 constexpr char NativeSeparator = '/';
-#endif
 
 std::string SystemReason(int error) { return error != 0 ? std::strerror(error) : "unknown error"; }
 

@@ -39,7 +39,7 @@ void FollowMusicSwitches(platform::MediaPlayer& player, const std::string& appDi
             ReportLoadFailure(path, problem);
             return;
         }
-        if (!player.IsOpen()) player.Open(path);
+        player.Open(path);
     }
     if (MusicSounds(now, paused))
         player.Play();

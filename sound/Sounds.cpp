@@ -8,8 +8,6 @@
 
 namespace kelmaro {
 
-std::array<std::vector<std::uint8_t>, 6> Sounds;
-
 namespace {
 
 bool EventSwitchedOn(SoundEvent event) {
@@ -26,7 +24,7 @@ bool EventSwitchedOn(SoundEvent event) {
 
 }  // namespace
 
-void LoadSounds(const std::string& appDir, const std::string& scheme) {
+void LoadSounds(SoundBuffers& sounds, const std::string& appDir, const std::string& scheme) {
     // The name comes from the settings in Windows-1252; folders are named in
     // the system's own encoding.
     const std::string folderName = platform::FromCp1252(scheme).toStdString();
@@ -42,21 +40,21 @@ void LoadSounds(const std::string& appDir, const std::string& scheme) {
         // The effect playing decodes its own copy, so a buffer may change at
         // any time.
         if (file.problem.empty())
-            Sounds[SoundIndex(event)] = std::move(file.bytes);
+            sounds[SoundIndex(event)] = std::move(file.bytes);
         else
             ReportLoadFailure(path, file.problem);
     }
 }
 
-void PlaySoundEvent(SoundEvent event) {
+void PlaySoundEvent(const SoundBuffers& sounds, SoundEvent event) {
     if (!Options.SoundEnabled || !EventSwitchedOn(event)) return;
-    const std::vector<std::uint8_t>& buffer = Sounds[SoundIndex(event)];
+    const std::vector<std::uint8_t>& buffer = sounds[SoundIndex(event)];
     platform::PlayWavFromMemory(buffer.empty() ? nullptr : buffer.data(), buffer.size());
 }
 
-void FreeSounds() {
+void FreeSounds(SoundBuffers& sounds) {
     platform::PlayWavFromMemory(nullptr, 0);
-    for (auto& buffer : Sounds) std::vector<std::uint8_t>().swap(buffer);
+    for (auto& buffer : sounds) std::vector<std::uint8_t>().swap(buffer);
 }
 
 }  // namespace kelmaro

@@ -9,10 +9,10 @@
 // The sound effects of the current scheme, held in memory, and their playing.
 namespace kelmaro {
 
-// One buffer per event, in the order of AllSoundEvents: the complete bytes of the
-// event's WAV file, header included, or nothing. Program-wide; empty until
-// the first LoadSounds.
-extern std::array<std::vector<std::uint8_t>, 6> Sounds;
+// One buffer per event, in the order of AllSoundEvents: the complete bytes of
+// the event's WAV file, header included, or nothing. Empty until the first
+// LoadSounds.
+using SoundBuffers = std::array<std::vector<std::uint8_t>, AllSoundEvents.size()>;
 
 // Reads the six files of the scheme (a Windows-1252 name, as kept in Options)
 // from appDir's "Sound" folder into the buffers. Each file that is missing,
@@ -20,14 +20,14 @@ extern std::array<std::vector<std::uint8_t>, 6> Sounds;
 // own, in the order of AllSoundEvents, and its buffer keeps what it held. A scheme
 // name that names no folder directly inside "Sound" ("..", a path) has all
 // six files reported missing and reads nothing.
-void LoadSounds(const std::string& appDir, const std::string& scheme);
+void LoadSounds(SoundBuffers& sounds, const std::string& appDir, const std::string& scheme);
 
 // Plays the event's buffer if Options.SoundEnabled and the event's own switch
 // are on. Returns at once; a sound still playing is cut off, and an empty
 // buffer only stops it.
-void PlaySoundEvent(SoundEvent event);
+void PlaySoundEvent(const SoundBuffers& sounds, SoundEvent event);
 
 // Stops any effect and empties the buffers (at shutdown).
-void FreeSounds();
+void FreeSounds(SoundBuffers& sounds);
 
 }  // namespace kelmaro

@@ -39,15 +39,11 @@ GroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption
     return box;
 }
 
-// The shell's answer is not looked at: a link that fails to open does nothing.
-void OpenLink(const LinkLabel* label) {
-    if (!label->Address().isEmpty()) platform::ShellOpen(label->Address());
-}
-
 }  // namespace
 
-TAboutForm::TAboutForm(QWidget* owner, const ProjectContact& contact, const QString& musicCredit)
-    : DesignDialog(owner, QStringLiteral("About"), ClientSize) {
+TAboutForm::TAboutForm(QWidget* owner, platform::Shell& shell, const ProjectContact& contact,
+                       const QString& musicCredit)
+    : DesignDialog(owner, QStringLiteral("About"), ClientSize), shell_(shell) {
     setObjectName(QStringLiteral("AboutForm"));
     BuildComponents(CreditsFor(contact), musicCredit);
     // Centred on the screen.
@@ -92,6 +88,11 @@ void TAboutForm::BuildComponents(const AboutCredits& credits, const QString& mus
     connect(LabelTesters2, &LinkLabel::clicked, this, &TAboutForm::LabelTesters2Click);
     connect(BtnOK, &QPushButton::clicked, this, &TAboutForm::BtnOKClick);
     BtnOK->setFocus();
+}
+
+// The shell's answer is not looked at: a link that fails to open does nothing.
+void TAboutForm::OpenLink(const LinkLabel* label) {
+    if (!label->Address().isEmpty()) shell_.Open(label->Address());
 }
 
 void TAboutForm::LabelDrelmClick() { OpenLink(LabelDrelm); }

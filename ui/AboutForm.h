@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Shell.h"
 #include "ui/AboutCredits.h"
 #include "ui/DesignDialog.h"
 
@@ -16,8 +17,9 @@ class LinkLabel;
 class TAboutForm : public DesignDialog {
     Q_OBJECT
 public:
-    explicit TAboutForm(QWidget* owner, const ProjectContact& contact = BuiltInContact(),
-                        const QString& musicCredit = BuiltInMusicCredit());
+    // The links open through shell.
+    TAboutForm(QWidget* owner, platform::Shell& shell, const ProjectContact& contact = BuiltInContact(),
+               const QString& musicCredit = BuiltInMusicCredit());
 
     // Components, named as in the dialog's design.
     QLabel* LabelTitle = nullptr;
@@ -45,6 +47,9 @@ public:
 
 private:
     void BuildComponents(const AboutCredits& credits, const QString& musicCredit);
+    void OpenLink(const LinkLabel* label);
+
+    platform::Shell& shell_;
 };
 
 }  // namespace kelmaro

@@ -28,31 +28,6 @@ bool LoadTileStrip(platform::ImageList& set, const QString& path) {
 
 bool IsShape(int shape) { return shape >= 1 && shape <= ShapeCount; }
 
-// What the last GenerateGraphics built. A list's pictures are only ever added
-// or all cleared, and every new picture gets a new cache key, so the count and
-// the keys of the first and last picture tell whether the list is still as it
-// was built.
-struct ComposedPictures {
-    const platform::ImageList* list = nullptr;
-    const TileSets* tiles = nullptr;
-    int scale = 0;
-    qint64 firstKey = 0, lastKey = 0;
-};
-ComposedPictures lastComposed;
-
-constexpr int BlockPictureCount = ShapeCount * RotationCount;
-
-ComposedPictures Describe(const platform::ImageList& list, const TileSets& tiles, int scale) {
-    return {&list, &tiles, scale, list.Picture(0).cacheKey(), list.Picture(BlockPictureCount - 1).cacheKey()};
-}
-
-bool StillComposed(const platform::ImageList& list, const TileSets& tiles, int scale) {
-    if (list.Count() != BlockPictureCount) return false;
-    const ComposedPictures now = Describe(list, tiles, scale);
-    return now.list == lastComposed.list && now.tiles == lastComposed.tiles && now.scale == lastComposed.scale &&
-           now.firstKey == lastComposed.firstKey && now.lastKey == lastComposed.lastKey;
-}
-
 QString TileStripPath(int scale) { return QStringLiteral(":/tiles/tiles%1.png").arg(scale); }
 
 constexpr int TileScales[3] = {SmallBlockScale, MediumBlockScale, LargeBlockScale};
@@ -84,8 +59,6 @@ int BlockPictureIndex(int shape, int rotation) {
 }
 
 void GenerateGraphics(platform::ImageList& blockGfx, const TileSets& tiles, int scale) {
-    // Start-up composes the pictures for the saved scale twice; the second time finds them done.
-    if (StillComposed(blockGfx, tiles, scale)) return;
     // A scale of 0 or below can only come from a hand-edited settings file; it
     // gives empty pictures rather than images of negative size.
     const int edge = std::max(0, BoxSize * scale);
@@ -106,7 +79,6 @@ void GenerateGraphics(platform::ImageList& blockGfx, const TileSets& tiles, int 
             blockGfx.AddMasked(scratch);
         }
     }
-    lastComposed = Describe(blockGfx, tiles, scale);
 }
 
 void DrawBlock(platform::Canvas& playfield, const platform::ImageList& blockGfx, const TBlockRec& block, int scale) {

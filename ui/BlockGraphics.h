@@ -38,8 +38,6 @@ int BlockPictureIndex(int shape, int rotation);
 
 // Rebuilds blockGfx as 28 pictures of 4s x 4s, shape 1 rotations 1..4 first.
 // Black is transparent; a scale without a tile set gives wholly transparent pictures.
-// A call that would rebuild the very pictures blockGfx holds from an earlier
-// call (same list, tiles and scale, untouched since) returns at once.
 void GenerateGraphics(platform::ImageList& blockGfx, const TileSets& tiles, int scale);
 
 // Draws the block's picture with its box at ((X - 1)s, (Y - 1)s); the box's empty

@@ -11,7 +11,4 @@ struct GameFiles {
     std::string HighscoreFile;  // "Highscores.dat"
 };
 
-// Both files beside the program, as the game keeps them.
-GameFiles FilesInFolder(const std::string& appDir);
-
 }  // namespace kelmaro

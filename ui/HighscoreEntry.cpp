@@ -30,13 +30,13 @@ void ShowError(const QString& text) {
 
 }  // namespace
 
-void LoadHighscores(const std::string& path) {
-    const HighscoreLoad load = ReadHighscoreFile(path, Highscores);
+void LoadHighscores(THighscoreTable& table, const std::string& path) {
+    const HighscoreLoad load = ReadHighscoreFile(path, table);
     switch (load.Result) {
     case HighscoreLoad::Outcome::Loaded: break;
     case HighscoreLoad::Outcome::Missing:
         // The message only once the new file is there.
-        if (SaveOrReport([&] { ResetHighscores(Highscores, path); }))
+        if (SaveOrReport([&] { ResetHighscores(table, path); }))
             platform::MessageDlg(QStringLiteral("Highscores.dat not found. Highscores have been reset."),
                                  platform::MsgDlgType::Information, platform::MsgDlgButtons::OK);
         break;
@@ -49,14 +49,14 @@ void LoadHighscores(const std::string& path) {
     case HighscoreLoad::Outcome::Unreadable:
         // Whatever is there is not ours to replace; the game goes on with
         // the default entries.
-        SetDefaultHighscores(Highscores);
+        SetDefaultHighscores(table);
         ShowError(QStringLiteral("Highscores.dat cannot be read: %1. The default highscores are used.")
                       .arg(QString::fromUtf8(load.Reason.c_str())));
         break;
     }
 }
 
-void EnterHighscore(THighscoreRec& game, const std::string& path, QWidget* owner) {
+void EnterHighscore(THighscoreTable& table, THighscoreRec& game, const std::string& path, QWidget* owner) {
     QString typed;
     // The field takes no more than the table keeps, so nothing typed is lost unseen.
     if (!platform::InputQuery(QStringLiteral("You have a highscore!"), QStringLiteral("Enter your name:"), typed,
@@ -67,12 +67,12 @@ void EnterHighscore(THighscoreRec& game, const std::string& path, QWidget* owner
     // Saved into the table as the file holds it now, which another copy of
     // the game may have changed; the dialog then shows that merged table.
     int entry = 0;
-    if (!SaveOrReport([&] { entry = InsertHighscoreAndSave(Highscores, game, path); })) return;
-    ShowHighscoreDialog(owner, entry);
+    if (!SaveOrReport([&] { entry = InsertHighscoreAndSave(table, game, path); })) return;
+    ShowHighscoreDialog(table, owner, entry);
 }
 
-void ShowHighscoreDialog(QWidget* owner, int newEntry) {
-    THighscoreForm form(owner);
+void ShowHighscoreDialog(const THighscoreTable& table, QWidget* owner, int newEntry) {
+    THighscoreForm form(owner, table);
     if (newEntry != 0) form.HighlightEntry(newEntry);
     form.exec();
 }

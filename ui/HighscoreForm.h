@@ -13,7 +13,7 @@ namespace kelmaro {
 class THighscoreForm : public QDialog {
     Q_OBJECT
 public:
-    explicit THighscoreForm(QWidget* owner, const THighscoreTable& table = Highscores);
+    THighscoreForm(QWidget* owner, const THighscoreTable& table);
 
     // Components, named as in the dialog's design.
     QPushButton* BtnOK = nullptr;

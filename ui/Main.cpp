@@ -4,16 +4,19 @@
 #include <optional>
 
 #include "kelmaro/Version.h"
+#include "platform/Activation.h"
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 #include "platform/EndRequest.h"
 #include "platform/Fonts.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Shell.h"
 #include "platform/Sound.h"
 #include "ui/ApplicationIcon.h"
 #include "ui/CommandLine.h"
 #include "ui/DesktopIdentity.h"
 #include "ui/EmbeddedResources.h"
-#include "ui/GameFiles.h"
+#include "ui/GameContext.h"
 #include "ui/MainForm.h"
 #include "ui/Startup.h"
 
@@ -23,11 +26,13 @@ int main(int argc, char** argv) {
     // --help, --version, wrong usage and a missing display end the program
     // before Qt starts.
     if (const std::optional<int> exitCode = kelmaro::HandleCommandLine(argc, argv)) return *exitCode;
-    platform::Application app(argc, argv);
+    // Message boxes are captioned with the program's title; the other windows
+    // carry their own titles only.
+    platform::QtDialogs dialogs(QStringLiteral(KELMARO_TITLE));
+    platform::Application app(argc, argv, dialogs);
     // SIGTERM, SIGINT, SIGHUP and a logout end the program as closing its
     // window does, from start-up on.
     platform::WatchForEndRequests();
-    platform::SetApplicationTitle(QStringLiteral(KELMARO_TITLE));
     kelmaro::SetDesktopIdentity();
     kelmaro::LoadEmbeddedResources();
     // Message boxes and prompts use the embedded font too, whatever fonts the machine has.
@@ -44,7 +49,11 @@ int main(int argc, char** argv) {
         if (const std::error_code failure = platform::CreateFolderPath(folder))
             qWarning("Kelmaro: cannot create the folder %s (%s)", folder.c_str(), failure.message().c_str());
     }
-    auto form = kelmaro::StartUp(kelmaro::GameFiles{appDir, places.SettingsFile, places.HighscoreFile});
+    platform::DesktopShell shell;
+    platform::DesktopActivation activation;
+    kelmaro::GameContext context(kelmaro::GameFiles{appDir, places.SettingsFile, places.HighscoreFile},
+                                 kelmaro::FileSystemCheck(), shell, activation);
+    auto form = kelmaro::StartUp(context);
     const int result = kelmaro::RunUntilClosed(*form);
     kelmaro::ShutDown(std::move(form));
     platform::ShutdownSound();

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "game/BlockShapes.h"
 #include "game/Playfield.h"
 #include "highscores/HighscoreTable.h"
 #include "platform/Application.h"
@@ -35,11 +36,13 @@
 
 namespace kelmaro {
 
-std::string AppDir;
-
 namespace {
 
 constexpr int DesignScale = SmallBlockScale;
+
+bool IsMenuBlockScale(int scale) {
+    return scale == SmallBlockScale || scale == MediumBlockScale || scale == LargeBlockScale;
+}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                   Qt::Alignment align) {
@@ -62,7 +65,7 @@ void ConnectClick(QAction* item, std::function<void()> handler) {
 
 }  // namespace
 
-TMainForm::TMainForm(GameFiles files) : files_(std::move(files)) {
+TMainForm::TMainForm(GameContext& context) : context_(context) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral(KELMARO_TITLE));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -261,8 +264,7 @@ void TMainForm::BuildMenu() {
 }
 
 void TMainForm::FormCreate() {
-    AppDir = files_.AppDir;
-    FreeSounds();  // the six buffers start empty
+    FreeSounds(context_.Sounds);  // the six buffers start empty
 
     // A first start centres the window for its designed outer size: the menu
     // bar over the client area laid out for the design scale (the scale read
@@ -273,33 +275,38 @@ void TMainForm::FormCreate() {
     const QSize screen = platform::PrimaryScreenSize();
     const QSize designed = sizeHint();
     const WindowPosition position = ReadStartupSettings(
-        files_.SettingsFile, {screen.width(), screen.height(), designed.width(), designed.height()});
+        context_.Files.SettingsFile, {screen.width(), screen.height(), designed.width(), designed.height()});
     move(position.Left, position.Top);
     cornerToShowAt_ = QPoint(position.Left, position.Top);
 
     if (Options.AutoPause) AttachTaskSwitchHandlers(true);
     MainMenuOptionsSoundEffects->setChecked(Options.SoundEnabled);
     MainMenuOptionsMusic->setChecked(Options.MusicEnabled);
-    StartSoundAndMusic(MediaPlayer1, AppDir);
+    StartSoundAndMusic(MediaPlayer1, context_.Files.AppDir);
     LoadSounds(Options.SoundScheme);
-    ApplyBlockScale(Options.BlockScale);
-    GenerateGraphics();
-    RedrawGraphics();
-    LoadHighscores(files_.HighscoreFile);
+    // The scale's menu handler builds the pictures and the layout; a scale
+    // that has none gets them here, so that they are built once either way.
+    if (IsMenuBlockScale(Options.BlockScale)) {
+        ApplyBlockScale(Options.BlockScale);
+    } else {
+        GenerateGraphics();
+        RedrawGraphics();
+    }
+    LoadHighscores(context_.Highscores, context_.Files.HighscoreFile);
 }
 
 void TMainForm::FormDestroy() {
     AttachTaskSwitchHandlers(false);  // nothing may call into a window that is going
-    FreeSounds();
+    FreeSounds(context_.Sounds);
     const QPoint corner = isVisible() ? OuterCorner(*this) : closedAt_.value_or(OuterCorner(*this));
-    WriteShutdownSettings(files_.SettingsFile, {corner.x(), corner.y()});
+    WriteShutdownSettings(context_.Files.SettingsFile, {corner.x(), corner.y()}, Options, context_.Writability);
 }
 
 void TMainForm::AttachTaskSwitchHandlers(bool attach) {
     if (attach)
-        platform::SetActivationHandlers([this] { AppActivate(); }, [this] { AppDeactivate(); });
+        context_.Activation.SetHandlers([this] { AppActivate(); }, [this] { AppDeactivate(); });
     else
-        platform::SetActivationHandlers({}, {});
+        context_.Activation.SetHandlers({}, {});
 }
 
 void TMainForm::AppActivate() {
@@ -333,14 +340,14 @@ void TMainForm::WithGameHeld(const std::function<void()>& dialog) {
 
 void TMainForm::MainMenuOptionsSettingsClick() {
     WithGameHeld([this] {
-        TOptionsForm form(*this, files_, this);
+        TOptionsForm form(*this, context_.Files, this, context_.Writability);
         form.ShowModal();
     });
 }
 
 void TMainForm::MainMenuHelpAboutClick() {
     WithGameHeld([this] {
-        TAboutForm form(this);
+        TAboutForm form(this, context_.Shell);
         form.ShowModal();
     });
 }
@@ -359,7 +366,9 @@ void TMainForm::ApplyBlockScale(int scale) {
     }
 }
 
-void TMainForm::LoadSounds(const std::string& scheme) { kelmaro::LoadSounds(AppDir, scheme); }
+void TMainForm::LoadSounds(const std::string& scheme) {
+    kelmaro::LoadSounds(context_.Sounds, context_.Files.AppDir, scheme);
+}
 
 void TMainForm::ShowNextBlock(bool show) {
     if (show)
@@ -371,11 +380,11 @@ void TMainForm::ShowNextBlock(bool show) {
 
 void TMainForm::MainMenuOptionsSoundEffectsClick() { MainMenuOptionsSoundEffects->setChecked(ToggleSoundEffects()); }
 void TMainForm::MainMenuOptionsMusicClick() {
-    MainMenuOptionsMusic->setChecked(ToggleMusic(MediaPlayer1, AppDir, PauseChecked()));
+    MainMenuOptionsMusic->setChecked(ToggleMusic(MediaPlayer1, context_.Files.AppDir, PauseChecked()));
 }
 
 void TMainForm::ApplyMusicSwitches(bool enabled, bool mute) {
-    FollowMusicSwitches(MediaPlayer1, AppDir, {Options.MusicEnabled, Options.MusicMute}, {enabled, mute},
+    FollowMusicSwitches(MediaPlayer1, context_.Files.AppDir, {Options.MusicEnabled, Options.MusicMute}, {enabled, mute},
                         PauseChecked());
 }
 
@@ -411,7 +420,8 @@ void TMainForm::SetBlockScale(QAction* item, int scale) {
     Options.BlockScale = scale;
     ImgPlayfield->ClearPicture();
     ImgNext->ClearPicture();
-    GenerateGraphics();
+    // Choosing the scale shown already keeps its pictures.
+    if (BlockGfx.Count() != ShapeCount * RotationCount || BlockGfx.Width() != BoxSize * scale) GenerateGraphics();
     RedrawGraphics();
     // A larger window stays on its screen; at start-up the first show places it.
     if (isVisible()) KeepGrownWindowOnScreen(*this, frameBefore);
@@ -435,9 +445,9 @@ void TMainForm::EraseBlock(const TBlockRec& block) {
     kelmaro::EraseBlock(ImgPlayfield->GetCanvas(), block, Options.BlockScale);
 }
 
-void TMainForm::PlaySoundEvent(SoundEvent event) { kelmaro::PlaySoundEvent(event); }
+void TMainForm::PlaySoundEvent(SoundEvent event) { kelmaro::PlaySoundEvent(context_.Sounds, event); }
 
-int TMainForm::RandomInt(int n) { return platform::RandomInt(n); }
+int TMainForm::RandomInt(int n) { return context_.Random.Int(n); }
 
 std::uint32_t TMainForm::TickCount() { return platform::GetTickCount(); }
 
@@ -504,15 +514,17 @@ bool TMainForm::ConfirmNewGame() {
 }
 
 void TMainForm::CloseWindow() { close(); }
-void TMainForm::Randomize() { platform::Randomize(); }
+void TMainForm::Randomize() { context_.Random.Randomize(); }
 void TMainForm::PlayMusic() { MediaPlayer1.Play(); }
 void TMainForm::StopMusic() { MediaPlayer1.Stop(); }
 
-bool TMainForm::ScoreQualifies(std::int32_t score) { return score >= Highscores[10].Score; }
-void TMainForm::EnterHighscore() { kelmaro::EnterHighscore(session_.State().CurrentGame, files_.HighscoreFile, this); }
+bool TMainForm::ScoreQualifies(std::int32_t score) { return score >= context_.Highscores[10].Score; }
+void TMainForm::EnterHighscore() {
+    kelmaro::EnterHighscore(context_.Highscores, session_.State().CurrentGame, context_.Files.HighscoreFile, this);
+}
 
 void TMainForm::MainMenuGameViewHighscoresClick() {
-    WithGameHeld([this] { ShowHighscoreDialog(this); });
+    WithGameHeld([this] { ShowHighscoreDialog(context_.Highscores, this); });
 }
 
 // Window events and menu commands hand over to the game, which then runs

@@ -13,7 +13,7 @@
 #include "platform/ImageList.h"
 #include "platform/Sound.h"
 #include "ui/BlockGraphics.h"
-#include "ui/GameFiles.h"
+#include "ui/GameContext.h"
 #include "ui/OptionsFormHost.h"
 
 class QAction;
@@ -28,9 +28,6 @@ namespace kelmaro {
 class Bevel;
 struct MainLayout;
 
-// The folder of the program file, ending in the native separator.
-extern std::string AppDir;
-
 // The main window: the playfield, the preview, the score boxes and the menu.
 // It owns the game session and drives it on Qt's event loop: every key and
 // menu command goes to the session, and then one single-shot timer is armed
@@ -39,8 +36,9 @@ extern std::string AppDir;
 class TMainForm : public QMainWindow, public GameWindow, public OptionsFormHost {
     Q_OBJECT
 public:
-    // files names where the program folder, the settings and the highscores are.
-    explicit TMainForm(GameFiles files);
+    // context holds what the window works on for the whole run: where the
+    // files are, the highscore table and the sound effects.
+    explicit TMainForm(GameContext& context);
     ~TMainForm() override;
 
     // Components, named as in the window's design.
@@ -162,7 +160,7 @@ private:
     // Runs a modal dialog of the window's own with the game held.
     void WithGameHeld(const std::function<void()>& dialog);
 
-    GameFiles files_;
+    GameContext& context_;
     GameSession session_{*this, Options};
     QTimer gameTimer_;
     std::optional<std::uint32_t> gameDeadline_;

@@ -71,12 +71,13 @@ public:
 
 }  // namespace
 
-TOptionsForm::TOptionsForm(OptionsFormHost& host, const GameFiles& files, QWidget* owner, WritabilityCheck mayWrite)
+TOptionsForm::TOptionsForm(OptionsFormHost& host, const GameFiles& files, QWidget* owner,
+                           const WritabilityCheck& mayWrite)
     : DesignDialog(owner, QStringLiteral("Settings"), ClientSize),
       host_(host),
       appDir_(files.AppDir),
       settingsFile_(files.SettingsFile),
-      mayWrite_(std::move(mayWrite)) {
+      mayWrite_(mayWrite) {
     setObjectName(QStringLiteral("OptionsForm"));
     BuildComponents();
     move(DesignPosition);  // the design's place on the screen, not centred

@@ -34,9 +34,8 @@ class TOptionsForm : public DesignDialog {
 public:
     // files name the program folder, whose "Sound" folder holds the schemes,
     // and the settings file that OK writes.
-    // mayWrite decides whether the settings file may be written (tests refuse).
-    TOptionsForm(OptionsFormHost& host, const GameFiles& files, QWidget* owner,
-                 WritabilityCheck mayWrite = FileIsWritable);
+    // mayWrite decides whether the settings file may be written.
+    TOptionsForm(OptionsFormHost& host, const GameFiles& files, QWidget* owner, const WritabilityCheck& mayWrite);
 
     // Components, named as in the dialog's design.
     QTabWidget* PageControl1 = nullptr;
@@ -93,7 +92,7 @@ private:
     OptionsFormHost& host_;
     std::string appDir_;
     std::string settingsFile_;
-    WritabilityCheck mayWrite_;
+    const WritabilityCheck& mayWrite_;
     // Options as they were before an OK applied them; set from the first OK
     // until the dialog closes.
     std::optional<TOptionsRec> beforeOk_;

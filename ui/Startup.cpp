@@ -8,8 +8,8 @@
 
 namespace kelmaro {
 
-std::unique_ptr<TMainForm> StartUp(GameFiles files) {
-    auto form = std::make_unique<TMainForm>(std::move(files));
+std::unique_ptr<TMainForm> StartUp(GameContext& context) {
+    auto form = std::make_unique<TMainForm>(context);
     platform::RunHandler([&] { form->FormCreate(); });
     return form;
 }

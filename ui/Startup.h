@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "ui/GameFiles.h"
+#include "ui/GameContext.h"
 
 // The program's life around its main window, in the three steps the entry
 // takes; tests take the same steps.
@@ -13,7 +13,8 @@ class TMainForm;
 // the handler is shown in a message box and the rest of the handler is
 // skipped; the window is returned either way. Message boxes of the handler
 // (missing sounds, a reset highscore table) show here, before the window does.
-std::unique_ptr<TMainForm> StartUp(GameFiles files);
+// The window works on context, which must outlive it.
+std::unique_ptr<TMainForm> StartUp(GameContext& context);
 
 // Shows the window and runs the event loop until the window is closed (also
 // by a game that ends because the player left, and by an end request from

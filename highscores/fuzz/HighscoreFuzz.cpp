@@ -26,7 +26,7 @@ std::string ReadWhole(const std::string& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    const std::string path = HighscoreFilePath(ScratchFolder());
+    const std::string path = ScratchFolder() + "Highscores.dat";
     const std::string saved = ScratchFolder() + "Saved.dat";
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

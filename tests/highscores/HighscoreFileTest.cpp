@@ -55,7 +55,7 @@ protected:
         char pattern[] = "/tmp/kelmaro-highscores-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         folder_ = std::string(pattern) + "/";
-        path_ = HighscoreFilePath(folder_);
+        path_ = folder_ + "Highscores.dat";
         SetDefaultHighscores(table_);
     }
 

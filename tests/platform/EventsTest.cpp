@@ -8,6 +8,7 @@
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "tests/support/ScriptedActivation.h"
 #include "tests/support/SimulatedTime.h"
 
 namespace platform = kelmaro::platform;
@@ -60,15 +61,17 @@ TEST(ProcessMessagesTest, HoldsWhileAPopupMenuIsOpen) {
 }
 
 TEST(ActivationTest, SlotsRunOnStateChangesAndCanBeCleared) {
+    kelmaro::testing_support::ScriptedActivation activation;
     int activated = 0, deactivated = 0;
-    platform::SetActivationHandlers([&] { ++activated; }, [&] { ++deactivated; });
-    platform::NotifyApplicationActive(true);
-    platform::NotifyApplicationActive(false);
-    platform::NotifyApplicationActive(true);
-    EXPECT_GE(activated, 1);
+    activation.SetHandlers([&] { ++activated; }, [&] { ++deactivated; });
+    activation.Report(true);
+    activation.Report(false);
+    activation.Report(true);
+    activation.Report(true);  // no change: nothing runs
+    EXPECT_EQ(activated, 2);
     EXPECT_EQ(deactivated, 1);
-    platform::SetActivationHandlers(nullptr, nullptr);
-    platform::NotifyApplicationActive(false);
+    activation.SetHandlers(nullptr, nullptr);
+    activation.Report(false);
     EXPECT_EQ(deactivated, 1);
 }
 

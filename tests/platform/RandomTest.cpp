@@ -9,10 +9,11 @@ namespace platform = kelmaro::platform;
 namespace {
 
 TEST(Random, SevenShapesAllOccurAndStayInRange) {
-    platform::Randomize();
+    platform::Random random;
+    random.Randomize();
     std::array<int, 7> seen{};
     for (int i = 0; i < 7000; ++i) {
-        const int value = platform::RandomInt(7);
+        const int value = random.Int(7);
         ASSERT_GE(value, 0);
         ASSERT_LT(value, 7);
         ++seen[value];
@@ -21,7 +22,8 @@ TEST(Random, SevenShapesAllOccurAndStayInRange) {
 }
 
 TEST(Random, DegenerateRangesGiveZero) {
-    for (const int n : {1, 0, -5}) EXPECT_EQ(platform::RandomInt(n), 0) << n;
+    platform::Random random;
+    for (const int n : {1, 0, -5}) EXPECT_EQ(random.Int(n), 0) << n;
 }
 
 }  // namespace

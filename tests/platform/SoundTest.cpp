@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/SoundDevice.h"
 #include "tests/support/TestWav.h"
 
 namespace platform = kelmaro::platform;
@@ -55,7 +56,7 @@ double LoudShare(const std::vector<std::uint8_t>& samples) {
 
 // The sounds are seconds long, so that each is still playing when it is looked at.
 TEST_F(SoundTest, PlayReplaceAndStopOnDummyDevice) {
-    ASSERT_TRUE(platform::SoundAvailable()) << "the dummy driver should give a device";
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice()) << "the dummy driver should give a device";
     const auto first = SquareWaveWav(3000);
     const auto second = SquareWaveWav(2000);
     EXPECT_TRUE(platform::EffectNowPlaying().empty());
@@ -77,7 +78,7 @@ TEST_F(SoundTest, PlayReplaceAndStopOnDummyDevice) {
 // The sound keeps a copy of its own: whatever the caller does with its
 // buffer afterwards, the samples playing stay those of the square wave.
 TEST_F(SoundTest, CallerMayFreeOrOverwriteBufferWhilePlaying) {
-    ASSERT_TRUE(platform::SoundAvailable());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
     std::vector<std::uint8_t> playing;
     {
         auto wav = std::make_unique<std::vector<std::uint8_t>>(SquareWaveWav(2000));
@@ -101,7 +102,7 @@ TEST_F(SoundTest, CallerMayFreeOrOverwriteBufferWhilePlaying) {
 
 // Data that is no playable WAV stops the sound playing and plays nothing.
 TEST_F(SoundTest, UnplayableDataPlaysNothing) {
-    ASSERT_TRUE(platform::SoundAvailable());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
     const auto good = SquareWaveWav(2000);
     std::vector<std::uint8_t> garbage(1000, 0x5A);
     auto truncated = SquareWaveWav(100);
@@ -123,7 +124,7 @@ TEST_F(SoundTest, UnplayableDataPlaysNothing) {
 
 // A data chunk that claims more bytes than follow plays the ones there.
 TEST_F(SoundTest, AShortDataChunkPlaysWhatIsThere) {
-    ASSERT_TRUE(platform::SoundAvailable());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
     auto wrongLength = SquareWaveWav(2000);
     wrongLength[40] = 0xFF;  // the data chunk's length: far more than follow
     wrongLength[43] = 0x7F;
@@ -139,7 +140,7 @@ TEST_F(SoundTest, OpenDeviceLeavesTheStopSignalsAlone) {
     for (int signal : {SIGTERM, SIGINT}) {
         struct sigaction before {};
         sigaction(signal, nullptr, &before);
-        ASSERT_TRUE(platform::SoundAvailable());
+        ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
         struct sigaction open {};
         sigaction(signal, nullptr, &open);
         EXPECT_EQ(open.sa_handler, before.sa_handler) << "signal " << signal;
@@ -150,8 +151,8 @@ TEST_F(SoundTest, OpenDeviceLeavesTheStopSignalsAlone) {
 TEST_F(SoundTest, MusicPlayerWithoutDeviceDoesNothing) {
     platform::MediaPlayer player;
     player.Play();
+    EXPECT_FALSE(player.Playing());
     player.Stop();
-    EXPECT_FALSE(player.IsOpen());
 }
 
 // Scoped environment variable, restored afterwards so other cases keep the
@@ -202,7 +203,7 @@ public:
 
 TEST_F(DiskSoundTest, PlayedWavReachesTheOutput) {
     UseOutput();
-    ASSERT_TRUE(platform::SoundAvailable());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
     const auto wav = SquareWaveWav(200);
     platform::PlayWavFromMemory(wav.data(), wav.size());
     Wait(300);
@@ -215,7 +216,7 @@ TEST_F(DiskSoundTest, PlayedWavReachesTheOutput) {
 // on; the output must have sounded and then fallen silent.
 void ExpectSilentAfter(DiskSoundTest& test, const std::function<void()>& interrupt) {
     test.UseOutput();
-    ASSERT_TRUE(platform::SoundAvailable());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
     const auto wav = SquareWaveWav(2000);
     platform::PlayWavFromMemory(wav.data(), wav.size());
     Wait(150);
@@ -242,7 +243,7 @@ TEST_F(DiskSoundTest, NewSoundReplacesTheOneStillPlaying) {
 
 TEST_F(DiskSoundTest, UnplayableDataLeavesTheOutputSilent) {
     UseOutput();
-    ASSERT_TRUE(platform::SoundAvailable());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
     const std::vector<std::uint8_t> garbage(2000, 0x5A);
     platform::PlayWavFromMemory(garbage.data(), garbage.size());
     Wait(200);
@@ -260,7 +261,7 @@ TEST_F(DiskSoundTest, UnplayableDataLeavesTheOutputSilent) {
 // played on the reopened device.
 TEST_F(DiskSoundTest, DeviceRestsWhenSilentAndWakesForTheNextEffect) {
     UseOutput();
-    ASSERT_TRUE(platform::SoundAvailable());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
     const int longMs = platform::DeviceRestAfterMs + 1000;
     const auto longWav = SquareWaveWav(longMs);
     platform::PlayWavFromMemory(longWav.data(), longWav.size());

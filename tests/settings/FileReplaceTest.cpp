@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "settings/FileReplace.h"
+#include "tests/support/AnsweredWritability.h"
 #include "tests/support/FullDisk.h"
 
 namespace {
@@ -57,10 +58,10 @@ TEST_F(FileReplaceTest, ARefusedWriteLeavesTheFileAndNamesItsFullPath) {
     ReplaceFileContent(path_, "old");
     std::string asked;
     try {
-        ReplaceFileContent(path_, "new", [&](const std::string& path) {
-            asked = path;
-            return false;
-        });
+        ReplaceFileContent(path_, "new", kelmaro::testing_support::AnsweredWritability([&](const std::string& path) {
+                               asked = path;
+                               return false;
+                           }));
         FAIL() << "the refused write was reported as success";
     } catch (const FileWriteError& e) {
         EXPECT_STREQ(e.what(), ("Unable to write to " + path_).c_str());

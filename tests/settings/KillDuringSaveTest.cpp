@@ -29,6 +29,7 @@
 #include "highscores/HighscoreTable.h"
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
+#include "tests/support/AnsweredWritability.h"
 
 namespace {
 
@@ -125,10 +126,10 @@ protected:
     // running the saves here and looking before each replace and after each save.
     std::set<std::string> ReachableContents() {
         std::set<std::string> contents;
-        const WritabilityCheck look = [&](const std::string& p) {
+        const testing_support::AnsweredWritability look([&](const std::string& p) {
             if (fs::exists(p)) contents.insert(Content(p));
             return true;
-        };
+        });
         for (int round = 0; round < 4; ++round) {
             GetParam().save(path_, round, look);
             contents.insert(Content(path_));
@@ -144,7 +145,7 @@ protected:
 TEST_P(KillDuringSave, LeavesAWholeFileAndTheNextSaveLeavesNoTemporaryFile) {
     const Save& save = GetParam().save;
     const std::set<std::string> reachable = ReachableContents();
-    save(path_, 0, FileIsWritable);
+    save(path_, 0, FileSystemCheck());
     const std::string first = Content(path_);
 
     std::mt19937 random(12345);
@@ -157,7 +158,7 @@ TEST_P(KillDuringSave, LeavesAWholeFileAndTheNextSaveLeavesNoTemporaryFile) {
         if (writer == 0) {
             ::close(started[0]);
             if (::write(started[1], "s", 1) != 1) ::_exit(1);
-            for (int round = 1;; ++round) save(path_, round, FileIsWritable);
+            for (int round = 1;; ++round) save(path_, round, FileSystemCheck());
         }
         ::close(started[1]);
         char byte = 0;
@@ -184,7 +185,7 @@ TEST_P(KillDuringSave, LeavesAWholeFileAndTheNextSaveLeavesNoTemporaryFile) {
         killsInsideUnaimed += inside && !aimed;
 
         // The next start's save: the dead writer's temporary file goes with it.
-        save(path_, 0, FileIsWritable);
+        save(path_, 0, FileSystemCheck());
         ASSERT_EQ(Content(path_), first);
         ASSERT_EQ(TempFiles(folder_), std::vector<std::string>{}) << "trial " << trial;
     }

@@ -18,6 +18,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsTable.h"
 #include "tests/settings/LineEndings.h"
+#include "tests/support/AnsweredWritability.h"
 #include "tests/support/CannotRun.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/ReadOnlyPlaces.h"
@@ -390,7 +391,7 @@ void WriteKeyByKey(const std::string& path, bool shutdown, const TOptionsRec& o)
 }
 
 void WriteInOneReplace(const std::string& path, bool shutdown, const TOptionsRec& o,
-                       const WritabilityCheck& mayWrite = FileIsWritable) {
+                       const WritabilityCheck& mayWrite = FileSystemCheck()) {
     if (shutdown)
         WriteShutdownSettings(path, {7, -8}, o, mayWrite);
     else
@@ -455,10 +456,10 @@ TEST_F(SettingsFileTest, AFailedWriteLeavesTheWholeFileAsItWasAndSaysWhy) {
         WriteFile(before);
         int asked = 0;
         try {
-            WriteInOneReplace(path_, shutdown, options, [&](const std::string&) {
-                ++asked;
-                return false;
-            });
+            WriteInOneReplace(path_, shutdown, options, testing_support::AnsweredWritability([&](const std::string&) {
+                                  ++asked;
+                                  return false;
+                              }));
             FAIL() << "the refused write was reported as success";
         } catch (const FileWriteError& e) {
             EXPECT_STREQ(e.what(), ("Unable to write to " + path_).c_str());

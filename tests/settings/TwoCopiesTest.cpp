@@ -129,7 +129,7 @@ struct Game {
 };
 
 TEST_F(TwoCopies, EachEnteringHighscoresAsFastAsItCanTheFileEndsWithTheTenBestOfAll) {
-    const std::string path = HighscoreFilePath(folder_);
+    const std::string path = folder_ + "Highscores.dat";
     THighscoreTable table;
     ResetHighscores(table, path);
 
@@ -186,7 +186,7 @@ TEST_F(TwoCopies, EachWritingSettingsNeitherLosesTheOthersKeys) {
 
 // A copy of the game killed while it held the lock: the lock goes with it.
 TEST_F(TwoCopies, ACopyKilledHoldingTheLockBlocksNoOne) {
-    const std::string path = HighscoreFilePath(folder_);
+    const std::string path = folder_ + "Highscores.dat";
     THighscoreTable table;
     ResetHighscores(table, path);
 

@@ -11,6 +11,7 @@
 
 #include "platform/Dialogs.h"
 #include "tests/sound/SoundFixtures.h"
+#include "tests/support/TestDialogs.h"
 
 namespace kelmaro {
 namespace {
@@ -125,22 +126,19 @@ const LoadCase LoadCases[] = {
 class LoadSoundsTest : public ::testing::TestWithParam<LoadCase> {
 protected:
     void SetUp() override {
-        for (auto& buffer : Sounds) buffer.clear();
+        for (auto& buffer : sounds_) buffer.clear();
         responder_.message = [this](const QString& text, platform::MsgDlgType type, platform::MsgDlgButtons buttons) {
             EXPECT_EQ(type, platform::MsgDlgType::Error);
             EXPECT_EQ(buttons, platform::MsgDlgButtons::OK);
             messages_.push_back(text.toStdString());
             return platform::ModalResult::OK;
         };
-        platform::SetDialogResponder(&responder_);
     }
-    void TearDown() override {
-        platform::SetDialogResponder(nullptr);
-        FreeSounds();
-    }
+    void TearDown() override { FreeSounds(sounds_); }
 
     GameFolder folder_;
-    platform::DialogResponder responder_;
+    SoundBuffers sounds_;
+    testing_support::DialogStandIn responder_;
     std::vector<std::string> messages_;
 };
 
@@ -150,7 +148,7 @@ TEST_P(LoadSoundsTest, MessagesAndBuffers) {
     c.arrange(folder_.Path());
     for (const std::string& scheme : c.schemes) {
         messages_.clear();
-        LoadSounds(app, scheme);
+        LoadSounds(sounds_, app, scheme);
     }
 
     ASSERT_EQ(messages_.size(), c.messages.size()) << ::testing::PrintToString(messages_);
@@ -165,9 +163,9 @@ TEST_P(LoadSoundsTest, MessagesAndBuffers) {
             EXPECT_EQ(messages_[i], expected);
         }
     }
-    for (std::size_t i = 0; i < Sounds.size(); ++i) {
+    for (std::size_t i = 0; i < sounds_.size(); ++i) {
         const auto expected = c.buffers[i].empty() ? std::vector<std::uint8_t>{} : WavOf(c.buffers[i], i);
-        EXPECT_TRUE(Sounds[i] == expected)
+        EXPECT_TRUE(sounds_[i] == expected)
             << SoundFileNames[i] << " should hold " << (c.buffers[i].empty() ? "nothing" : c.buffers[i]);
     }
 }

@@ -13,6 +13,8 @@
 #include "platform/Sound.h"
 #include "settings/Options.h"
 #include "tests/sound/SoundFixtures.h"
+#include "tests/support/SoundDevice.h"
+#include "tests/support/TestDialogs.h"
 
 namespace kelmaro {
 namespace {
@@ -44,9 +46,8 @@ protected:
 TEST_F(MusicTest, MusicOnAtStartUpLoopsAndStopAndPlayPauseAndResumeIt) {
     soundtest::DiskRecorder recorder(folder_.Path());
     Options.MusicEnabled = true;
-    StartSoundAndMusic(player_, folder_.AppDir());  // opens the device in the background
-    ASSERT_TRUE(platform::SoundAvailable());        // waits for it
-    EXPECT_TRUE(player_.IsOpen());
+    StartSoundAndMusic(player_, folder_.AppDir());                // opens the device in the background
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());  // waits for it
     Wait(300);
     player_.Stop();  // the pause
     Wait(300);
@@ -63,7 +64,7 @@ TEST_F(MusicTest, MusicOnAtStartUpLoopsAndStopAndPlayPauseAndResumeIt) {
 TEST_F(MusicTest, MenuSwitchesMusicOnAndOffWithoutAGame) {
     soundtest::DiskRecorder recorder(folder_.Path());
     StartSoundAndMusic(player_, folder_.AppDir());
-    ASSERT_TRUE(platform::SoundAvailable());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
     Wait(150);
     EXPECT_TRUE(ToggleMusic(player_, folder_.AppDir(), false));
     Wait(300);
@@ -82,14 +83,13 @@ TEST_F(MusicTest, StoppedMusicLetsTheDeviceRestAndPlayWakesIt) {
     soundtest::DiskRecorder recorder(folder_.Path());
     Options.MusicEnabled = true;
     StartSoundAndMusic(player_, folder_.AppDir());
-    ASSERT_TRUE(platform::SoundAvailable());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
     Wait(platform::DeviceRestAfterMs + 500);
     EXPECT_TRUE(platform::SoundDeviceOpen()) << "closed while the music played";
 
     player_.Stop();
     Wait(platform::DeviceRestAfterMs + 500);
     EXPECT_FALSE(platform::SoundDeviceOpen()) << "stopped music kept the device open";
-    EXPECT_TRUE(player_.IsOpen());
 
     player_.Play();
     Wait(400);
@@ -106,7 +106,6 @@ TEST_F(MusicTest, WithoutTrackPlayAndStopDoNothing) {
     player_.Stop();
     player_.Play();
     Wait(100);
-    EXPECT_FALSE(player_.IsOpen());
     EXPECT_EQ(soundtest::Peak(recorder.Finish()), 0);
 }
 
@@ -118,8 +117,7 @@ TEST_F(MusicTest, WithoutDeviceTheGameGoesOnSilently) {
     platform::PlayWavFromMemory(wav.data(), wav.size());
     player_.Stop();
     player_.Play();
-    EXPECT_FALSE(platform::SoundAvailable());
-    EXPECT_FALSE(player_.IsOpen());
+    EXPECT_FALSE(kelmaro::testing_support::WaitForSoundDevice());
     player_.Stop();
     player_.Play();
 }
@@ -132,7 +130,6 @@ TEST_F(MusicTest, AnOggFileInTheThemesPlacePlays) {
     ASSERT_TRUE(recorder.Open());
     EXPECT_TRUE(ToggleMusic(player_, folder_.AppDir(), false));
     Wait(400);
-    EXPECT_TRUE(player_.IsOpen());
     EXPECT_GE(soundtest::PeakOfTail(recorder.Finish(), 100), TrackLevel * 8 / 10);
 }
 
@@ -165,13 +162,12 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
                          "Cannot open the file: Permission denied"});
 
     std::vector<std::string> messages;
-    platform::DialogResponder responder;
+    testing_support::DialogStandIn responder;
     responder.message = [&](const QString& text, platform::MsgDlgType type, platform::MsgDlgButtons) {
         EXPECT_EQ(type, platform::MsgDlgType::Error);
         messages.push_back(text.toStdString());
         return platform::ModalResult::OK;
     };
-    platform::SetDialogResponder(&responder);
     const fs::path track = folder_.Path() / "Music" / "Theme.wav";
     const auto good = soundtest::SineWav(TrackLevel, TrackMs);
     soundtest::DiskRecorder recorder(folder_.Path());
@@ -202,7 +198,6 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
     EXPECT_TRUE(ToggleMusic(player_, folder_.AppDir(), false));
     Wait(300);
     const auto output = recorder.Finish();
-    platform::SetDialogResponder(nullptr);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(soundtest::PeakBetween(output, 1000, 350), 0) << "sound without a playable track";
     EXPECT_GE(soundtest::PeakOfTail(output, 100), TrackLevel * 9 / 10) << "the track put in place did not play";

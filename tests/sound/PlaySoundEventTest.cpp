@@ -26,17 +26,18 @@ class PlaySoundEventTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Options = TOptionsRec{};
-        for (std::size_t i = 0; i < Sounds.size(); ++i)
-            Sounds[i] = soundtest::SineWav(LevelStep * static_cast<int>(i + 1), 1500);
+        for (std::size_t i = 0; i < sounds_.size(); ++i)
+            sounds_[i] = soundtest::SineWav(LevelStep * static_cast<int>(i + 1), 1500);
         ASSERT_TRUE(recorder_.Open());
     }
     void TearDown() override {
-        FreeSounds();
+        FreeSounds(sounds_);
         Options = TOptionsRec{};
     }
 
     soundtest::GameFolder folder_;
     soundtest::DiskRecorder recorder_{folder_.Path()};
+    SoundBuffers sounds_;
 };
 
 struct EventCase {
@@ -72,7 +73,7 @@ class EventSwitchTest : public PlaySoundEventTest, public ::testing::WithParamIn
 
 TEST_P(EventSwitchTest, OnlyAnEventSwitchedOnReachesTheOutput) {
     GetParam().arrange(Options);
-    PlaySoundEvent(GetParam().event);
+    PlaySoundEvent(sounds_, GetParam().event);
     Wait(150);
     EXPECT_EQ(LevelOf(soundtest::Peak(recorder_.Finish())), GetParam().level);
 }
@@ -83,21 +84,21 @@ INSTANTIATE_TEST_SUITE_P(Events, EventSwitchTest, ::testing::ValuesIn(EventCases
 TEST_F(PlaySoundEventTest, MasterSwitchOffSilencesAllSixUntilSwitchedOnAgain) {
     Options.SoundEnabled = false;
     for (const SoundEvent event : AllSoundEvents) {
-        PlaySoundEvent(event);
+        PlaySoundEvent(sounds_, event);
         Wait(30);
     }
     Wait(50);
     EXPECT_TRUE(ToggleSoundEffects());
-    PlaySoundEvent(SoundEvent::Drop);
+    PlaySoundEvent(sounds_, SoundEvent::Drop);
     Wait(150);
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 3) << "nothing but Drop, after switching on";
 }
 
 TEST_F(PlaySoundEventTest, NewEffectCutsOffTheOneStillPlaying) {
-    PlaySoundEvent(SoundEvent::Zap);
+    PlaySoundEvent(sounds_, SoundEvent::Zap);
     Wait(120);
-    PlaySoundEvent(SoundEvent::Clear);
+    PlaySoundEvent(sounds_, SoundEvent::Clear);
     Wait(150);
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 6) << "Zap and Clear must never sound together";
@@ -105,10 +106,10 @@ TEST_F(PlaySoundEventTest, NewEffectCutsOffTheOneStillPlaying) {
 }
 
 TEST_F(PlaySoundEventTest, EmptyBufferOnlyStopsTheEffectStillPlaying) {
-    Sounds[3].clear();  // a scheme without "Zap"
-    PlaySoundEvent(SoundEvent::Rotate);
+    sounds_[3].clear();  // a scheme without "Zap"
+    PlaySoundEvent(sounds_, SoundEvent::Rotate);
     Wait(120);
-    PlaySoundEvent(SoundEvent::Zap);
+    PlaySoundEvent(sounds_, SoundEvent::Zap);
     Wait(150);
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 1) << "Rotate should have sounded";
@@ -116,11 +117,11 @@ TEST_F(PlaySoundEventTest, EmptyBufferOnlyStopsTheEffectStillPlaying) {
 }
 
 TEST_F(PlaySoundEventTest, BuffersMayBeReplacedOrFreedWhileTheyPlay) {
-    PlaySoundEvent(SoundEvent::Clear);
+    PlaySoundEvent(sounds_, SoundEvent::Clear);
     Wait(60);
-    Sounds[5] = soundtest::SineWav(LevelStep, 10);  // what a new scheme's LoadSounds does
+    sounds_[5] = soundtest::SineWav(LevelStep, 10);  // what a new scheme's LoadSounds does
     Wait(60);
-    FreeSounds();  // what shutdown does; it also stops the effect
+    FreeSounds(sounds_);  // what shutdown does; it also stops the effect
     Wait(100);
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 6);

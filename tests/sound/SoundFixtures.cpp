@@ -12,6 +12,7 @@
 #include <vorbis/vorbisenc.h>
 
 #include "platform/Sound.h"
+#include "tests/support/SoundDevice.h"
 #include "tests/support/TestWav.h"
 
 namespace platform = kelmaro::platform;
@@ -116,7 +117,7 @@ DiskRecorder::DiskRecorder(const fs::path& folder)
 
 bool DiskRecorder::Open() {
     platform::ShutdownSound();
-    return platform::SoundAvailable();
+    return kelmaro::testing_support::WaitForSoundDevice();
 }
 
 std::vector<std::int16_t> DiskRecorder::Finish() {

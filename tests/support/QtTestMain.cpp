@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
+#include "tests/support/TestDialogs.h"
 
 namespace platform = kelmaro::platform;
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     if (qgetenv("SDL_AUDIODRIVER").isEmpty()) qputenv("SDL_AUDIODRIVER", "dummy");
-    platform::Application app(argc, argv);
+    platform::Application app(argc, argv, kelmaro::testing_support::TheTestDialogs());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -110,9 +110,8 @@ ScriptedDialogs::ScriptedDialogs() {
         if (answer.ok) value = answer.text;
         return answer.ok;
     };
-    platform::SetDialogResponder(&responder_);
 }
 
-ScriptedDialogs::~ScriptedDialogs() { platform::SetDialogResponder(nullptr); }
+ScriptedDialogs::~ScriptedDialogs() = default;
 
 }  // namespace kelmaro::testing_support

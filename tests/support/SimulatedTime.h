@@ -14,6 +14,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "tests/support/TestDialogs.h"
 
 class QWidget;
 
@@ -80,7 +81,7 @@ private:
         bool ok;
         QString text;
     };
-    platform::DialogResponder responder_;
+    DialogStandIn responder_;
     std::deque<platform::ModalResult> messageAnswers_;
     std::deque<InputAnswer> inputAnswers_;
     std::function<void(const QString&)> onMessage_;

@@ -8,7 +8,7 @@
 
 #include "platform/Application.h"
 #include "platform/Fonts.h"
-#include "platform/Shell.h"
+#include "tests/support/RecordingShell.h"
 #include "ui/AboutForm.h"
 #include "ui/GroupBox.h"
 #include "ui/LinkLabel.h"
@@ -21,17 +21,14 @@ const ProjectContact Contact{QStringLiteral("Ann Example"), QStringLiteral("ann@
 
 class AboutFormTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::LoadEmbeddedFonts();
-        platform::SetShellHandlerForTesting([this](const QString& address) { opened << address; });
-    }
-    void TearDown() override { platform::SetShellHandlerForTesting(nullptr); }
+    void SetUp() override { platform::LoadEmbeddedFonts(); }
 
-    QStringList opened;  // what the links handed to the desktop
+    testing_support::RecordingShell shell;
+    QStringList& opened = shell.opened;  // what the links handed to the desktop
 };
 
 TEST_F(AboutFormTest, DesignCaptionsTextsAndPlaces) {
-    TAboutForm form(nullptr);
+    TAboutForm form(nullptr, shell);
     form.show();
     EXPECT_EQ(form.windowTitle(), "About");
     EXPECT_EQ(form.size(), QSize(425, 273));
@@ -90,7 +87,7 @@ TEST_F(AboutFormTest, DesignCaptionsTextsAndPlaces) {
 }
 
 TEST_F(AboutFormTest, EachLinkHandsExactlyItsAddressToTheDesktop) {
-    TAboutForm form(nullptr, Contact, QStringLiteral("Music: own track by Ann Example"));
+    TAboutForm form(nullptr, shell, Contact, QStringLiteral("Music: own track by Ann Example"));
     form.show();
     EXPECT_EQ(form.LabelMusic1->text(), "Music: own track by Ann Example");
     struct Link {
@@ -157,7 +154,7 @@ TEST_F(AboutFormTest, CreditLinesForIncompleteContacts) {
 
 TEST_F(AboutFormTest, OkAndTheCloseBoxCloseItEscapeDoesNot) {
     {
-        TAboutForm form(nullptr);
+        TAboutForm form(nullptr, shell);
         form.show();
         QTest::keyClick(&form, Qt::Key_Escape);
         EXPECT_TRUE(form.isVisible());
@@ -165,19 +162,19 @@ TEST_F(AboutFormTest, OkAndTheCloseBoxCloseItEscapeDoesNot) {
         EXPECT_FALSE(form.isVisible());
     }
     {
-        TAboutForm form(nullptr);
+        TAboutForm form(nullptr, shell);
         form.show();
         QTest::mouseClick(form.BtnOK, Qt::LeftButton);
         EXPECT_FALSE(form.isVisible());
     }
     {
-        TAboutForm form(nullptr);
+        TAboutForm form(nullptr, shell);
         form.show();
         EXPECT_TRUE(form.close());  // as the title bar's close box asks
         EXPECT_FALSE(form.isVisible());
     }
     // Shown modally, OK ends the modal loop.
-    TAboutForm form(nullptr);
+    TAboutForm form(nullptr, shell);
     QTimer::singleShot(0, form.BtnOK, [&] { form.BtnOK->click(); });
     form.ShowModal();
     EXPECT_FALSE(form.isVisible());

@@ -157,34 +157,6 @@ TEST(TileSetsTest, DecodesOnlyTheSetsAskedFor) {
     EXPECT_EQ(tiles.SmallBlocks.Count() + tiles.LargeBlocks.Count(), 0);
 }
 
-// Start-up composes the pictures for the saved scale twice: the second call
-// keeps them, but any change to the list, the scale or the tiles rebuilds.
-TEST_F(BlockGraphicsTest, ComposingAgainKeepsPicturesOnlyWhileNothingChanged) {
-    platform::ImageList blockGfx;
-    auto key = [&] { return blockGfx.Picture(27).cacheKey(); };
-    GenerateGraphics(blockGfx, tiles, 15);
-    const qint64 built = key();
-    GenerateGraphics(blockGfx, tiles, 15);
-    EXPECT_EQ(key(), built) << "the same pictures were built again";
-
-    GenerateGraphics(blockGfx, tiles, 27);
-    EXPECT_EQ(blockGfx.Width(), 108);
-    EXPECT_TRUE(SquareShowsTile(blockGfx.Picture(27), 27, 0, Tile(27, 7)));
-
-    GenerateGraphics(blockGfx, tiles, 15);
-    blockGfx.SetSize(60, 60);  // emptied by someone else
-    GenerateGraphics(blockGfx, tiles, 15);
-    ASSERT_EQ(blockGfx.Count(), 28);
-    EXPECT_TRUE(SquareShowsTile(blockGfx.Picture(27), 15, 0, Tile(15, 7)));
-
-    platform::ImageList other;
-    GenerateGraphics(other, tiles, 15);
-    const qint64 otherKey = other.Picture(27).cacheKey();
-    GenerateGraphics(blockGfx, tiles, 15);  // the last build was of another list
-    EXPECT_NE(key(), otherKey);
-    EXPECT_EQ(blockGfx.Count(), 28);
-}
-
 // A black playfield image at scale s with the block pictures for s.
 class PlayfieldDrawingTest : public BlockGraphicsTest {
 protected:

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "settings/Options.h"
+#include "tests/support/FilesInFolder.h"
 #include "tests/support/ScratchGameFolder.h"
 #include "tests/support/SimulatedTime.h"
 #include "tests/ui/MainFormFixture.h"
@@ -117,7 +118,7 @@ TEST(SettingsDialogCaptions, StandClearOfTheGroupBoxFramesAndThePageEdges) {
     LoadEmbeddedResources();
     ScratchGameFolder folder{KELMARO_GAME_FOLDER};
     IdleHost host;
-    TOptionsForm form(host, FilesInFolder(folder.AppDir()), nullptr);
+    TOptionsForm form(host, testing_support::FilesInFolder(folder.AppDir()), nullptr, FileSystemCheck());
     form.show();
     for (QWidget* page : {form.TabSheetControls, form.TabSheetGeneral, form.TabSheetSound}) {
         form.PageControl1->setCurrentWidget(page);

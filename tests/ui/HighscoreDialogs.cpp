@@ -24,14 +24,10 @@ RecordedDialogs::RecordedDialogs() {
         if (ok) value = text;
         return ok;
     };
-    platform::SetDialogResponder(&responder_);
     qApp->installEventFilter(this);
 }
 
-RecordedDialogs::~RecordedDialogs() {
-    qApp->removeEventFilter(this);
-    platform::SetDialogResponder(nullptr);
-}
+RecordedDialogs::~RecordedDialogs() { qApp->removeEventFilter(this); }
 
 bool RecordedDialogs::eventFilter(QObject* watched, QEvent* event) {
     auto* form = qobject_cast<THighscoreForm*>(watched);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Dialogs.h"
+#include "tests/support/TestDialogs.h"
 
 namespace kelmaro {
 
@@ -49,7 +50,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    platform::DialogResponder responder_;
+    testing_support::DialogStandIn responder_;
     std::deque<std::pair<bool, QString>> answers_;
     std::function<void()> onMessage_;
 };

@@ -36,8 +36,8 @@ protected:
         char pattern[] = "/tmp/kelmaro-hs-ui-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         appDir_ = std::string(pattern) + "/";
-        path_ = HighscoreFilePath(appDir_);
-        SetDefaultHighscores(Highscores);
+        path_ = appDir_ + "Highscores.dat";
+        SetDefaultHighscores(table_);
     }
 
     void TearDown() override {
@@ -68,6 +68,7 @@ protected:
 
     std::string appDir_;
     std::string path_;
+    THighscoreTable table_;
     testing_support::ReadOnlyPlaces readOnly_;
     RecordedDialogs dialogs_;
     QWidget owner_;
@@ -76,71 +77,71 @@ protected:
 // --- Start-up ---------------------------------------------------------------
 
 TEST_F(HighscoreEntryTest, WithoutAFileTheResetIsSavedBeforeThePlayerIsTold) {
-    Highscores[1].Name = "stale";
+    table_[1].Name = "stale";
     std::uintmax_t sizeWhenTold = 0;
     dialogs_.OnMessage([&] { sizeWhenTold = fs::exists(path_) ? fs::file_size(path_) : 0; });
 
-    LoadHighscores(path_);
+    LoadHighscores(table_, path_);
 
     EXPECT_EQ(dialogs_.messages,
               Says("Highscores.dat not found. Highscores have been reset.", MsgDlgType::Information));
     EXPECT_EQ(sizeWhenTold, 480u);
-    EXPECT_EQ(Highscores[1].Name, "(Drelm Development)");
-    EXPECT_EQ(Highscores[10].Score, 100);
+    EXPECT_EQ(table_[1].Name, "(Drelm Development)");
+    EXPECT_EQ(table_[10].Score, 100);
 }
 
 TEST_F(HighscoreEntryTest, AGoodFileLoadsWithoutAWord) {
     const std::string bytes = SavedTable("Mine");
-    LoadHighscores(path_);
+    LoadHighscores(table_, path_);
     EXPECT_TRUE(dialogs_.messages.empty());
-    EXPECT_EQ(Highscores[1].Name, "Mine");
+    EXPECT_EQ(table_[1].Name, "Mine");
     EXPECT_EQ(ReadFile(), bytes);
 }
 
 TEST_F(HighscoreEntryTest, AResetThatCannotBeSavedReportsTheErrorInsteadOfTheResetMessage) {
     if (const std::string why = MakeReadOnly(appDir_); !why.empty()) KELMARO_CANNOT_RUN(why);
-    Highscores[1].Name = "stale";
-    LoadHighscores(path_);
+    table_[1].Name = "stale";
+    LoadHighscores(table_, path_);
     EXPECT_EQ(dialogs_.messages, Says(WriteError(), MsgDlgType::Error));
-    EXPECT_EQ(Highscores[1].Name, "(Drelm Development)") << "the defaults stand in memory";
+    EXPECT_EQ(table_[1].Name, "(Drelm Development)") << "the defaults stand in memory";
 }
 
 TEST_F(HighscoreEntryTest, ADamagedFileIsReportedKeptAndReplacedByTheNextEntry) {
     const std::string damaged = SavedTable("Mine").substr(0, 130);
     WriteFile(damaged);
 
-    LoadHighscores(path_);
+    LoadHighscores(table_, path_);
     EXPECT_EQ(dialogs_.messages,
               Says("Highscores.dat is damaged: only 2 of 10 entries could be read.", MsgDlgType::Error));
-    EXPECT_EQ(Highscores[1].Name, "Mine");
-    EXPECT_EQ(Highscores[3].Name, "");
+    EXPECT_EQ(table_[1].Name, "Mine");
+    EXPECT_EQ(table_[3].Name, "");
     EXPECT_EQ(ReadFile(), damaged);
 
     dialogs_.AnswerInput(true, "Next");
     THighscoreRec game{"", 10, 1, 1, ""};
-    EnterHighscore(game, path_, &owner_);
+    EnterHighscore(table_, game, path_, &owner_);
     EXPECT_EQ(ReadFile().size(), 480u);
-    EXPECT_EQ(Highscores[3].Name, "Next");
+    EXPECT_EQ(table_[3].Name, "Next");
 }
 
 TEST_F(HighscoreEntryTest, AFolderInTheFilesPlaceIsReportedAndLeftAlone) {
     fs::create_directories(path_ + "/inside");
-    Highscores[1].Name = "stale";
-    LoadHighscores(path_);
+    table_[1].Name = "stale";
+    LoadHighscores(table_, path_);
     EXPECT_EQ(dialogs_.messages, Says("Highscores.dat cannot be read: Is a directory. The default highscores are used.",
                                       MsgDlgType::Error));
-    EXPECT_EQ(Highscores[1].Name, "(Drelm Development)");
+    EXPECT_EQ(table_[1].Name, "(Drelm Development)");
     EXPECT_TRUE(fs::is_directory(path_ + "/inside"));
 }
 
 // --- Name entry ---------------------------------------------------------------
 
 TEST_F(HighscoreEntryTest, ANewEntryIsAskedForSavedAndShownInItsRow) {
-    ResetHighscores(Highscores, path_);
+    ResetHighscores(table_, path_);
     dialogs_.AnswerInput(true, "Ann");
     THighscoreRec game{"", 650, 30, 2, ""};
 
-    EnterHighscore(game, path_, &owner_);
+    EnterHighscore(table_, game, path_, &owner_);
 
     ASSERT_EQ(dialogs_.prompts.size(), 1u);
     EXPECT_EQ(dialogs_.prompts[0].caption, "You have a highscore!");
@@ -161,7 +162,7 @@ TEST_F(HighscoreEntryTest, ANewEntryIsAskedForSavedAndShownInItsRow) {
     EXPECT_TRUE(owner_.findChildren<THighscoreForm*>().isEmpty()) << "the dialog is destroyed when closed";
 
     // Opened from the menu, the table highlights nothing.
-    ShowHighscoreDialog(&owner_);
+    ShowHighscoreDialog(table_, &owner_);
     ASSERT_EQ(dialogs_.dialogsShown.size(), 2u);
     EXPECT_EQ(dialogs_.dialogsShown[1], rows);
     EXPECT_TRUE(dialogs_.highlightedRows[1].isEmpty());
@@ -176,13 +177,13 @@ TEST_F(HighscoreEntryTest, ANewEntryIsAskedForSavedAndShownInItsRow) {
 // Another copy of the game saved an entry after this one read the file:
 // the new entry goes into the table the file holds, and that is shown.
 TEST_F(HighscoreEntryTest, AnEntryJoinsTheOneAnotherCopySavedMeanwhileAndTheDialogShowsBoth) {
-    ResetHighscores(Highscores, path_);
-    LoadHighscores(path_);
+    ResetHighscores(table_, path_);
+    LoadHighscores(table_, path_);
     SavedTable("Other copy");
     dialogs_.AnswerInput(true, "Ann");
     THighscoreRec game{"", 650, 30, 2, ""};
 
-    EnterHighscore(game, path_, &owner_);
+    EnterHighscore(table_, game, path_, &owner_);
 
     ASSERT_EQ(dialogs_.dialogsShown.size(), 1u);
     const QStringList& rows = dialogs_.dialogsShown[0];
@@ -206,11 +207,11 @@ void PrintTo(const NameCase& c, std::ostream* os) { *os << c.label; }
 class HighscoreNames : public HighscoreEntryTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(HighscoreNames, TheNameIsKeptAsTypedUpToTwentyCharactersInTheTableTheFileAndTheDialog) {
-    ResetHighscores(Highscores, path_);
+    ResetHighscores(table_, path_);
     dialogs_.AnswerInput(true, GetParam().typed);
     THighscoreRec game{"Previous", 5000, 1, 1, ""};
 
-    EnterHighscore(game, path_, &owner_);
+    EnterHighscore(table_, game, path_, &owner_);
 
     EXPECT_EQ(game.Name, GetParam().stored);
     THighscoreTable onDisk;
@@ -234,15 +235,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HighscoreEntryTest, CancelChangesNothingAndShowsNothing) {
     const std::string bytes = SavedTable("Mine");
-    LoadHighscores(path_);
+    LoadHighscores(table_, path_);
     dialogs_.AnswerInput(false, "Ignored");
     THighscoreRec game{"Previous", 9000, 1, 1, ""};
 
-    EnterHighscore(game, path_, &owner_);
+    EnterHighscore(table_, game, path_, &owner_);
 
     EXPECT_EQ(dialogs_.prompts.size(), 1u);
     EXPECT_EQ(game.Name, "Previous");
-    EXPECT_EQ(Highscores[1].Name, "Mine");
+    EXPECT_EQ(table_[1].Name, "Mine");
     EXPECT_EQ(ReadFile(), bytes);
     EXPECT_TRUE(dialogs_.dialogsShown.empty());
     EXPECT_TRUE(dialogs_.messages.empty());
@@ -252,13 +253,13 @@ class HighscoreRefusedSave : public HighscoreEntryTest, public ::testing::WithPa
 
 TEST_P(HighscoreRefusedSave, TheErrorIsShownTheFileStaysAndTheDialogIsNotShown) {
     const std::string bytes = SavedTable("Mine");
-    LoadHighscores(path_);
+    LoadHighscores(table_, path_);
     const bool folder = GetParam();
     if (const std::string why = MakeReadOnly(folder ? appDir_ : path_); !why.empty()) KELMARO_CANNOT_RUN(why);
     dialogs_.AnswerInput(true, "New");
     THighscoreRec game{"", 9000, 1, 1, ""};
 
-    EnterHighscore(game, path_, &owner_);
+    EnterHighscore(table_, game, path_, &owner_);
 
     EXPECT_EQ(dialogs_.messages, Says(WriteError(), MsgDlgType::Error));
     EXPECT_TRUE(dialogs_.dialogsShown.empty());
@@ -268,8 +269,8 @@ TEST_P(HighscoreRefusedSave, TheErrorIsShownTheFileStaysAndTheDialogIsNotShown) 
         EXPECT_TRUE(name == "Highscores.dat" || name == "Highscores.dat.lock") << "left behind: " << name;
     }
     // The table keeps the entry; the dialog opened from the menu shows it.
-    EXPECT_EQ(Highscores[1].Name, "New");
-    ShowHighscoreDialog(&owner_);
+    EXPECT_EQ(table_[1].Name, "New");
+    ShowHighscoreDialog(table_, &owner_);
     ASSERT_EQ(dialogs_.dialogsShown.size(), 1u);
     EXPECT_EQ(dialogs_.dialogsShown[0][1], Row("New", 9000, 1, 1));
     EXPECT_EQ(dialogs_.dialogsShown[0][2], Row("Mine", 5000, 40, 3));

@@ -92,7 +92,8 @@ TEST(HighscoreForm, NamesAreShownAsTheirCharactersAndNumbersInPlainDecimal) {
 }
 
 TEST(HighscoreForm, OkClosesTheDialog) {
-    THighscoreForm form(nullptr);
+    THighscoreTable table;
+    THighscoreForm form(nullptr, table);
     form.show();
     form.BtnOK->click();
     EXPECT_FALSE(form.isVisible());

@@ -8,7 +8,10 @@
 
 #include "game/GameState.h"
 #include "settings/Options.h"
+#include "tests/support/FilesInFolder.h"
+#include "tests/support/RecordingShell.h"
 #include "tests/support/ScratchGameFolder.h"
+#include "tests/support/ScriptedActivation.h"
 #include "tests/support/SimulatedTime.h"
 #include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
@@ -20,7 +23,7 @@ protected:
     void SetUp() override {
         Options = TOptionsRec();
         LoadEmbeddedResources();
-        form = std::make_unique<TMainForm>(FilesInFolder(folder.AppDir()));
+        form = std::make_unique<TMainForm>(context);
         form->FormCreate();
         form->show();
     }
@@ -36,6 +39,9 @@ protected:
     GameState& Game() { return form->Session().State(); }
 
     testing_support::ScratchGameFolder folder{KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"};
+    testing_support::RecordingShell shell;
+    testing_support::ScriptedActivation activation;
+    GameContext context{testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation};
     testing_support::ScriptedDialogs dialogs;
     std::unique_ptr<TMainForm> form;
 };

@@ -21,6 +21,8 @@
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
 #include "settings/Options.h"
+#include "tests/support/AnsweredWritability.h"
+#include "tests/support/FilesInFolder.h"
 #include "tests/support/SimulatedTime.h"
 #include "tests/ui/MainFormFixture.h"
 #include "ui/Bevel.h"
@@ -68,10 +70,9 @@ TEST_F(MainFormTest, AScoreQualifiesFromTheTenthEntrysScoreUp) {
         {INT32_MAX, INT32_MAX - 1, false},
     };
     for (const Case& c : cases) {
-        Highscores[10].Score = c.tenth;
+        context.Highscores[10].Score = c.tenth;
         EXPECT_EQ(form->ScoreQualifies(c.score), c.qualifies) << "tenth entry " << c.tenth << ", score " << c.score;
     }
-    SetDefaultHighscores(Highscores);
 }
 
 struct ScaleCase {
@@ -333,8 +334,8 @@ TEST_F(MainFormTest, CancelAfterASettingsOkThatCouldNotWritePutsTheWindowBack) {
     time.At(100, [&] {
         fieldBefore = form->ImgPlayfield->Picture();
         previewBefore = form->ImgNext->Picture();
-        TOptionsForm dialog(*form, FilesInFolder(folder.AppDir()), form.get(),
-                            [](const std::string&) { return false; });
+        const testing_support::AnsweredWritability refuse([](const std::string&) { return false; });
+        TOptionsForm dialog(*form, testing_support::FilesInFolder(folder.AppDir()), form.get(), refuse);
         dialog.RaBtnBlockScaleLarge->setChecked(true);
         dialog.ChBoxNextBlock->setChecked(false);
         dialog.ChBoxSoundEnabled->setChecked(false);
@@ -385,7 +386,7 @@ public:  // for the cases' lambdas
     void MenuClick() { form->MainMenuOptionsMusic->trigger(); }
     // Opens the settings dialog, lets change set its boxes, and presses OK.
     void DialogOk(const std::function<void(TOptionsForm&)>& change) {
-        TOptionsForm dialog(*form, FilesInFolder(folder.AppDir()), form.get());
+        TOptionsForm dialog(*form, testing_support::FilesInFolder(folder.AppDir()), form.get(), FileSystemCheck());
         change(dialog);
         dialog.BtnOK->click();
     }

@@ -24,6 +24,8 @@
 #include "settings/FileReplace.h"
 #include "settings/Options.h"
 #include "settings/SettingsFile.h"
+#include "tests/support/AnsweredWritability.h"
+#include "tests/support/FilesInFolder.h"
 #include "tests/support/SimulatedTime.h"
 #include "ui/GroupBox.h"
 #include "ui/KeyDisplay.h"
@@ -116,8 +118,10 @@ protected:
         return read;
     }
 
-    std::unique_ptr<TOptionsForm> Open(WritabilityCheck mayWrite = FileIsWritable) {
-        auto form = std::make_unique<TOptionsForm>(host, FilesInFolder(appDir), nullptr, std::move(mayWrite));
+    std::unique_ptr<TOptionsForm> Open(std::function<bool(const std::string&)> mayWrite = FileIsWritable) {
+        checks.push_back(std::make_unique<testing_support::AnsweredWritability>(std::move(mayWrite)));
+        auto form =
+            std::make_unique<TOptionsForm>(host, testing_support::FilesInFolder(appDir), nullptr, *checks.back());
         form->show();
         return form;
     }
@@ -130,6 +134,7 @@ protected:
 
     std::string appDir;
     RecordingHost host;
+    std::vector<std::unique_ptr<testing_support::AnsweredWritability>> checks;  // one for each Open
 };
 
 TEST_F(OptionsFormTest, DesignCaptionsPlacesAndDesignStates) {
@@ -703,7 +708,7 @@ TEST_F(OptionsFormTest, EnterPressesOnlyTheFocusedButtonEscapeDoesNothing) {
 
 // Shown modally, it opens on "Controls" and OK ends the modal loop.
 TEST_F(OptionsFormTest, ShowModalOpensOnControlsAndReturnsAfterOk) {
-    TOptionsForm form(host, FilesInFolder(appDir), nullptr);
+    TOptionsForm form(host, testing_support::FilesInFolder(appDir), nullptr, FileSystemCheck());
     bool sawControls = false;
     QTimer::singleShot(0, &form, [&] {
         sawControls = form.isVisible() && form.PageControl1->currentWidget() == form.TabSheetControls;

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -31,7 +32,10 @@
 #include "platform/Sound.h"
 #include "settings/Options.h"
 #include "tests/support/CannotRun.h"
+#include "tests/support/FilesInFolder.h"
+#include "tests/support/RecordingShell.h"
 #include "tests/support/ScratchGameFolder.h"
+#include "tests/support/ScriptedActivation.h"
 #include "tests/support/SimulatedTime.h"
 #include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
@@ -73,16 +77,15 @@ protected:
         // As the program's entry does: the signals end it as closing the window does.
         platform::WatchForEndRequests();
     }
-    void TearDown() override {
-        platform::NotifyApplicationActive(false);
-        platform::ForgetEndRequest();
-    }
+    void TearDown() override { platform::ForgetEndRequest(); }
 
     // Starts the program in the folder, runs `whileRunning` from inside its
     // event loop (it must end the program, e.g. by closing the window), and
     // shuts down.
     ProgramRun RunProgram(const std::function<void(TMainForm&)>& whileRunning) {
-        std::unique_ptr<TMainForm> form = StartUp(FilesInFolder(folder.AppDir()));
+        // Every run is a start of the program, with a context of its own.
+        context.emplace(testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation);
+        std::unique_ptr<TMainForm> form = StartUp(*context);
         shown = form.get();
         afterStartUp(*form);
         QTimer::singleShot(0, form.get(), [&] { whileRunning(*form); });
@@ -116,6 +119,9 @@ protected:
     static void Close(TMainForm& form) { form.close(); }
 
     ScratchGameFolder folder{KELMARO_GAME_FOLDER};
+    testing_support::RecordingShell shell;
+    testing_support::ScriptedActivation activation;
+    std::optional<GameContext> context;
     SimulatedTime time;
     ScriptedDialogs dialogs;
     std::map<QString, bool> shownOverAWindow;
@@ -213,7 +219,9 @@ TEST_F(StartupTest, TheScaleChosenInTheMenuSurvivesARestart) {
     });
     bool largeChecked = false, smallChecked = true;
     QSize client, picture;
+    unsigned fieldDrawings = 0;
     RunProgram([&](TMainForm& form) {
+        fieldDrawings = form.FieldRepaintCount();
         largeChecked = form.MainMenuOptionsBlockScaleLarge->isChecked();
         smallChecked = form.MainMenuOptionsBlockScaleSmall->isChecked();
         client = form.Client->size();
@@ -225,6 +233,7 @@ TEST_F(StartupTest, TheScaleChosenInTheMenuSurvivesARestart) {
     EXPECT_EQ(Options.BlockScale, 27);
     EXPECT_EQ(client, QSize(429, 687));
     EXPECT_EQ(picture, QSize(297, 675));
+    EXPECT_EQ(fieldDrawings, 1u) << "start-up built the layout and the field more than once";
 }
 
 // Whether the sound mixer is in the process (with SDL and the dozens of
@@ -286,12 +295,12 @@ TEST_P(StartupSettingTest, ActsInTheGame) {
         BlockEngine(game, Options, *shown).RotateBlock(game.Block);
         rotation = game.Block.Rotation;
     });
-    time.At(300, [] {
-        platform::NotifyApplicationActive(true);
-        platform::NotifyApplicationActive(false);
+    time.At(300, [this] {
+        activation.Report(true);
+        activation.Report(false);
     });
     time.At(400, [&] { paused = shown->Session().State().Playing && shown->PauseChecked(); });
-    time.At(500, [] { platform::NotifyApplicationActive(true); });
+    time.At(500, [this] { activation.Report(true); });
     const ProgramRun run = RunProgram([&](TMainForm& form) {
         time.At(5000, [&form] { form.close(); });
         PlayNewGame(form);
@@ -322,8 +331,8 @@ class CloseDuringGameTest : public StartupTest, public ::testing::WithParamInter
 TEST_P(CloseDuringGameTest, EndsTheProgramWithoutGameOverOrHighscore) {
     const CloseCase& c = GetParam();
     WriteSettings("[General]\r\nCountdown=1\r\n");
-    afterStartUp = [](TMainForm&) {
-        for (int i = 1; i <= HighscoreCount; ++i) Highscores[i].Score = -1;
+    afterStartUp = [this](TMainForm&) {
+        for (int i = 1; i <= HighscoreCount; ++i) context->Highscores[i].Score = -1;
     };
     bool wasPaused = false;
     const ProgramRun run = RunProgram([&](TMainForm& form) {
@@ -409,9 +418,9 @@ TEST_F(EndRequestOverADialogTest, TheSettingsDialogDuringAGameClosesAsCancel) {
 
 // The name prompt after a game over: the entry is not stored.
 TEST_F(EndRequestOverADialogTest, TheNamePromptClosesAndStoresNothing) {
-    afterStartUp = [](TMainForm&) {
-        for (int i = 1; i <= HighscoreCount; ++i) Highscores[i].Score = -1;
-        platform::SetDialogResponder(nullptr);  // the prompt shows for real
+    afterStartUp = [this](TMainForm&) {
+        for (int i = 1; i <= HighscoreCount; ++i) context->Highscores[i].Score = -1;
+        testing_support::TheTestDialogs().Use(nullptr);  // the prompt shows for real
     };
     const auto highscoreFile = [&] {
         std::ifstream in(folder.Path() / "Highscores.dat", std::ios::binary);
@@ -430,7 +439,7 @@ TEST_F(EndRequestOverADialogTest, TheNamePromptClosesAndStoresNothing) {
     });
     EXPECT_EQ(dialogsUp, QStringList{QStringLiteral("You have a highscore!")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(Highscores[1].Score, -1);
+    EXPECT_EQ(context->Highscores[1].Score, -1);
     EXPECT_EQ(highscoreFile(), before) << "a cut-off name prompt stores nothing";
 }
 

@@ -22,7 +22,10 @@
 #include "game/GameState.h"
 #include "game/Playfield.h"
 #include "settings/Options.h"
+#include "tests/support/FilesInFolder.h"
+#include "tests/support/RecordingShell.h"
 #include "tests/support/ScratchGameFolder.h"
+#include "tests/support/ScriptedActivation.h"
 #include "tests/support/SimulatedTime.h"
 #include "ui/EmbeddedResources.h"
 #include "ui/MainForm.h"
@@ -55,7 +58,7 @@ inline std::ostream& operator<<(std::ostream& out, const Drawn& d) {
 
 class ScriptedForm : public TMainForm {
 public:
-    ScriptedForm(SimulatedTime& time, GameFiles files) : TMainForm(std::move(files)), time_(time) {}
+    ScriptedForm(SimulatedTime& time, GameContext& context) : TMainForm(context), time_(time) {}
 
     std::deque<int> shapes;  // shapes (1..7) dealt in order, then defaultShape
     int defaultShape = 1;
@@ -167,7 +170,7 @@ public:
     void SetUp() override {
         QApplication::setQuitOnLastWindowClosed(false);
         LoadEmbeddedResources();
-        form = std::make_unique<ScriptedForm>(time, FilesInFolder(folder.AppDir()));
+        form = std::make_unique<ScriptedForm>(time, context);
         form->FormCreate();
         shownGame = &form->Session().State();
         form->soundSink = [this](std::string_view name) { sounds.emplace_back(time.Elapsed(), name); };
@@ -226,6 +229,9 @@ public:
     }
 
     ScratchGameFolder folder;
+    testing_support::RecordingShell shell;
+    testing_support::ScriptedActivation activation;
+    GameContext context{testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation};
     SimulatedTime time;
     ScriptedDialogs dialogs;
     std::unique_ptr<ScriptedForm> form;

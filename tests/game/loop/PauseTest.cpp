@@ -91,12 +91,12 @@ protected:
 TEST_P(SwitchTest, PausesAndResumesOnlyWithTheAutomaticPauseOn) {
     const SwitchCase& c = GetParam();
     Options.Countdown = true;
-    platform::NotifyApplicationActive(true);  // the game's window is the active one
+    activation.Report(true);  // the game's window is the active one
     for (const TimedInput& input : c.inputs) {
         if (input.what == Input::PressP)
             time.KeyAt(input.at, form.get(), Qt::Key_P);
         else
-            time.At(input.at, [back = input.what == Input::Back] { platform::NotifyApplicationActive(back); });
+            time.At(input.at, [this, back = input.what == Input::Back] { activation.Report(back); });
     }
     PlayAndExpectCaptionsThenFirstMoveAt(c.captions, c.firstMoveAt);
 }

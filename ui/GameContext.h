@@ -1,0 +1,32 @@
+#pragma once
+#include <utility>
+
+#include "highscores/HighscoreTable.h"
+#include "platform/Activation.h"
+#include "platform/Random.h"
+#include "platform/Shell.h"
+#include "settings/FileReplace.h"
+#include "sound/Sounds.h"
+#include "ui/GameFiles.h"
+
+namespace kelmaro {
+
+// What the program keeps for its whole run, made once by the entry and handed
+// by reference to the windows that need it.
+struct GameContext {
+    GameContext(GameFiles files, const WritabilityCheck& writability, platform::Shell& shell,
+                platform::Activation& activation)
+        : Files(std::move(files)), Writability(writability), Shell(shell), Activation(activation) {}
+    GameContext(const GameContext&) = delete;
+    GameContext& operator=(const GameContext&) = delete;
+
+    GameFiles Files;                      // the program folder, the settings and the highscore file
+    THighscoreTable Highscores;           // the ten best games, read at start-up
+    SoundBuffers Sounds;                  // the effects of the current sound scheme
+    platform::Random Random;              // deals the shapes
+    const WritabilityCheck& Writability;  // whether the settings file may be written
+    platform::Shell& Shell;               // opens the About dialog's links
+    platform::Activation& Activation;     // reports switches to and from other programs
+};
+
+}  // namespace kelmaro

@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
     const double stepWorkMs = RefreshMs(form);
 
     std::printf("bench_game: no input, scale %d, screen scale factor %.3g, platform %s, event dispatcher %s\n",
-                kelmaro::Options.BlockScale, form.devicePixelRatioF(), qPrintable(QGuiApplication::platformName()),
+                window.Options().BlockScale, form.devicePixelRatioF(), qPrintable(QGuiApplication::platformName()),
                 bench::EventDispatcherName());
     for (int level : levels) MeasureLevel(window, level, seconds, stepWorkMs);
     if (dismisser.Dismissed() > 0)

@@ -127,8 +127,8 @@ int main(int argc, char** argv) {
 
     std::printf("bench_pause: a game held in a pause for %.2f s, event dispatcher %s, music %s\n", wall,
                 bench::EventDispatcherName(),
-                kelmaro::Options.MusicEnabled
-                    ? (kelmaro::Options.MusicMute ? "on, stopped in the pause" : "on, playing")
+                window.Options().MusicEnabled
+                    ? (window.Options().MusicMute ? "on, stopped in the pause" : "on, playing")
                     : "off");
     std::printf("  cpu per wall second while paused: %.3f%% of one core   (target < %.1f%%: %s)\n", cpuPercent,
                 CpuTargetPercent, bench::Verdict(paused && cpuPercent < CpuTargetPercent));

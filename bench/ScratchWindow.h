@@ -35,6 +35,8 @@ public:
     }
 
     FormType& Form() { return form_; }
+    // The settings the window's game plays with.
+    kelmaro::TOptionsRec& Options() { return context_.Options; }
 
     // Runs the event loop, and so the game, until EndGame has ended it.
     void RunGame() {

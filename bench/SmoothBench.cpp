@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     bench::ScratchWindow<ScoreWatchingForm> window;
     ScoreWatchingForm& form = window.Form();
     form.MainMenuOptionsBlockScaleLargeClick();
-    kelmaro::Options.Smooth = true;
+    window.Options().Smooth = true;
     QCoreApplication::processEvents();
 
     bench::MachineLoad load;
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     std::printf(
         "bench_smooth: %d smooth removals of %d rows at scale %d, screen scale factor %.3g, platform %s, "
         "event dispatcher %s\n",
-        repeats, FullRows, kelmaro::Options.BlockScale, form.devicePixelRatioF(),
+        repeats, FullRows, window.Options().BlockScale, form.devicePixelRatioF(),
         qPrintable(QGuiApplication::platformName()), bench::EventDispatcherName());
     std::printf("  %s\n", load.Describe().c_str());
     std::printf("  time per removal: mean %.1f ms (min %.1f, max %.1f)\n", s.mean, s.min, s.max);

@@ -40,7 +40,6 @@
 #include "ui/MainForm.h"
 
 namespace platform = kelmaro::platform;
-using kelmaro::Options;
 
 namespace {
 
@@ -102,8 +101,8 @@ void PlayMove(Window& window, Bot& bot) {
     case Move::Pause:
     case Move::Resume: window.PressKey(platform::VK_P); break;
     case Move::Scale: window.ChangeScale(bot.Scale()); break;
-    case Move::Smooth: Options.Smooth = !Options.Smooth; break;
-    case Move::Turning: Options.BlockRotation = Options.BlockRotation == 1 ? 2 : 1; break;
+    case Move::Smooth: window.Options().Smooth = !window.Options().Smooth; break;
+    case Move::Turning: window.Options().BlockRotation = window.Options().BlockRotation == 1 ? 2 : 1; break;
     case Move::NewGame: window.NewDuringGame(); break;
     case Move::End: window.End(); break;
     case Move::Switch:
@@ -146,12 +145,13 @@ public:
     std::uint32_t now = 0;
 
     kelmaro::GameSession& Session() { return session_; }
+    kelmaro::TOptionsRec& Options() { return options_; }
     void DriveGame() { deadline_ = session_.Advance(now); }
     std::optional<std::uint32_t> GameDeadline() const { return deadline_; }
     bool PauseChecked() const { return session_.Paused(); }
     void PressKey(std::uint16_t key) { session_.GameKeyDown(key); }
     void ChangeScale(int scale) {
-        Options.BlockScale = scale;
+        options_.BlockScale = scale;
         ++repaints_;  // the window would repaint the field from the grid
     }
     void NewDuringGame() { session_.NewGameCommand(); }
@@ -180,7 +180,8 @@ private:
     Bot& bot_;
     soak::SoakReferee& referee_;
     unsigned repaints_ = 0;
-    kelmaro::GameSession session_{*this, Options};
+    kelmaro::TOptionsRec options_;
+    kelmaro::GameSession session_{*this, options_};
     std::optional<std::uint32_t> deadline_;
 };
 
@@ -189,12 +190,14 @@ class CheckedWindow : public kelmaro::TMainForm {
 public:
     CheckedWindow(Bot& bot, soak::SoakReferee& referee, kelmaro::testing_support::ScriptedDialogs& dialogs,
                   kelmaro::GameContext& context)
-        : TMainForm(context), bot_(bot), referee_(referee), dialogs_(dialogs) {
+        : TMainForm(context), options_(context.Options), bot_(bot), referee_(referee), dialogs_(dialogs) {
         soak::SoakReferee::Watch(Session().State());
     }
 
     unsigned games = 0;
     std::function<void(const std::string&)> onFault;
+
+    kelmaro::TOptionsRec& Options() { return options_; }
 
     void PressKey(std::uint16_t key) {
         int qtKey = 0;
@@ -259,7 +262,7 @@ private:
     // The field on screen must be what a fresh drawing of the grid and the
     // falling block gives.
     void CheckPicture() {
-        const int s = Options.BlockScale;
+        const int s = options_.BlockScale;
         const QImage shown = ImgPlayfield->Picture();
         QImage fresh(kelmaro::WellColumns * s, kelmaro::WellRows * s, shown.format());
         fresh.fill(Qt::black);
@@ -273,6 +276,7 @@ private:
             onFault("the playfield on screen differs from a fresh drawing at scale " + std::to_string(s));
     }
 
+    kelmaro::TOptionsRec& options_;  // the context's, which the window's game plays with
     Bot& bot_;
     soak::SoakReferee& referee_;
     kelmaro::testing_support::ScriptedDialogs& dialogs_;
@@ -286,10 +290,10 @@ unsigned OptionValue(int argc, char** argv, const char* flag, unsigned fallback)
 }
 
 // Each game starts with a random turning direction and removal style.
-void ShuffleOptions(Bot& bot) {
-    Options.BlockRotation = static_cast<std::uint8_t>(1 + bot.Roll(2));
-    Options.Smooth = bot.Roll(2) == 1;
-    Options.Countdown = bot.Roll(2) == 1;
+void ShuffleOptions(kelmaro::TOptionsRec& options, Bot& bot) {
+    options.BlockRotation = static_cast<std::uint8_t>(1 + bot.Roll(2));
+    options.Smooth = bot.Roll(2) == 1;
+    options.Countdown = bot.Roll(2) == 1;
 }
 
 struct Run {
@@ -307,7 +311,7 @@ Run Play(Window& window, soak::SoakReferee& referee, Bot& bot, unsigned games, N
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
     while (window.games < games) {
-        ShuffleOptions(bot);
+        ShuffleOptions(window.Options(), bot);
         newGame();
         playToTheEnd();
         if (window.games >= warmUp && run.warmKb == 0) run.warmKb = soak::ResidentKilobytes();
@@ -346,7 +350,6 @@ int main(int argc, char** argv) {
         Bot bot(seed);
         unsigned current = 0;
         soak::SoakReferee referee([&](const std::string& what) { Fail(what, current); });
-        Options = kelmaro::TOptionsRec{};
         RulesWindow window(bot, referee);
         const Run run = Play(
             window, referee, bot, games,

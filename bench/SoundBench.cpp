@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
     const int events = static_cast<int>(bench::NumberFromArguments(argc, argv, 200));
     const std::string appDir = KELMARO_GAME_FOLDER;
     kelmaro::SoundBuffers sounds;
+    const kelmaro::TOptionsRec options;  // every effect switched on
 
     // Loading a scheme.
     std::printf("bench_sound: game folder %s\n", appDir.c_str());
@@ -133,8 +134,8 @@ int main(int argc, char** argv) {
         heardAt.store(0);
         armed.store(true, std::memory_order_release);
         const auto before = Clock::now();
-        kelmaro::PlaySoundEvent(sounds,
-                                kelmaro::AllSoundEvents[static_cast<std::size_t>(i) % kelmaro::AllSoundEvents.size()]);
+        kelmaro::PlaySoundEvent(
+            sounds, kelmaro::AllSoundEvents[static_cast<std::size_t>(i) % kelmaro::AllSoundEvents.size()], options);
         callMs.push_back(MsSince(before, Clock::now()));
         const auto giveUp = before + std::chrono::seconds(1);
         while (heardAt.load(std::memory_order_acquire) == 0 && Clock::now() < giveUp) Wait(0.2);
@@ -167,7 +168,7 @@ int main(int argc, char** argv) {
         while (platform::SoundDeviceOpen() && Clock::now() < giveUp) Wait(10);
         if (platform::SoundDeviceOpen()) break;
         const auto before = Clock::now();
-        kelmaro::PlaySoundEvent(sounds, kelmaro::SoundEvent::Rotate);
+        kelmaro::PlaySoundEvent(sounds, kelmaro::SoundEvent::Rotate, options);
         while (!platform::SoundDeviceOpen() && Clock::now() < before + std::chrono::seconds(2)) Wait(0.2);
         wakeMs.push_back(MsSince(before, Clock::now()));
     }

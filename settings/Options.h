@@ -31,6 +31,4 @@ struct TOptionsRec {
     bool operator==(const TOptionsRec&) const = default;
 };
 
-extern TOptionsRec Options;
-
 }  // namespace kelmaro

@@ -29,19 +29,19 @@ struct CentringSizes {
 // Start-up: reads the window position (returned, applied by the caller even
 // when it lies off the screen) and every setting into options. Missing keys
 // and values that do not convert give the defaults; nothing is reported.
-WindowPosition ReadStartupSettings(const std::string& path, const CentringSizes& sizes, TOptionsRec& options = Options);
+WindowPosition ReadStartupSettings(const std::string& path, const CentringSizes& sizes, TOptionsRec& options);
 
 // Settings dialog OK: writes every setting (the DialogWrite ones), in one
 // replace of the file (the bytes that writing the keys one by one would
 // leave). Throws FileWriteError when the file cannot be written; it then
 // stays as it was. mayWrite is asked before the replace (the game hands in
 // its own; tests refuse chosen writes).
-void WriteDialogSettings(const std::string& path, const TOptionsRec& options = Options,
+void WriteDialogSettings(const std::string& path, const TOptionsRec& options,
                          const WritabilityCheck& mayWrite = FileSystemCheck());
 
 // Exit: writes the window position, then the ExitWrite settings (the block
 // scale and the two sound switches), in one replace like WriteDialogSettings.
-void WriteShutdownSettings(const std::string& path, WindowPosition position, const TOptionsRec& options = Options,
+void WriteShutdownSettings(const std::string& path, WindowPosition position, const TOptionsRec& options,
                            const WritabilityCheck& mayWrite = FileSystemCheck());
 
 // The block scale the game can draw (15, 20 or 27) nearest to a value read

@@ -1,31 +1,26 @@
 #include "sound/SoundMenu.h"
 
-#include "settings/Options.h"
 #include "sound/LoadFailure.h"
 #include "sound/SoundFiles.h"
 
 namespace kelmaro {
 
-namespace {
-
-MusicSwitches CurrentMusicSwitches() { return {Options.MusicEnabled, Options.MusicMute}; }
-
-}  // namespace
-
 bool MusicSounds(MusicSwitches switches, bool paused) { return switches.enabled && !(paused && switches.mute); }
 
-void StartSoundAndMusic(platform::MediaPlayer& player, const std::string& appDir) {
-    if (Options.MusicEnabled)
-        FollowMusicSwitches(player, appDir, {false, Options.MusicMute}, CurrentMusicSwitches(), false);
+MusicSwitches MusicSwitchesOf(const TOptionsRec& options) { return {options.MusicEnabled, options.MusicMute}; }
+
+void StartSoundAndMusic(platform::MediaPlayer& player, const std::string& appDir, const TOptionsRec& options) {
+    if (options.MusicEnabled)
+        FollowMusicSwitches(player, appDir, {false, options.MusicMute}, MusicSwitchesOf(options), false);
 }
 
-void PrepareSoundForGame() {
-    if (Options.SoundEnabled) platform::StartSoundDevice();
+void PrepareSoundForGame(const TOptionsRec& options) {
+    if (options.SoundEnabled) platform::StartSoundDevice();
 }
 
-bool ToggleSoundEffects() {
-    Options.SoundEnabled = !Options.SoundEnabled;
-    return Options.SoundEnabled;
+bool ToggleSoundEffects(TOptionsRec& options) {
+    options.SoundEnabled = !options.SoundEnabled;
+    return options.SoundEnabled;
 }
 
 void FollowMusicSwitches(platform::MediaPlayer& player, const std::string& appDir, MusicSwitches before,
@@ -47,11 +42,11 @@ void FollowMusicSwitches(platform::MediaPlayer& player, const std::string& appDi
         player.Stop();
 }
 
-bool ToggleMusic(platform::MediaPlayer& player, const std::string& appDir, bool paused) {
-    const MusicSwitches before = CurrentMusicSwitches();
-    Options.MusicEnabled = !Options.MusicEnabled;
-    FollowMusicSwitches(player, appDir, before, CurrentMusicSwitches(), paused);
-    return Options.MusicEnabled;
+bool ToggleMusic(TOptionsRec& options, platform::MediaPlayer& player, const std::string& appDir, bool paused) {
+    const MusicSwitches before = MusicSwitchesOf(options);
+    options.MusicEnabled = !options.MusicEnabled;
+    FollowMusicSwitches(player, appDir, before, MusicSwitchesOf(options), paused);
+    return options.MusicEnabled;
 }
 
 }  // namespace kelmaro

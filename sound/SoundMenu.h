@@ -2,36 +2,39 @@
 #include <string>
 
 #include "platform/Sound.h"
+#include "settings/Options.h"
 
 // What the main window's Sound Effects and Music entries, the settings
 // dialog's music box and start-up do with sound; the window sets the check
 // marks from the results.
 namespace kelmaro {
 
-// The two music settings of Options.
+// The two music settings of the options.
 struct MusicSwitches {
     bool enabled = false;  // MusicEnabled
     bool mute = true;      // MusicMute: silent while the game is paused
 };
 
+MusicSwitches MusicSwitchesOf(const TOptionsRec& options);
+
 // Whether the music sounds: whenever it is switched on, with or without a
 // game, except in a pause that mutes it.
 bool MusicSounds(MusicSwitches switches, bool paused);
 
-// For start-up, after the settings are read: with Options.MusicEnabled on,
+// For start-up, after the settings are read: with MusicEnabled on,
 // switches the music on as FollowMusicSwitches does. The track starts as soon
 // as the audio device is open (it opens in the background; the window never
 // waits for it). With the music off, the device and its libraries are left
 // for the first game or the first switch-on.
-void StartSoundAndMusic(platform::MediaPlayer& player, const std::string& appDir);
+void StartSoundAndMusic(platform::MediaPlayer& player, const std::string& appDir, const TOptionsRec& options);
 
-// For a game about to start, with Options.SoundEnabled on: starts opening the
+// For a game about to start, with SoundEnabled on: starts opening the
 // audio device in the background, so that it is ready for the game's first effect.
-void PrepareSoundForGame();
+void PrepareSoundForGame(const TOptionsRec& options);
 
-// Flips Options.SoundEnabled; returns the new value for the check mark. An
+// Flips the options' SoundEnabled; returns the new value for the check mark. An
 // effect that is playing goes on to its end.
-bool ToggleSoundEffects();
+bool ToggleSoundEffects(TOptionsRec& options);
 
 // Brings the music in line with switches that change from `before` to `now`,
 // the game being paused or not. Switching the music on first checks the
@@ -42,8 +45,8 @@ bool ToggleSoundEffects();
 void FollowMusicSwitches(platform::MediaPlayer& player, const std::string& appDir, MusicSwitches before,
                          MusicSwitches now, bool paused);
 
-// Flips Options.MusicEnabled and follows it (FollowMusicSwitches); returns
+// Flips the options' MusicEnabled and follows it (FollowMusicSwitches); returns
 // the new value for the check mark.
-bool ToggleMusic(platform::MediaPlayer& player, const std::string& appDir, bool paused);
+bool ToggleMusic(TOptionsRec& options, platform::MediaPlayer& player, const std::string& appDir, bool paused);
 
 }  // namespace kelmaro

@@ -2,7 +2,6 @@
 
 #include "platform/Cp1252.h"
 #include "platform/Sound.h"
-#include "settings/Options.h"
 #include "sound/LoadFailure.h"
 #include "sound/SoundFiles.h"
 
@@ -10,14 +9,14 @@ namespace kelmaro {
 
 namespace {
 
-bool EventSwitchedOn(SoundEvent event) {
+bool EventSwitchedOn(const TOptionsRec& options, SoundEvent event) {
     switch (event) {
-    case SoundEvent::Rotate: return Options.SoundRotate;
-    case SoundEvent::Place: return Options.SoundPlace;
-    case SoundEvent::Drop: return Options.SoundDrop;
-    case SoundEvent::Zap: return Options.SoundZap;
-    case SoundEvent::Level: return Options.SoundLevel;
-    case SoundEvent::Clear: return Options.SoundClear;
+    case SoundEvent::Rotate: return options.SoundRotate;
+    case SoundEvent::Place: return options.SoundPlace;
+    case SoundEvent::Drop: return options.SoundDrop;
+    case SoundEvent::Zap: return options.SoundZap;
+    case SoundEvent::Level: return options.SoundLevel;
+    case SoundEvent::Clear: return options.SoundClear;
     }
     return false;
 }
@@ -46,8 +45,8 @@ void LoadSounds(SoundBuffers& sounds, const std::string& appDir, const std::stri
     }
 }
 
-void PlaySoundEvent(const SoundBuffers& sounds, SoundEvent event) {
-    if (!Options.SoundEnabled || !EventSwitchedOn(event)) return;
+void PlaySoundEvent(const SoundBuffers& sounds, SoundEvent event, const TOptionsRec& options) {
+    if (!options.SoundEnabled || !EventSwitchedOn(options, event)) return;
     const std::vector<std::uint8_t>& buffer = sounds[SoundIndex(event)];
     platform::PlayWavFromMemory(buffer.empty() ? nullptr : buffer.data(), buffer.size());
 }

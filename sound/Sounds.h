@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/Options.h"
 #include "sound/SoundEvent.h"
 
 // The sound effects of the current scheme, held in memory, and their playing.
@@ -14,7 +15,7 @@ namespace kelmaro {
 // LoadSounds.
 using SoundBuffers = std::array<std::vector<std::uint8_t>, AllSoundEvents.size()>;
 
-// Reads the six files of the scheme (a Windows-1252 name, as kept in Options)
+// Reads the six files of the scheme (a Windows-1252 name, as kept in the settings)
 // from appDir's "Sound" folder into the buffers. Each file that is missing,
 // unreadable, too large or no playable WAV gets a modal error message of its
 // own, in the order of AllSoundEvents, and its buffer keeps what it held. A scheme
@@ -22,10 +23,10 @@ using SoundBuffers = std::array<std::vector<std::uint8_t>, AllSoundEvents.size()
 // six files reported missing and reads nothing.
 void LoadSounds(SoundBuffers& sounds, const std::string& appDir, const std::string& scheme);
 
-// Plays the event's buffer if Options.SoundEnabled and the event's own switch
-// are on. Returns at once; a sound still playing is cut off, and an empty
+// Plays the event's buffer if the options' SoundEnabled and the event's own
+// switch are on. Returns at once; a sound still playing is cut off, and an empty
 // buffer only stops it.
-void PlaySoundEvent(const SoundBuffers& sounds, SoundEvent event);
+void PlaySoundEvent(const SoundBuffers& sounds, SoundEvent event, const TOptionsRec& options);
 
 // Stops any effect and empties the buffers (at shutdown).
 void FreeSounds(SoundBuffers& sounds);

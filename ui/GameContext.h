@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "platform/Shell.h"
 #include "settings/FileReplace.h"
+#include "settings/Options.h"
 #include "sound/Sounds.h"
 #include "ui/GameFiles.h"
 
@@ -21,6 +22,7 @@ struct GameContext {
     GameContext& operator=(const GameContext&) = delete;
 
     GameFiles Files;                      // the program folder, the settings and the highscore file
+    TOptionsRec Options;                  // every setting, read at start-up and changed while playing
     THighscoreTable Highscores;           // the ten best games, read at start-up
     SoundBuffers Sounds;                  // the effects of the current sound scheme
     platform::Random Random;              // deals the shapes

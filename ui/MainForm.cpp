@@ -274,20 +274,21 @@ void TMainForm::FormCreate() {
     // (setVisible).
     const QSize screen = platform::PrimaryScreenSize();
     const QSize designed = sizeHint();
-    const WindowPosition position = ReadStartupSettings(
-        context_.Files.SettingsFile, {screen.width(), screen.height(), designed.width(), designed.height()});
+    const WindowPosition position =
+        ReadStartupSettings(context_.Files.SettingsFile,
+                            {screen.width(), screen.height(), designed.width(), designed.height()}, context_.Options);
     move(position.Left, position.Top);
     cornerToShowAt_ = QPoint(position.Left, position.Top);
 
-    if (Options.AutoPause) AttachTaskSwitchHandlers(true);
-    MainMenuOptionsSoundEffects->setChecked(Options.SoundEnabled);
-    MainMenuOptionsMusic->setChecked(Options.MusicEnabled);
-    StartSoundAndMusic(MediaPlayer1, context_.Files.AppDir);
-    LoadSounds(Options.SoundScheme);
+    if (context_.Options.AutoPause) AttachTaskSwitchHandlers(true);
+    MainMenuOptionsSoundEffects->setChecked(context_.Options.SoundEnabled);
+    MainMenuOptionsMusic->setChecked(context_.Options.MusicEnabled);
+    StartSoundAndMusic(MediaPlayer1, context_.Files.AppDir, context_.Options);
+    LoadSounds(context_.Options.SoundScheme);
     // The scale's menu handler builds the pictures and the layout; a scale
     // that has none gets them here, so that they are built once either way.
-    if (IsMenuBlockScale(Options.BlockScale)) {
-        ApplyBlockScale(Options.BlockScale);
+    if (IsMenuBlockScale(context_.Options.BlockScale)) {
+        ApplyBlockScale(context_.Options.BlockScale);
     } else {
         GenerateGraphics();
         RedrawGraphics();
@@ -299,7 +300,8 @@ void TMainForm::FormDestroy() {
     AttachTaskSwitchHandlers(false);  // nothing may call into a window that is going
     FreeSounds(context_.Sounds);
     const QPoint corner = isVisible() ? OuterCorner(*this) : closedAt_.value_or(OuterCorner(*this));
-    WriteShutdownSettings(context_.Files.SettingsFile, {corner.x(), corner.y()}, Options, context_.Writability);
+    WriteShutdownSettings(context_.Files.SettingsFile, {corner.x(), corner.y()}, context_.Options,
+                          context_.Writability);
 }
 
 void TMainForm::AttachTaskSwitchHandlers(bool attach) {
@@ -340,7 +342,7 @@ void TMainForm::WithGameHeld(const std::function<void()>& dialog) {
 
 void TMainForm::MainMenuOptionsSettingsClick() {
     WithGameHeld([this] {
-        TOptionsForm form(*this, context_.Files, this, context_.Writability);
+        TOptionsForm form(*this, context_.Options, context_.Files, this, context_.Writability);
         form.ShowModal();
     });
 }
@@ -378,21 +380,24 @@ void TMainForm::ShowNextBlock(bool show) {
     ImgNext->update();
 }
 
-void TMainForm::MainMenuOptionsSoundEffectsClick() { MainMenuOptionsSoundEffects->setChecked(ToggleSoundEffects()); }
+void TMainForm::MainMenuOptionsSoundEffectsClick() {
+    MainMenuOptionsSoundEffects->setChecked(ToggleSoundEffects(context_.Options));
+}
 void TMainForm::MainMenuOptionsMusicClick() {
-    MainMenuOptionsMusic->setChecked(ToggleMusic(MediaPlayer1, context_.Files.AppDir, PauseChecked()));
+    MainMenuOptionsMusic->setChecked(
+        ToggleMusic(context_.Options, MediaPlayer1, context_.Files.AppDir, PauseChecked()));
 }
 
 void TMainForm::ApplyMusicSwitches(bool enabled, bool mute) {
-    FollowMusicSwitches(MediaPlayer1, context_.Files.AppDir, {Options.MusicEnabled, Options.MusicMute}, {enabled, mute},
+    FollowMusicSwitches(MediaPlayer1, context_.Files.AppDir, MusicSwitchesOf(context_.Options), {enabled, mute},
                         PauseChecked());
 }
 
-void TMainForm::GenerateGraphics() { kelmaro::GenerateGraphics(BlockGfx, Tiles, Options.BlockScale); }
+void TMainForm::GenerateGraphics() { kelmaro::GenerateGraphics(BlockGfx, Tiles, context_.Options.BlockScale); }
 
 void TMainForm::RedrawGraphics() {
     ++repaintCount_;
-    const int s = Options.BlockScale;
+    const int s = context_.Options.BlockScale;
     PlaceComponents(LayoutForScale(s));
 
     platform::Canvas& field = ImgPlayfield->GetCanvas();
@@ -408,7 +413,7 @@ void TMainForm::RedrawGraphics() {
 
     if (game.Playing) {
         if (!game.Block.Placed) DrawBlock(game.Block);
-        if (Options.NextBlock) DrawNextBlock(game.Block);
+        if (context_.Options.NextBlock) DrawNextBlock(game.Block);
     }
     ImgPlayfield->update();
     ImgNext->update();
@@ -417,7 +422,7 @@ void TMainForm::RedrawGraphics() {
 void TMainForm::SetBlockScale(QAction* item, int scale) {
     const QRect frameBefore = OuterFrame(*this);
     item->setChecked(true);  // the radio group clears the other two
-    Options.BlockScale = scale;
+    context_.Options.BlockScale = scale;
     ImgPlayfield->ClearPicture();
     ImgNext->ClearPicture();
     // Choosing the scale shown already keeps its pictures.
@@ -438,14 +443,14 @@ void TMainForm::MainMenuOptionsBlockScaleLargeClick() {
 }
 
 void TMainForm::DrawBlock(const TBlockRec& block) {
-    kelmaro::DrawBlock(ImgPlayfield->GetCanvas(), BlockGfx, block, Options.BlockScale);
+    kelmaro::DrawBlock(ImgPlayfield->GetCanvas(), BlockGfx, block, context_.Options.BlockScale);
 }
 
 void TMainForm::EraseBlock(const TBlockRec& block) {
-    kelmaro::EraseBlock(ImgPlayfield->GetCanvas(), block, Options.BlockScale);
+    kelmaro::EraseBlock(ImgPlayfield->GetCanvas(), block, context_.Options.BlockScale);
 }
 
-void TMainForm::PlaySoundEvent(SoundEvent event) { kelmaro::PlaySoundEvent(context_.Sounds, event); }
+void TMainForm::PlaySoundEvent(SoundEvent event) { kelmaro::PlaySoundEvent(context_.Sounds, event, context_.Options); }
 
 int TMainForm::RandomInt(int n) { return context_.Random.Int(n); }
 
@@ -460,7 +465,7 @@ void TMainForm::ClearField() {
 void TMainForm::ShowField() { ImgPlayfield->Refresh(); }
 
 void TMainForm::ScrollFieldPixel(int row, int k) {
-    const int s = Options.BlockScale;
+    const int s = context_.Options.BlockScale;
     const int w = WellColumns * s;
     // The part above the removed row, already k - 1 pixels down, moves one more.
     platform::Canvas& canvas = ImgPlayfield->GetCanvas();
@@ -471,7 +476,7 @@ void TMainForm::ScrollFieldPixel(int row, int k) {
 }
 
 void TMainForm::ScrollFieldRow(int row) {
-    const int s = Options.BlockScale;
+    const int s = context_.Options.BlockScale;
     const int w = WellColumns * s;
     platform::Canvas& canvas = ImgPlayfield->GetCanvas();
     canvas.CopyRect({0, s, w, (row + 1) * s}, {0, 0, w, row * s});
@@ -538,7 +543,7 @@ void TMainForm::FormCloseQuery(bool& /*CanClose*/) {
     DriveGame();
 }
 void TMainForm::MainMenuGameNewClassicModeClick() {
-    PrepareSoundForGame();  // the device opens while the game sets up, in time for its first effect
+    PrepareSoundForGame(context_.Options);  // the device opens while the game sets up, in time for its first effect
     session_.NewGameCommand();
     DriveGame();
 }

@@ -161,7 +161,7 @@ private:
     void WithGameHeld(const std::function<void()>& dialog);
 
     GameContext& context_;
-    GameSession session_{*this, Options};
+    GameSession session_{*this, context_.Options};  // the same record the dialog and the menu change
     QTimer gameTimer_;
     std::optional<std::uint32_t> gameDeadline_;
     bool menuOpen_ = false;      // a menu of the menu bar holds the game

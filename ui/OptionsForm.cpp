@@ -71,10 +71,11 @@ public:
 
 }  // namespace
 
-TOptionsForm::TOptionsForm(OptionsFormHost& host, const GameFiles& files, QWidget* owner,
+TOptionsForm::TOptionsForm(OptionsFormHost& host, TOptionsRec& options, const GameFiles& files, QWidget* owner,
                            const WritabilityCheck& mayWrite)
     : DesignDialog(owner, QStringLiteral("Settings"), ClientSize),
       host_(host),
+      options_(options),
       appDir_(files.AppDir),
       settingsFile_(files.SettingsFile),
       mayWrite_(mayWrite) {
@@ -222,7 +223,7 @@ void TOptionsForm::ListSoundSchemes() {
 void TOptionsForm::FormCreate() {
     ListSoundSchemes();
     // In the order of the file, as the controls have always been filled.
-    for (const SettingEntry& setting : SettingsTable) ShowSetting(setting, Options);
+    for (const SettingEntry& setting : SettingsTable) ShowSetting(setting, options_);
     ChBoxMusicEnabledClick();  // also when the box kept its state: music off greys "Mute when paused"
 }
 
@@ -300,11 +301,11 @@ std::string TOptionsForm::ChosenScheme() const {
 }
 
 void TOptionsForm::BtnOKClick() {
-    TOptionsRec& o = Options;
+    TOptionsRec& o = options_;
     if (!beforeOk_) beforeOk_ = o;
     host_.SetSoundMenuChecks(ChBoxSoundEnabled->isChecked(), ChBoxMusicEnabled->isChecked());
 
-    // Each change is compared with what Options still holds, and only a
+    // Each change is compared with what the options still hold, and only a
     // change is applied.
     const std::int32_t scale = ChosenBlockScale();
     if (scale != o.BlockScale) host_.ApplyBlockScale(scale);
@@ -336,7 +337,7 @@ void TOptionsForm::UndoAppliedChanges() {
     const TOptionsRec before = *beforeOk_;
     beforeOk_.reset();
     // As OK applied the changes, in its order, each only where it differs.
-    const TOptionsRec& o = Options;
+    const TOptionsRec& o = options_;
     host_.SetSoundMenuChecks(before.SoundEnabled, before.MusicEnabled);
     if (o.BlockScale != before.BlockScale) host_.ApplyBlockScale(before.BlockScale);
     if (o.SoundScheme != before.SoundScheme) host_.LoadSounds(before.SoundScheme);
@@ -344,7 +345,7 @@ void TOptionsForm::UndoAppliedChanges() {
     if (o.AutoPause != before.AutoPause) host_.AttachTaskSwitchHandlers(before.AutoPause);
     if (o.MusicEnabled != before.MusicEnabled || o.MusicMute != before.MusicMute)
         host_.ApplyMusicSwitches(before.MusicEnabled, before.MusicMute);
-    Options = before;
+    options_ = before;
 }
 
 }  // namespace kelmaro

@@ -23,19 +23,21 @@ class KeyDisplay;
 class OptionsFormHost;
 struct SettingEntry;
 
-// Options > Settings: every setting on three tab pages. It reads Options when
-// it is created; OK applies the changes to the running program through the
-// host, copies them into Options and writes the settings file. When the file
+// Options > Settings: every setting on three tab pages. It reads the options
+// when it is created; OK applies the changes to the running program through
+// the host, copies them into the options and writes the settings file. When the file
 // cannot be written, the dialog says why and stays open with the changes in
 // effect: OK may be tried again, and Cancel (or the close box) puts the
 // options and the window back as they were before the first OK.
 class TOptionsForm : public DesignDialog {
     Q_OBJECT
 public:
-    // files name the program folder, whose "Sound" folder holds the schemes,
-    // and the settings file that OK writes.
+    // options are the program's own, which OK changes; files name the program
+    // folder, whose "Sound" folder holds the schemes, and the settings file
+    // that OK writes.
     // mayWrite decides whether the settings file may be written.
-    TOptionsForm(OptionsFormHost& host, const GameFiles& files, QWidget* owner, const WritabilityCheck& mayWrite);
+    TOptionsForm(OptionsFormHost& host, TOptionsRec& options, const GameFiles& files, QWidget* owner,
+                 const WritabilityCheck& mayWrite);
 
     // Components, named as in the dialog's design.
     QTabWidget* PageControl1 = nullptr;
@@ -85,15 +87,16 @@ private:
     QCheckBox* CheckBoxOf(bool TOptionsRec::*field) const;
     void ShowSetting(const SettingEntry& setting, const TOptionsRec& o);
     void TakeSetting(const SettingEntry& setting, TOptionsRec& o) const;
-    // Brings Options and the window back to what they were before the first
+    // Brings the options and the window back to what they were before the first
     // OK, through the host as OK changed them.
     void UndoAppliedChanges();
 
     OptionsFormHost& host_;
+    TOptionsRec& options_;
     std::string appDir_;
     std::string settingsFile_;
     const WritabilityCheck& mayWrite_;
-    // Options as they were before an OK applied them; set from the first OK
+    // The options as they were before an OK applied them; set from the first OK
     // until the dialog closes.
     std::optional<TOptionsRec> beforeOk_;
 };

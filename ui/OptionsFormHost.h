@@ -13,7 +13,7 @@ public:
     // The check marks of Options > Sound Effects and Options > Music.
     virtual void SetSoundMenuChecks(bool soundEffects, bool music) = 0;
     // Runs the block-scale menu command for scale (15, 20 or 27), which sets
-    // Options.BlockScale and rebuilds and redraws the graphics.
+    // the options' BlockScale and rebuilds and redraws the graphics.
     virtual void ApplyBlockScale(int scale) = 0;
     // Loads the scheme's six sounds (a Windows-1252 name, possibly empty),
     // reporting each missing file before it returns.
@@ -25,7 +25,7 @@ public:
     // or detaches it (false).
     virtual void AttachTaskSwitchHandlers(bool attach) = 0;
     // Plays or stops the music for the music switches about to be stored
-    // (Options still holds the old ones); switching it on reports a missing
+    // (the options still hold the old ones); switching it on reports a missing
     // or unreadable track before it returns.
     virtual void ApplyMusicSwitches(bool enabled, bool mute) = 0;
 };

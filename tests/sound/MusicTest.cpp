@@ -31,22 +31,19 @@ class MusicTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::ShutdownSound();
-        Options = TOptionsRec{};
         soundtest::WriteFile(folder_.Path() / "Music" / "Theme.wav", soundtest::SineWav(TrackLevel, TrackMs));
     }
-    void TearDown() override {
-        platform::ShutdownSound();
-        Options = TOptionsRec{};
-    }
+    void TearDown() override { platform::ShutdownSound(); }
 
     soundtest::GameFolder folder_;
     platform::MediaPlayer player_;
+    TOptionsRec options_;
 };
 
 TEST_F(MusicTest, MusicOnAtStartUpLoopsAndStopAndPlayPauseAndResumeIt) {
     soundtest::DiskRecorder recorder(folder_.Path());
-    Options.MusicEnabled = true;
-    StartSoundAndMusic(player_, folder_.AppDir());                // opens the device in the background
+    options_.MusicEnabled = true;
+    StartSoundAndMusic(player_, folder_.AppDir(), options_);      // opens the device in the background
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());  // waits for it
     Wait(300);
     player_.Stop();  // the pause
@@ -63,12 +60,12 @@ TEST_F(MusicTest, MusicOnAtStartUpLoopsAndStopAndPlayPauseAndResumeIt) {
 // No effect plays here: all that sounds is the music.
 TEST_F(MusicTest, MenuSwitchesMusicOnAndOffWithoutAGame) {
     soundtest::DiskRecorder recorder(folder_.Path());
-    StartSoundAndMusic(player_, folder_.AppDir());
+    StartSoundAndMusic(player_, folder_.AppDir(), options_);
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
     Wait(150);
-    EXPECT_TRUE(ToggleMusic(player_, folder_.AppDir(), false));
+    EXPECT_TRUE(ToggleMusic(options_, player_, folder_.AppDir(), false));
     Wait(300);
-    EXPECT_FALSE(ToggleMusic(player_, folder_.AppDir(), false));
+    EXPECT_FALSE(ToggleMusic(options_, player_, folder_.AppDir(), false));
     Wait(200);
     const auto output = recorder.Finish();
 
@@ -81,8 +78,8 @@ TEST_F(MusicTest, MenuSwitchesMusicOnAndOffWithoutAGame) {
 // wakes the device and the music with it.
 TEST_F(MusicTest, StoppedMusicLetsTheDeviceRestAndPlayWakesIt) {
     soundtest::DiskRecorder recorder(folder_.Path());
-    Options.MusicEnabled = true;
-    StartSoundAndMusic(player_, folder_.AppDir());
+    options_.MusicEnabled = true;
+    StartSoundAndMusic(player_, folder_.AppDir(), options_);
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
     Wait(platform::DeviceRestAfterMs + 500);
     EXPECT_TRUE(platform::SoundDeviceOpen()) << "closed while the music played";
@@ -111,8 +108,8 @@ TEST_F(MusicTest, WithoutTrackPlayAndStopDoNothing) {
 
 TEST_F(MusicTest, WithoutDeviceTheGameGoesOnSilently) {
     soundtest::ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
-    Options.MusicEnabled = true;
-    StartSoundAndMusic(player_, folder_.AppDir());
+    options_.MusicEnabled = true;
+    StartSoundAndMusic(player_, folder_.AppDir(), options_);
     const auto wav = soundtest::SineWav(1000, 50);
     platform::PlayWavFromMemory(wav.data(), wav.size());
     player_.Stop();
@@ -128,7 +125,7 @@ TEST_F(MusicTest, AnOggFileInTheThemesPlacePlays) {
     soundtest::WriteFile(folder_.Path() / "Music" / "Theme.wav", soundtest::SineOgg(TrackLevel, 1000));
     soundtest::DiskRecorder recorder(folder_.Path());
     ASSERT_TRUE(recorder.Open());
-    EXPECT_TRUE(ToggleMusic(player_, folder_.AppDir(), false));
+    EXPECT_TRUE(ToggleMusic(options_, player_, folder_.AppDir(), false));
     Wait(400);
     EXPECT_GE(soundtest::PeakOfTail(recorder.Finish(), 100), TrackLevel * 8 / 10);
 }
@@ -179,14 +176,14 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
         fs::remove_all(track);
         soundtest::WriteFile(track, good);
         c.arrange(track);
-        EXPECT_TRUE(ToggleMusic(player_, folder_.AppDir(), false));
+        EXPECT_TRUE(ToggleMusic(options_, player_, folder_.AppDir(), false));
         EXPECT_EQ(messages, std::vector<std::string>{"Failed to load " + folder_.AppDir() + "Music/Theme.wav (" +
                                                      c.reason + ")."});
         player_.Stop();  // a pause and its resume
         player_.Play();
         EXPECT_FALSE(player_.Playing());
         EXPECT_EQ(messages.size(), 1u);
-        EXPECT_FALSE(ToggleMusic(player_, folder_.AppDir(), false));
+        EXPECT_FALSE(ToggleMusic(options_, player_, folder_.AppDir(), false));
         std::error_code ignored;  // the track may be gone
         fs::permissions(track, fs::perms::owner_all, ignored);
     }
@@ -195,7 +192,7 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
     messages.clear();
     fs::remove_all(track);
     soundtest::WriteFile(track, good);
-    EXPECT_TRUE(ToggleMusic(player_, folder_.AppDir(), false));
+    EXPECT_TRUE(ToggleMusic(options_, player_, folder_.AppDir(), false));
     Wait(300);
     const auto output = recorder.Finish();
     EXPECT_TRUE(messages.empty());

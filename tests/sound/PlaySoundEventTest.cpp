@@ -25,19 +25,16 @@ int LevelOf(int peak) { return static_cast<int>(std::lround(static_cast<double>(
 class PlaySoundEventTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Options = TOptionsRec{};
         for (std::size_t i = 0; i < sounds_.size(); ++i)
             sounds_[i] = soundtest::SineWav(LevelStep * static_cast<int>(i + 1), 1500);
         ASSERT_TRUE(recorder_.Open());
     }
-    void TearDown() override {
-        FreeSounds(sounds_);
-        Options = TOptionsRec{};
-    }
+    void TearDown() override { FreeSounds(sounds_); }
 
     soundtest::GameFolder folder_;
     soundtest::DiskRecorder recorder_{folder_.Path()};
     SoundBuffers sounds_;
+    TOptionsRec options_;
 };
 
 struct EventCase {
@@ -72,8 +69,8 @@ const EventCase EventCases[] = {
 class EventSwitchTest : public PlaySoundEventTest, public ::testing::WithParamInterface<EventCase> {};
 
 TEST_P(EventSwitchTest, OnlyAnEventSwitchedOnReachesTheOutput) {
-    GetParam().arrange(Options);
-    PlaySoundEvent(sounds_, GetParam().event);
+    GetParam().arrange(options_);
+    PlaySoundEvent(sounds_, GetParam().event, options_);
     Wait(150);
     EXPECT_EQ(LevelOf(soundtest::Peak(recorder_.Finish())), GetParam().level);
 }
@@ -82,23 +79,23 @@ INSTANTIATE_TEST_SUITE_P(Events, EventSwitchTest, ::testing::ValuesIn(EventCases
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PlaySoundEventTest, MasterSwitchOffSilencesAllSixUntilSwitchedOnAgain) {
-    Options.SoundEnabled = false;
+    options_.SoundEnabled = false;
     for (const SoundEvent event : AllSoundEvents) {
-        PlaySoundEvent(sounds_, event);
+        PlaySoundEvent(sounds_, event, options_);
         Wait(30);
     }
     Wait(50);
-    EXPECT_TRUE(ToggleSoundEffects());
-    PlaySoundEvent(sounds_, SoundEvent::Drop);
+    EXPECT_TRUE(ToggleSoundEffects(options_));
+    PlaySoundEvent(sounds_, SoundEvent::Drop, options_);
     Wait(150);
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 3) << "nothing but Drop, after switching on";
 }
 
 TEST_F(PlaySoundEventTest, NewEffectCutsOffTheOneStillPlaying) {
-    PlaySoundEvent(sounds_, SoundEvent::Zap);
+    PlaySoundEvent(sounds_, SoundEvent::Zap, options_);
     Wait(120);
-    PlaySoundEvent(sounds_, SoundEvent::Clear);
+    PlaySoundEvent(sounds_, SoundEvent::Clear, options_);
     Wait(150);
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 6) << "Zap and Clear must never sound together";
@@ -107,9 +104,9 @@ TEST_F(PlaySoundEventTest, NewEffectCutsOffTheOneStillPlaying) {
 
 TEST_F(PlaySoundEventTest, EmptyBufferOnlyStopsTheEffectStillPlaying) {
     sounds_[3].clear();  // a scheme without "Zap"
-    PlaySoundEvent(sounds_, SoundEvent::Rotate);
+    PlaySoundEvent(sounds_, SoundEvent::Rotate, options_);
     Wait(120);
-    PlaySoundEvent(sounds_, SoundEvent::Zap);
+    PlaySoundEvent(sounds_, SoundEvent::Zap, options_);
     Wait(150);
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 1) << "Rotate should have sounded";
@@ -117,7 +114,7 @@ TEST_F(PlaySoundEventTest, EmptyBufferOnlyStopsTheEffectStillPlaying) {
 }
 
 TEST_F(PlaySoundEventTest, BuffersMayBeReplacedOrFreedWhileTheyPlay) {
-    PlaySoundEvent(sounds_, SoundEvent::Clear);
+    PlaySoundEvent(sounds_, SoundEvent::Clear, options_);
     Wait(60);
     sounds_[5] = soundtest::SineWav(LevelStep, 10);  // what a new scheme's LoadSounds does
     Wait(60);

@@ -85,7 +85,7 @@ TEST_F(MainWindowCaptions, StandClearOfTheGroupBoxFramesAndEndOnOneLineAtEverySc
     for (QAction* scale : {form->MainMenuOptionsBlockScaleSmall, form->MainMenuOptionsBlockScaleMedium,
                            form->MainMenuOptionsBlockScaleLarge}) {
         scale->trigger();
-        SCOPED_TRACE(Options.BlockScale);
+        SCOPED_TRACE(context.Options.BlockScale);
         ExpectClearOfFrame(*form->GBoxGame, GroupBoxFrame);
         ExpectClearOfFrame(*form->GBoxScoring, GroupBoxFrame);
 
@@ -114,11 +114,11 @@ public:
 };
 
 TEST(SettingsDialogCaptions, StandClearOfTheGroupBoxFramesAndThePageEdges) {
-    Options = TOptionsRec();
     LoadEmbeddedResources();
     ScratchGameFolder folder{KELMARO_GAME_FOLDER};
     IdleHost host;
-    TOptionsForm form(host, testing_support::FilesInFolder(folder.AppDir()), nullptr, FileSystemCheck());
+    TOptionsRec options;
+    TOptionsForm form(host, options, testing_support::FilesInFolder(folder.AppDir()), nullptr, FileSystemCheck());
     form.show();
     for (QWidget* page : {form.TabSheetControls, form.TabSheetGeneral, form.TabSheetSound}) {
         form.PageControl1->setCurrentWidget(page);

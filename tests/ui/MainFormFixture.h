@@ -21,7 +21,6 @@ namespace kelmaro {
 class MainFormFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Options = TOptionsRec();
         LoadEmbeddedResources();
         form = std::make_unique<TMainForm>(context);
         form->FormCreate();

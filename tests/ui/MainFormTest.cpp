@@ -122,7 +122,7 @@ TEST_F(MainFormTest, LayoutFollowsTheBlockScale) {
     for (const Expect& e : cases) {
         SCOPED_TRACE(e.s);
         (form.get()->*e.item)->trigger();
-        EXPECT_EQ(Options.BlockScale, e.s);
+        EXPECT_EQ(context.Options.BlockScale, e.s);
         EXPECT_TRUE((form.get()->*e.item)->isChecked());
         EXPECT_EQ(form->BevelPlayfield->geometry(), e.playfieldBevel);
         EXPECT_EQ(form->ImgPlayfield->geometry(), e.playfield);
@@ -335,7 +335,8 @@ TEST_F(MainFormTest, CancelAfterASettingsOkThatCouldNotWritePutsTheWindowBack) {
         fieldBefore = form->ImgPlayfield->Picture();
         previewBefore = form->ImgNext->Picture();
         const testing_support::AnsweredWritability refuse([](const std::string&) { return false; });
-        TOptionsForm dialog(*form, testing_support::FilesInFolder(folder.AppDir()), form.get(), refuse);
+        TOptionsForm dialog(*form, context.Options, testing_support::FilesInFolder(folder.AppDir()), form.get(),
+                            refuse);
         dialog.RaBtnBlockScaleLarge->setChecked(true);
         dialog.ChBoxNextBlock->setChecked(false);
         dialog.ChBoxSoundEnabled->setChecked(false);
@@ -363,9 +364,9 @@ TEST_F(MainFormTest, CancelAfterASettingsOkThatCouldNotWritePutsTheWindowBack) {
     EXPECT_EQ(fieldAfter, fieldBefore);
     EXPECT_EQ(previewAfter, previewBefore);
     EXPECT_FALSE(AllBlack(previewBefore));
-    EXPECT_EQ(Options.BlockScale, 15);
-    EXPECT_TRUE(Options.SoundEnabled);
-    EXPECT_TRUE(Options.NextBlock);
+    EXPECT_EQ(context.Options.BlockScale, 15);
+    EXPECT_TRUE(context.Options.SoundEnabled);
+    EXPECT_TRUE(context.Options.NextBlock);
 }
 
 // The music switches: the Music menu entry and the settings dialog's OK play
@@ -386,7 +387,8 @@ public:  // for the cases' lambdas
     void MenuClick() { form->MainMenuOptionsMusic->trigger(); }
     // Opens the settings dialog, lets change set its boxes, and presses OK.
     void DialogOk(const std::function<void(TOptionsForm&)>& change) {
-        TOptionsForm dialog(*form, testing_support::FilesInFolder(folder.AppDir()), form.get(), FileSystemCheck());
+        TOptionsForm dialog(*form, context.Options, testing_support::FilesInFolder(folder.AppDir()), form.get(),
+                            FileSystemCheck());
         change(dialog);
         dialog.BtnOK->click();
     }
@@ -406,11 +408,11 @@ TEST_F(MusicSwitchTest, OnPlaysAndOffStopsAtOnceWithoutAGame) {
          {Case{"menu", &MusicSwitchTest::MenuClick}, Case{"dialog", &MusicSwitchTest::DialogFlipsEnabled}}) {
         SCOPED_TRACE(c.name);
         (this->*c.flip)();
-        EXPECT_TRUE(Options.MusicEnabled);
+        EXPECT_TRUE(context.Options.MusicEnabled);
         EXPECT_TRUE(Checked());
         EXPECT_TRUE(Playing());
         (this->*c.flip)();
-        EXPECT_FALSE(Options.MusicEnabled);
+        EXPECT_FALSE(context.Options.MusicEnabled);
         EXPECT_FALSE(Checked());
         EXPECT_FALSE(Playing());
     }
@@ -439,8 +441,8 @@ TEST_F(MusicSwitchTest, ChangedInAPauseTheMusicFollowsMuteWhenPaused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Options.MusicMute = c.muteBefore;
-        if (c.musicBefore != Options.MusicEnabled) MenuClick();
+        context.Options.MusicMute = c.muteBefore;
+        if (c.musicBefore != context.Options.MusicEnabled) MenuClick();
         ASSERT_EQ(Playing(), c.musicBefore);
 
         SimulatedTime time;

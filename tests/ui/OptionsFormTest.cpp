@@ -1,4 +1,4 @@
-// The settings dialog: its design, how it fills itself from Options, the
+// The settings dialog: its design, how it fills itself from the options, the
 // scheme list, and what OK, Cancel and the keys do. A recording host stands
 // in for the main window.
 #include <gtest/gtest.h>
@@ -39,15 +39,17 @@ namespace fs = std::filesystem;
 using testing_support::ScriptedDialogs;
 using Calls = std::vector<std::string>;
 
-// Records what OK asks of the main window, and what Options held then.
+// Records what OK asks of the main window, and what the options held then.
 class RecordingHost : public OptionsFormHost {
 public:
+    explicit RecordingHost(TOptionsRec& options) : options_(&options) {}
+
     void SetSoundMenuChecks(bool sound, bool music) override {
         Record("menus " + std::to_string(sound) + std::to_string(music));
     }
     void ApplyBlockScale(int scale) override {
         Record("scale " + std::to_string(scale));
-        Options.BlockScale = scale;  // as the menu command does
+        options_->BlockScale = scale;  // as the menu command does
     }
     void LoadSounds(const std::string& scheme) override { Record("load '" + scheme + "'"); }
     void ShowNextBlock(bool show) override { Record("next " + std::to_string(show)); }
@@ -60,9 +62,11 @@ public:
     std::vector<TOptionsRec> optionsSeen;
 
 private:
+    TOptionsRec* options_;
+
     void Record(std::string call) {
         calls.push_back(std::move(call));
-        optionsSeen.push_back(Options);
+        optionsSeen.push_back(*options_);
     }
 };
 
@@ -94,7 +98,6 @@ class OptionsFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::LoadEmbeddedFonts();
-        Options = TOptionsRec();
         char pattern[] = "/tmp/kelmaro-options-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         appDir = std::string(pattern) + "/";
@@ -120,8 +123,8 @@ protected:
 
     std::unique_ptr<TOptionsForm> Open(std::function<bool(const std::string&)> mayWrite = FileIsWritable) {
         checks.push_back(std::make_unique<testing_support::AnsweredWritability>(std::move(mayWrite)));
-        auto form =
-            std::make_unique<TOptionsForm>(host, testing_support::FilesInFolder(appDir), nullptr, *checks.back());
+        auto form = std::make_unique<TOptionsForm>(host, options, testing_support::FilesInFolder(appDir), nullptr,
+                                                   *checks.back());
         form->show();
         return form;
     }
@@ -133,7 +136,8 @@ protected:
     }
 
     std::string appDir;
-    RecordingHost host;
+    TOptionsRec options;  // the program's own, which the dialog shows and OK changes
+    RecordingHost host{options};
     std::vector<std::unique_ptr<testing_support::AnsweredWritability>> checks;  // one for each Open
 };
 
@@ -157,7 +161,7 @@ TEST_F(OptionsFormTest, DesignCaptionsPlacesAndDesignStates) {
     EXPECT_EQ(pages->tabText(2), "Sound");
     EXPECT_EQ(pages->currentWidget(), form->TabSheetControls);
 
-    // The defaults of Options are the design's states, so this is the design.
+    // The defaults of the options are the design's states, so this is the design.
     struct Expect {
         QWidget* widget;
         QString text;
@@ -277,7 +281,7 @@ TEST_F(OptionsFormTest, DesignCaptionsPlacesAndDesignStates) {
     }
 }
 
-// How FormCreate shows Options, including what the click handlers leave
+// How FormCreate shows the options, including what the click handlers leave
 // enabled when it changes a box.
 TEST_F(OptionsFormTest, OpensShowingOptions) {
     struct Case {
@@ -303,9 +307,9 @@ TEST_F(OptionsFormTest, OpensShowingOptions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Options = TOptionsRec();
-        c.change(Options);
-        const TOptionsRec& o = Options;
+        options = TOptionsRec();
+        c.change(options);
+        const TOptionsRec& o = options;
         auto form = Open();
         EXPECT_TRUE((form.get()->*c.rotation)->isChecked());
         EXPECT_TRUE((form.get()->*c.scale)->isChecked());
@@ -332,8 +336,8 @@ TEST_F(OptionsFormTest, OpensShowingOptions) {
 }
 
 TEST_F(OptionsFormTest, PlaySoundsWhenGreysAndEnablesTheEventBoxesAndTheSchemeList) {
-    Options.SoundEnabled = false;
-    Options.SoundZap = false;
+    options.SoundEnabled = false;
+    options.SoundZap = false;
     auto form = Open();
     QList<QWidget*> dependent = {form->ChBoxSoundRotate, form->ChBoxSoundPlace, form->ChBoxSoundDrop,
                                  form->ChBoxSoundZap,    form->ChBoxSoundLevel, form->ChBoxSoundClear,
@@ -432,8 +436,8 @@ TEST_F(OptionsFormTest, SchemeListSelectionAndWhatOkLoads) {
             AddSoundEntry("Other/");
             for (const std::string& entry : c.extraEntries) AddSoundEntry(entry);
         }
-        Options = TOptionsRec();
-        Options.SoundScheme = c.scheme;
+        options = TOptionsRec();
+        options.SoundScheme = c.scheme;
         host.calls.clear();
 
         auto form = Open();
@@ -446,13 +450,13 @@ TEST_F(OptionsFormTest, SchemeListSelectionAndWhatOkLoads) {
         Calls expected = {"menus 10"};
         expected.insert(expected.end(), c.loads.begin(), c.loads.end());
         EXPECT_EQ(host.calls, expected);
-        EXPECT_EQ(Options.SoundScheme, c.stored);
+        EXPECT_EQ(options.SoundScheme, c.stored);
         EXPECT_EQ(ReadBack().SoundScheme, c.stored);
     }
 }
 
-// OK applies what changed (compared with Options as it still is), then
-// copies every control into Options and writes the sixteen keys.
+// OK applies what changed (compared with the options as they still are), then
+// copies every control into the options and writes the sixteen keys.
 TEST_F(OptionsFormTest, OkAppliesOnlyWhatChanged) {
     struct Case {
         const char* name;
@@ -498,7 +502,7 @@ TEST_F(OptionsFormTest, OkAppliesOnlyWhatChanged) {
          [](TOptionsRec&) {},
          [](TOptionsForm& f) { f.ChBoxSoundEnabled->setChecked(false); },
          {"menus 00"}},
-        {"music on in Options: its check mark",
+        {"music on in the options: its check mark",
          [](TOptionsRec& o) { o.MusicEnabled = true; },
          [](TOptionsForm&) {},
          {"menus 11"}},
@@ -539,10 +543,10 @@ TEST_F(OptionsFormTest, OkAppliesOnlyWhatChanged) {
         // The file holds other values for every key, so each key OK writes shows.
         WriteDialogSettings(IniPath(), Flipped());
         WriteShutdownSettings(IniPath(), {33, 44}, Flipped());
-        Options = TOptionsRec();
-        c.before(Options);
-        const TOptionsRec before = Options;
-        host = RecordingHost();
+        options = TOptionsRec();
+        c.before(options);
+        const TOptionsRec before = options;
+        host = RecordingHost(options);
 
         auto form = Open();
         c.change(*form);
@@ -550,14 +554,14 @@ TEST_F(OptionsFormTest, OkAppliesOnlyWhatChanged) {
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(form->result(), QDialog::Accepted);
         EXPECT_EQ(host.calls, c.calls);
-        // The actions saw Options as it was: the copy comes after them.
+        // The actions saw the options as they were: the copy comes after them.
         for (std::size_t i = 0; i < host.optionsSeen.size(); ++i) {
             TOptionsRec seen = host.optionsSeen[i];
             seen.BlockScale = before.BlockScale;  // the scale command sets it itself
             EXPECT_TRUE(Same(seen, before)) << host.calls[i];
         }
 
-        const TOptionsRec& o = Options;
+        const TOptionsRec& o = options;
         EXPECT_EQ(o.BlockRotation, form->RaBtnBlockRotation1->isChecked() ? 1 : 2);
         EXPECT_EQ(o.BlockScale, form->RaBtnBlockScaleSmall->isChecked()    ? 15
                                 : form->RaBtnBlockScaleMedium->isChecked() ? 20
@@ -583,8 +587,8 @@ TEST_F(OptionsFormTest, OkAppliesOnlyWhatChanged) {
 TEST_F(OptionsFormTest, CancelAndTheCloseBoxChangeNothing) {
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "Cancel");
-        Options = TOptionsRec();
-        host = RecordingHost();
+        options = TOptionsRec();
+        host = RecordingHost(options);
         auto form = Open();
         form->RaBtnBlockScaleLarge->setChecked(true);
         form->ChBoxNextBlock->setChecked(false);
@@ -598,7 +602,7 @@ TEST_F(OptionsFormTest, CancelAndTheCloseBoxChangeNothing) {
             QTest::mouseClick(form->BtnCancel, Qt::LeftButton);
         EXPECT_FALSE(form->isVisible());
         EXPECT_TRUE(host.calls.empty());
-        EXPECT_TRUE(Same(Options, TOptionsRec()));
+        EXPECT_TRUE(Same(options, TOptionsRec()));
         EXPECT_FALSE(fs::exists(IniPath()));
     }
 }
@@ -612,7 +616,7 @@ TEST_F(OptionsFormTest, SettingsFileThatCannotBeWrittenLeavesTheDialogOpenAndThe
     ScriptedDialogs dialogs;
     bool writable = false;
     int asked = 0;
-    Options = Flipped();
+    options = Flipped();
     auto form = Open([&](const std::string&) {
         ++asked;
         return writable;
@@ -629,9 +633,9 @@ TEST_F(OptionsFormTest, SettingsFileThatCannotBeWrittenLeavesTheDialogOpenAndThe
     EXPECT_TRUE(form->isVisible());
     EXPECT_NE(form->result(), QDialog::Accepted);
     EXPECT_EQ(host.calls, (Calls{"menus 11", "scale 15", "load 'Default'", "music 11"}));
-    EXPECT_EQ(Options.BlockScale, 15);
-    EXPECT_EQ(Options.SoundScheme, "Default");
-    EXPECT_TRUE(Options.MusicMute);
+    EXPECT_EQ(options.BlockScale, 15);
+    EXPECT_EQ(options.SoundScheme, "Default");
+    EXPECT_TRUE(options.MusicMute);
     EXPECT_TRUE(Same(ReadBack(), Flipped())) << "not one key of the file may change";
 
     writable = true;
@@ -640,7 +644,7 @@ TEST_F(OptionsFormTest, SettingsFileThatCannotBeWrittenLeavesTheDialogOpenAndThe
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(host.calls, Calls{"menus 11"}) << "the changes are in effect already";
-    EXPECT_TRUE(Same(ReadBack(), Options));
+    EXPECT_TRUE(Same(ReadBack(), options));
 }
 
 // Cancel or the close box after OKs that could not write puts back the
@@ -650,8 +654,8 @@ TEST_F(OptionsFormTest, CancelAfterAFailedOkPutsBackWhatTheOkChanged) {
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "Cancel");
         ScriptedDialogs dialogs;
-        Options = Flipped();
-        host = RecordingHost();
+        options = Flipped();
+        host = RecordingHost(options);
         auto form = Open([](const std::string&) { return false; });
         form->RaBtnBlockScaleLarge->setChecked(true);
         form->CoBoxSoundScheme->setCurrentText("Default");
@@ -671,7 +675,7 @@ TEST_F(OptionsFormTest, CancelAfterAFailedOkPutsBackWhatTheOkChanged) {
             QTest::mouseClick(form->BtnCancel, Qt::LeftButton);
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(host.calls, (Calls{"menus 01", "scale 20", "load 'Other'", "next 0", "taskswitch 0", "music 10"}));
-        EXPECT_TRUE(Same(Options, Flipped()));
+        EXPECT_TRUE(Same(options, Flipped()));
         EXPECT_FALSE(fs::exists(IniPath()));
     }
 }
@@ -708,7 +712,7 @@ TEST_F(OptionsFormTest, EnterPressesOnlyTheFocusedButtonEscapeDoesNothing) {
 
 // Shown modally, it opens on "Controls" and OK ends the modal loop.
 TEST_F(OptionsFormTest, ShowModalOpensOnControlsAndReturnsAfterOk) {
-    TOptionsForm form(host, testing_support::FilesInFolder(appDir), nullptr, FileSystemCheck());
+    TOptionsForm form(host, options, testing_support::FilesInFolder(appDir), nullptr, FileSystemCheck());
     bool sawControls = false;
     QTimer::singleShot(0, &form, [&] {
         sawControls = form.isVisible() && form.PageControl1->currentWidget() == form.TabSheetControls;

@@ -69,7 +69,6 @@ struct ProgramRun {
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Options = TOptionsRec();
         LoadEmbeddedResources();
         QApplication::setQuitOnLastWindowClosed(true);
         // Whether a message box shows while a window of the program is up.
@@ -142,7 +141,7 @@ TEST_F(StartupTest, FirstStartCentresWithTheDefaultsAndExitWritesExactlyFiveKeys
         smallChecked = form.MainMenuOptionsBlockScaleSmall->isChecked();
         soundChecked = form.MainMenuOptionsSoundEffects->isChecked();
         musicChecked = form.MainMenuOptionsMusic->isChecked();
-        autoPause = Options.AutoPause;
+        autoPause = context->Options.AutoPause;
         form.close();
     });
 
@@ -151,7 +150,7 @@ TEST_F(StartupTest, FirstStartCentresWithTheDefaultsAndExitWritesExactlyFiveKeys
     const QPoint centred((screen.width() - DesignClientWidth) / 2,
                          (screen.height() - DesignClientHeight - menuBar) / 2);
     EXPECT_EQ(run.position, centred);
-    EXPECT_EQ(Options.BlockScale, 15);
+    EXPECT_EQ(context->Options.BlockScale, 15);
     EXPECT_TRUE(smallChecked);
     EXPECT_TRUE(soundChecked);
     EXPECT_FALSE(musicChecked);
@@ -230,7 +229,7 @@ TEST_F(StartupTest, TheScaleChosenInTheMenuSurvivesARestart) {
     });
     EXPECT_TRUE(largeChecked);
     EXPECT_FALSE(smallChecked);
-    EXPECT_EQ(Options.BlockScale, 27);
+    EXPECT_EQ(context->Options.BlockScale, 27);
     EXPECT_EQ(client, QSize(429, 687));
     EXPECT_EQ(picture, QSize(297, 675));
     EXPECT_EQ(fieldDrawings, 1u) << "start-up built the layout and the field more than once";
@@ -292,7 +291,7 @@ TEST_P(StartupSettingTest, ActsInTheGame) {
         bar.Rotation = 1;
         GameState& game = shown->Session().State();
         game.Block = bar;
-        BlockEngine(game, Options, *shown).RotateBlock(game.Block);
+        BlockEngine(game, context->Options, *shown).RotateBlock(game.Block);
         rotation = game.Block.Rotation;
     });
     time.At(300, [this] {
@@ -412,7 +411,7 @@ TEST_F(EndRequestOverADialogTest, TheSettingsDialogDuringAGameClosesAsCancel) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_FALSE(run.gameOverShown);
     EXPECT_TRUE(leftGame.QuitGame) << "the game ended as on Exit";
-    EXPECT_EQ(Options.BlockScale, 27);
+    EXPECT_EQ(context->Options.BlockScale, 27);
     EXPECT_NE(SettingsFile().find("[General]\r\nBlockScale=27\r\n"), std::string::npos) << SettingsFile();
 }
 

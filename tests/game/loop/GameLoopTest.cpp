@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Loop, NewGameTakesOverTest,
                              // Paused at 30, resumed at 60: the countdown runs until 1560.
                              TakeOverCase{"DuringACountdown",
                                           [](LoopTest& t) {
-                                              Options.Countdown = true;
+                                              t.context.Options.Countdown = true;
                                               t.time.KeyAt(30, t.form.get(), Qt::Key_P);
                                               t.time.KeyAt(60, t.form.get(), Qt::Key_P);
                                               t.time.At(110, [&t] { t.form->MainMenuGameNewClassicModeClick(); });
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Loop, NewGameTakesOverTest,
                              // away from 60 to 120.
                              TakeOverCase{"DuringARowRemoval",
                                           [](LoopTest& t) {
-                                              Options.Smooth = true;
+                                              t.context.Options.Smooth = true;
                                               t.time.At(0, [] {
                                                   SetRow(23, "11111..1111");
                                                   SetRow(24, "11111..1111");
@@ -327,7 +327,7 @@ using PauseTest = LoopCaseTest<PauseCase>;
 
 TEST_P(PauseTest, HoldsTheBlockAndResumes) {
     const PauseCase& c = GetParam();
-    Options.Countdown = c.countdown;
+    context.Options.Countdown = c.countdown;
     time.KeyAt(30, form.get(), Qt::Key_P);
     time.KeyAt(1010, form.get(), Qt::Key_P);
     PlayAndExpectCaptionsThenFirstMoveAt(c.captions, c.firstMoveAt);
@@ -351,7 +351,7 @@ TEST_F(LoopTest, NewGameStartsAtLevelOneWithZeroCountsAndThePreviewOn) {
     form->Session().NextLevel();
     form->LabelInfo->setText(QStringLiteral("Game Over"));
     form->LabelInfo->show();
-    Options.NextBlock = false;
+    context.Options.NextBlock = false;
     sounds.clear();
 
     QStringList shown;
@@ -360,7 +360,7 @@ TEST_F(LoopTest, NewGameStartsAtLevelOneWithZeroCountsAndThePreviewOn) {
     time.At(10, [&] {
         shown << form->LabelScoreVal->text() << form->LabelLinesVal->text() << form->LabelLevelVal->text();
         for (QLabel* label : form->LabelScoringVal) shown << label->text();
-        previewOn = Options.NextBlock;
+        previewOn = context.Options.NextBlock;
         preview = form->ImgNext->Picture();
     });
     ProbeInfoAt(10);

@@ -30,7 +30,7 @@ struct ModifierCase {
 using ModifiedPDuringAGameTest = LoopCaseTest<ModifierCase>;
 
 TEST_P(ModifiedPDuringAGameTest, PausesAndResumesWithTheCountdown) {
-    Options.Countdown = true;
+    context.Options.Countdown = true;
     time.KeyAt(30, form.get(), Qt::Key_P, GetParam().modifiers);
     time.KeyAt(1010, form.get(), Qt::Key_P, GetParam().modifiers);
     for (const auto& [at, caption] : PausedAt30ResumedAt1010) ProbeInfoAt(at);
@@ -90,7 +90,7 @@ protected:
 
 TEST_P(SwitchTest, PausesAndResumesOnlyWithTheAutomaticPauseOn) {
     const SwitchCase& c = GetParam();
-    Options.Countdown = true;
+    context.Options.Countdown = true;
     activation.Report(true);  // the game's window is the active one
     for (const TimedInput& input : c.inputs) {
         if (input.what == Input::PressP)
@@ -138,8 +138,8 @@ using LeaveDuringAPauseTest = LoopCaseTest<LeaveCase>;
 // countdown, no music, and the game ends at its next step.
 TEST_P(LeaveDuringAPauseTest, EndsThePauseWithoutCountdownOrMusic) {
     const LeaveCase& c = GetParam();
-    Options.Countdown = true;
-    Options.MusicEnabled = Options.MusicMute = true;
+    context.Options.Countdown = true;
+    context.Options.MusicEnabled = context.Options.MusicMute = true;
     time.KeyAt(30, form.get(), Qt::Key_P);
     time.At(500, [this] { GetParam().leave(*form); });
     PlayNewGame();
@@ -172,9 +172,9 @@ using PauseMusicTest = LoopCaseTest<MusicCase>;
 
 TEST_P(PauseMusicTest, StopsAtThePauseAndPlaysAfterTheCountdownOnlyWithBothSettings) {
     const MusicCase& c = GetParam();
-    Options.Countdown = true;
-    Options.MusicEnabled = c.enabled;
-    Options.MusicMute = c.mute;
+    context.Options.Countdown = true;
+    context.Options.MusicEnabled = c.enabled;
+    context.Options.MusicMute = c.mute;
     time.KeyAt(30, form.get(), Qt::Key_P);
     time.KeyAt(1010, form.get(), Qt::Key_P);
     EndAt(MovesAfterResumeAt1010 + 10);
@@ -194,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Loop, PauseMusicTest,
 // has a countdown of its own; the interrupted countdown then finishes its
 // remaining waits with the label hidden, and only then does the block go on.
 TEST_F(LoopTest, APauseDuringTheCountdownNestsInIt) {
-    Options.Countdown = true;
-    Options.MusicEnabled = Options.MusicMute = true;
+    context.Options.Countdown = true;
+    context.Options.MusicEnabled = context.Options.MusicMute = true;
     for (std::uint32_t at : {30u, 200u, 300u, 1000u}) time.KeyAt(at, form.get(), Qt::Key_P);
     const Captions expected = {{250, "3"},  {600, "Paused"},  {1100, "3"},     {1600, "2"},
                                {2100, "1"}, {2600, "hidden"}, {3200, "hidden"}};
@@ -214,8 +214,8 @@ TEST_F(LoopTest, APauseDuringTheCountdownNestsInIt) {
 // countdown's wait and keeps its "Game Over"; the interrupted countdown shows
 // no more digits but still brings back the music that its pause stopped.
 TEST_F(LoopTest, NewGameDuringTheCountdownKeepsItsLabelAndTheMusicComesBack) {
-    Options.Countdown = true;
-    Options.MusicEnabled = Options.MusicMute = true;
+    context.Options.Countdown = true;
+    context.Options.MusicEnabled = context.Options.MusicMute = true;
     dialogs.AnswerMessage(platform::ModalResult::Yes);
     time.KeyAt(30, form.get(), Qt::Key_P);
     time.KeyAt(200, form.get(), Qt::Key_P);

@@ -37,7 +37,7 @@ class RowRemovalCaseTest : public RowRemovalFixture, public ::testing::WithParam
 
 TEST_P(RowRemovalCaseTest, RemovesScoresAndRaisesTheLevel) {
     const RemovalCase& c = GetParam();
-    Options.Smooth = false;
+    context.Options.Smooth = false;
     Prepare(c.before, c.lines, c.level);
     const std::uint32_t start = time.Elapsed();
     LineCheck();
@@ -138,9 +138,9 @@ TEST_F(RowRemovalFixture, PictureMatchesARedrawOfTheGridAndSmoothModeTakesTwoMsP
     for (const Scale& scale : scales) {
         for (bool smooth : {false, true}) {
             SCOPED_TRACE(testing::Message() << "scale " << scale.s << (smooth ? " smooth" : " in one step"));
-            Options.Smooth = smooth;
+            context.Options.Smooth = smooth;
             (form.get()->*scale.choose)();
-            ASSERT_EQ(Options.BlockScale, scale.s);
+            ASSERT_EQ(context.Options.BlockScale, scale.s);
             Prepare(grid, 0, 1);
             const std::uint32_t start = time.Elapsed();
             LineCheck();
@@ -168,8 +168,8 @@ TEST_F(RowRemovalFixture, ScaleChangeDuringTheSmoothScrollLeavesTheFieldAsTheGri
     // Small to Large first, then Large again while Large is checked.
     for (auto handler :
          {&TMainForm::MainMenuOptionsBlockScaleLargeClick, &TMainForm::MainMenuOptionsBlockScaleLargeClick}) {
-        SCOPED_TRACE(Options.BlockScale);
-        Options.Smooth = true;
+        SCOPED_TRACE(context.Options.BlockScale);
+        context.Options.Smooth = true;
         Prepare({{5, "..3....6..."}, {19, "7.........1"}, {20, Full}, {21, "..2..4..5.."}, {22, Full}}, 0, 1);
         time.At(time.Elapsed() + 9, [this, handler] { (form.get()->*handler)(); });
         LineCheck();

@@ -1,7 +1,0 @@
-#include "settings/Options.h"
-
-namespace kelmaro {
-
-TOptionsRec Options;
-
-}  // namespace kelmaro

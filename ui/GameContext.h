@@ -3,6 +3,7 @@
 
 #include "highscores/HighscoreTable.h"
 #include "platform/Activation.h"
+#include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Shell.h"
 #include "settings/FileReplace.h"
@@ -15,8 +16,8 @@ namespace kelmaro {
 // by reference to the windows that need it.
 struct GameContext {
     GameContext(GameFiles files, const WritabilityCheck& writability, platform::Shell& shell,
-                platform::Activation& activation)
-        : Files(std::move(files)), Writability(writability), Shell(shell), Activation(activation) {}
+                platform::Activation& activation, platform::Clock& clock)
+        : Files(std::move(files)), Writability(writability), Shell(shell), Activation(activation), Clock(clock) {}
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
 
@@ -27,6 +28,7 @@ struct GameContext {
     const WritabilityCheck& Writability;  // whether the settings file may be written
     platform::Shell& Shell;               // opens the About dialog's links
     platform::Activation& Activation;     // reports switches to and from other programs
+    platform::Clock& Clock;               // the time the game goes by
 };
 
 }  // namespace kelmaro

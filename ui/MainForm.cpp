@@ -449,7 +449,7 @@ void TMainForm::PlaySoundEvent(SoundEvent event) { kelmaro::PlaySoundEvent(conte
 
 int TMainForm::RandomInt(int n) { return context_.Random.Int(n); }
 
-std::uint32_t TMainForm::TickCount() { return platform::GetTickCount(); }
+std::uint32_t TMainForm::TickCount() { return context_.Clock.TickCount(); }
 
 void TMainForm::ClearField() {
     platform::Canvas& field = ImgPlayfield->GetCanvas();

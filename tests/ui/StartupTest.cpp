@@ -84,7 +84,7 @@ protected:
     // shuts down.
     ProgramRun RunProgram(const std::function<void(TMainForm&)>& whileRunning) {
         // Every run is a start of the program, with a context of its own.
-        context.emplace(testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation);
+        context.emplace(testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation, time);
         std::unique_ptr<TMainForm> form = StartUp(*context);
         shown = form.get();
         afterStartUp(*form);

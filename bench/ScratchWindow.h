@@ -36,6 +36,7 @@ public:
     }
 
     FormType& Form() { return form_; }
+    kelmaro::GameContext& Context() { return context_; }
 
     // Runs the event loop, and so the game, until EndGame has ended it.
     void RunGame() {

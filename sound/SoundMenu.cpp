@@ -19,8 +19,8 @@ void StartSoundAndMusic(platform::MediaPlayer& player, const std::string& appDir
         FollowMusicSwitches(player, appDir, {false, Options.MusicMute}, CurrentMusicSwitches(), false);
 }
 
-void PrepareSoundForGame() {
-    if (Options.SoundEnabled) platform::StartSoundDevice();
+void PrepareSoundForGame(platform::SoundSystem& audio) {
+    if (Options.SoundEnabled) audio.StartDevice();
 }
 
 bool ToggleSoundEffects() {

@@ -46,14 +46,14 @@ void LoadSounds(SoundBuffers& sounds, const std::string& appDir, const std::stri
     }
 }
 
-void PlaySoundEvent(const SoundBuffers& sounds, SoundEvent event) {
+void PlaySoundEvent(platform::SoundSystem& audio, const SoundBuffers& sounds, SoundEvent event) {
     if (!Options.SoundEnabled || !EventSwitchedOn(event)) return;
     const std::vector<std::uint8_t>& buffer = sounds[SoundIndex(event)];
-    platform::PlayWavFromMemory(buffer.empty() ? nullptr : buffer.data(), buffer.size());
+    audio.PlayWavFromMemory(buffer.empty() ? nullptr : buffer.data(), buffer.size());
 }
 
-void FreeSounds(SoundBuffers& sounds) {
-    platform::PlayWavFromMemory(nullptr, 0);
+void FreeSounds(platform::SoundSystem& audio, SoundBuffers& sounds) {
+    audio.PlayWavFromMemory(nullptr, 0);
     for (auto& buffer : sounds) std::vector<std::uint8_t>().swap(buffer);
 }
 

@@ -6,6 +6,10 @@
 
 #include "sound/SoundEvent.h"
 
+namespace kelmaro::platform {
+class SoundSystem;
+}
+
 // The sound effects of the current scheme, held in memory, and their playing.
 namespace kelmaro {
 
@@ -25,9 +29,9 @@ void LoadSounds(SoundBuffers& sounds, const std::string& appDir, const std::stri
 // Plays the event's buffer if Options.SoundEnabled and the event's own switch
 // are on. Returns at once; a sound still playing is cut off, and an empty
 // buffer only stops it.
-void PlaySoundEvent(const SoundBuffers& sounds, SoundEvent event);
+void PlaySoundEvent(platform::SoundSystem& audio, const SoundBuffers& sounds, SoundEvent event);
 
 // Stops any effect and empties the buffers (at shutdown).
-void FreeSounds(SoundBuffers& sounds);
+void FreeSounds(platform::SoundSystem& audio, SoundBuffers& sounds);
 
 }  // namespace kelmaro

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Shell.h"
+#include "platform/Sound.h"
 #include "settings/FileReplace.h"
 #include "sound/Sounds.h"
 #include "ui/GameFiles.h"
@@ -23,6 +24,7 @@ struct GameContext {
 
     GameFiles Files;                      // the program folder, the settings and the highscore file
     THighscoreTable Highscores;           // the ten best games, read at start-up
+    platform::SoundSystem Audio;          // plays the effects and the music
     SoundBuffers Sounds;                  // the effects of the current sound scheme
     platform::Random Random;              // deals the shapes
     const WritabilityCheck& Writability;  // whether the settings file may be written

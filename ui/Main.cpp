@@ -58,6 +58,6 @@ int main(int argc, char** argv) {
     auto form = kelmaro::StartUp(context);
     const int result = kelmaro::RunUntilClosed(*form);
     kelmaro::ShutDown(std::move(form));
-    platform::ShutdownSound();
+    context.Audio.Shutdown();
     return result;
 }

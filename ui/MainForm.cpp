@@ -65,7 +65,7 @@ void ConnectClick(QAction* item, std::function<void()> handler) {
 
 }  // namespace
 
-TMainForm::TMainForm(GameContext& context) : context_(context) {
+TMainForm::TMainForm(GameContext& context) : MediaPlayer1(context.Audio), context_(context) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral(KELMARO_TITLE));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -264,7 +264,7 @@ void TMainForm::BuildMenu() {
 }
 
 void TMainForm::FormCreate() {
-    FreeSounds(context_.Sounds);  // the six buffers start empty
+    FreeSounds(context_.Audio, context_.Sounds);  // the six buffers start empty
 
     // A first start centres the window for its designed outer size: the menu
     // bar over the client area laid out for the design scale (the scale read
@@ -297,7 +297,7 @@ void TMainForm::FormCreate() {
 
 void TMainForm::FormDestroy() {
     AttachTaskSwitchHandlers(false);  // nothing may call into a window that is going
-    FreeSounds(context_.Sounds);
+    FreeSounds(context_.Audio, context_.Sounds);
     const QPoint corner = isVisible() ? OuterCorner(*this) : closedAt_.value_or(OuterCorner(*this));
     WriteShutdownSettings(context_.Files.SettingsFile, {corner.x(), corner.y()}, Options, context_.Writability);
 }
@@ -445,7 +445,7 @@ void TMainForm::EraseBlock(const TBlockRec& block) {
     kelmaro::EraseBlock(ImgPlayfield->GetCanvas(), block, Options.BlockScale);
 }
 
-void TMainForm::PlaySoundEvent(SoundEvent event) { kelmaro::PlaySoundEvent(context_.Sounds, event); }
+void TMainForm::PlaySoundEvent(SoundEvent event) { kelmaro::PlaySoundEvent(context_.Audio, context_.Sounds, event); }
 
 int TMainForm::RandomInt(int n) { return context_.Random.Int(n); }
 
@@ -538,7 +538,7 @@ void TMainForm::FormCloseQuery(bool& /*CanClose*/) {
     DriveGame();
 }
 void TMainForm::MainMenuGameNewClassicModeClick() {
-    PrepareSoundForGame();  // the device opens while the game sets up, in time for its first effect
+    PrepareSoundForGame(context_.Audio);  // the device opens while the game sets up, in time for its first effect
     session_.NewGameCommand();
     DriveGame();
 }

@@ -31,12 +31,13 @@ protected:
         ASSERT_TRUE(recorder_.Open());
     }
     void TearDown() override {
-        FreeSounds(sounds_);
+        FreeSounds(audio_, sounds_);
         Options = TOptionsRec{};
     }
 
     soundtest::GameFolder folder_;
-    soundtest::DiskRecorder recorder_{folder_.Path()};
+    platform::SoundSystem audio_;
+    soundtest::DiskRecorder recorder_{audio_, folder_.Path()};
     SoundBuffers sounds_;
 };
 
@@ -73,7 +74,7 @@ class EventSwitchTest : public PlaySoundEventTest, public ::testing::WithParamIn
 
 TEST_P(EventSwitchTest, OnlyAnEventSwitchedOnReachesTheOutput) {
     GetParam().arrange(Options);
-    PlaySoundEvent(sounds_, GetParam().event);
+    PlaySoundEvent(audio_, sounds_, GetParam().event);
     Wait(150);
     EXPECT_EQ(LevelOf(soundtest::Peak(recorder_.Finish())), GetParam().level);
 }
@@ -84,21 +85,21 @@ INSTANTIATE_TEST_SUITE_P(Events, EventSwitchTest, ::testing::ValuesIn(EventCases
 TEST_F(PlaySoundEventTest, MasterSwitchOffSilencesAllSixUntilSwitchedOnAgain) {
     Options.SoundEnabled = false;
     for (const SoundEvent event : AllSoundEvents) {
-        PlaySoundEvent(sounds_, event);
+        PlaySoundEvent(audio_, sounds_, event);
         Wait(30);
     }
     Wait(50);
     EXPECT_TRUE(ToggleSoundEffects());
-    PlaySoundEvent(sounds_, SoundEvent::Drop);
+    PlaySoundEvent(audio_, sounds_, SoundEvent::Drop);
     Wait(150);
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 3) << "nothing but Drop, after switching on";
 }
 
 TEST_F(PlaySoundEventTest, NewEffectCutsOffTheOneStillPlaying) {
-    PlaySoundEvent(sounds_, SoundEvent::Zap);
+    PlaySoundEvent(audio_, sounds_, SoundEvent::Zap);
     Wait(120);
-    PlaySoundEvent(sounds_, SoundEvent::Clear);
+    PlaySoundEvent(audio_, sounds_, SoundEvent::Clear);
     Wait(150);
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 6) << "Zap and Clear must never sound together";
@@ -107,9 +108,9 @@ TEST_F(PlaySoundEventTest, NewEffectCutsOffTheOneStillPlaying) {
 
 TEST_F(PlaySoundEventTest, EmptyBufferOnlyStopsTheEffectStillPlaying) {
     sounds_[3].clear();  // a scheme without "Zap"
-    PlaySoundEvent(sounds_, SoundEvent::Rotate);
+    PlaySoundEvent(audio_, sounds_, SoundEvent::Rotate);
     Wait(120);
-    PlaySoundEvent(sounds_, SoundEvent::Zap);
+    PlaySoundEvent(audio_, sounds_, SoundEvent::Zap);
     Wait(150);
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 1) << "Rotate should have sounded";
@@ -117,11 +118,11 @@ TEST_F(PlaySoundEventTest, EmptyBufferOnlyStopsTheEffectStillPlaying) {
 }
 
 TEST_F(PlaySoundEventTest, BuffersMayBeReplacedOrFreedWhileTheyPlay) {
-    PlaySoundEvent(sounds_, SoundEvent::Clear);
+    PlaySoundEvent(audio_, sounds_, SoundEvent::Clear);
     Wait(60);
     sounds_[5] = soundtest::SineWav(LevelStep, 10);  // what a new scheme's LoadSounds does
     Wait(60);
-    FreeSounds(sounds_);  // what shutdown does; it also stops the effect
+    FreeSounds(audio_, sounds_);  // what shutdown does; it also stops the effect
     Wait(100);
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 6);

@@ -375,7 +375,7 @@ protected:
     }
     void TearDown() override {
         MainFormTest::TearDown();
-        platform::ShutdownSound();
+        context.Audio.Shutdown();
     }
 
 public:  // for the cases' lambdas

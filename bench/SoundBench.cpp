@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         std::vector<double> loadMs;
         for (int i = 0; i < LoadRepeats; ++i) {
             const auto before = Clock::now();
-            kelmaro::LoadSounds(sounds, appDir, scheme);
+            kelmaro::LoadSounds(audio, sounds, appDir, scheme);
             loadMs.push_back(MsSince(before, Clock::now()));
         }
         std::size_t bytes = 0;

@@ -63,6 +63,7 @@ struct SoundSystem::State {
     std::vector<std::uint8_t> pendingEffect;
     Clock::time_point pendingSince;
     MusicState music;
+    SoundLibraries libraries;
     // The sound libraries, loaded by the keeper thread at the first opening.
     // Set before the device is first Open, and the mixer is only called while
     // it is.
@@ -83,13 +84,13 @@ void KeeperLoop(State& sound);
 // A device that cannot be opened leaves the game silent; the log says why.
 bool OpenDevice(State& sound) {
     std::string problem;
-    const MixerFunctions* loadedMixer = LoadMixer(problem);
+    const MixerFunctions* loadedMixer = sound.libraries.Mixer(problem);
     if (!loadedMixer) {
         std::fprintf(stderr, "Kelmaro: no sound: %s\n", problem.c_str());
         return false;
     }
     sound.mixer = loadedMixer;
-    sound.sdl = LoadSdl(problem);
+    sound.sdl = sound.libraries.Sdl(problem);
     // SDL would otherwise take over SIGINT and SIGTERM while the device is
     // open and turn them into events that nobody reads: the game would no
     // longer end when the system asks it to.
@@ -313,7 +314,7 @@ void SoundSystem::Shutdown() {
     sound.state = SoundDeviceState::Closed;
 }
 
-bool IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reason) {
+bool SoundSystem::IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reason) {
     if (!wav || size == 0) {
         reason = "File is empty";
         return false;
@@ -326,7 +327,7 @@ bool IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reaso
     // so that reading them at start-up does not load the sound libraries.
     if (IsPlainPcmWav(wav, size)) return true;
     std::string problem;
-    const SdlFunctions* library = LoadSdl(problem);
+    const SdlFunctions* library = state_->libraries.Sdl(problem);
     if (!library) {
         reason = "No playable WAV data: " + problem;
         return false;

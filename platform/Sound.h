@@ -54,16 +54,16 @@ public:
     // switch drivers). Waits for an opening still under way.
     void Shutdown();
 
+    // Whether the data is a WAV file the effects can play; if not, why not.
+    // Needs no device.
+    bool IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reason);
+
     struct State;
 
 private:
     friend class MediaPlayer;
     std::unique_ptr<State> state_;
 };
-
-// Whether the data is a WAV file the effects can play; if not, why not. Needs
-// no device.
-bool IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reason);
 
 // The music player. There is one music track per sound system, so every
 // player object of one system acts on the same track. Play and Stop do nothing until a track has

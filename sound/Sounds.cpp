@@ -24,7 +24,8 @@ bool EventSwitchedOn(SoundEvent event) {
 
 }  // namespace
 
-void LoadSounds(SoundBuffers& sounds, const std::string& appDir, const std::string& scheme) {
+void LoadSounds(platform::SoundSystem& audio, SoundBuffers& sounds, const std::string& appDir,
+                const std::string& scheme) {
     // The name comes from the settings in Windows-1252; folders are named in
     // the system's own encoding.
     const std::string folderName = platform::FromCp1252(scheme).toStdString();
@@ -33,7 +34,7 @@ void LoadSounds(SoundBuffers& sounds, const std::string& appDir, const std::stri
         const std::string path = SoundFilePath(appDir, folderName, SoundName(event));
         SoundFileContent file;
         if (schemeIsFolder)
-            file = ReadSoundFile(path);
+            file = ReadSoundFile(audio, path);
         else
             file.problem = "File doesn't exist";  // never read outside "Sound"
 

@@ -24,7 +24,8 @@ using SoundBuffers = std::array<std::vector<std::uint8_t>, AllSoundEvents.size()
 // own, in the order of AllSoundEvents, and its buffer keeps what it held. A scheme
 // name that names no folder directly inside "Sound" ("..", a path) has all
 // six files reported missing and reads nothing.
-void LoadSounds(SoundBuffers& sounds, const std::string& appDir, const std::string& scheme);
+void LoadSounds(platform::SoundSystem& audio, SoundBuffers& sounds, const std::string& appDir,
+                const std::string& scheme);
 
 // Plays the event's buffer if Options.SoundEnabled and the event's own switch
 // are on. Returns at once; a sound still playing is cut off, and an empty

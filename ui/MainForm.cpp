@@ -367,7 +367,7 @@ void TMainForm::ApplyBlockScale(int scale) {
 }
 
 void TMainForm::LoadSounds(const std::string& scheme) {
-    kelmaro::LoadSounds(context_.Sounds, context_.Files.AppDir, scheme);
+    kelmaro::LoadSounds(context_.Audio, context_.Sounds, context_.Files.AppDir, scheme);
 }
 
 void TMainForm::ShowNextBlock(bool show) {

@@ -150,7 +150,7 @@ TEST_P(LoadSoundsTest, MessagesAndBuffers) {
     c.arrange(folder_.Path());
     for (const std::string& scheme : c.schemes) {
         messages_.clear();
-        LoadSounds(sounds_, app, scheme);
+        LoadSounds(audio_, sounds_, app, scheme);
     }
 
     ASSERT_EQ(messages_.size(), c.messages.size()) << ::testing::PrintToString(messages_);

@@ -35,13 +35,13 @@ constexpr int PauseAfterMs = 300;
 
 // Options > Music with no game, then the theme playing for `seconds`: the
 // whole program's processor use, the sound mixer's thread included.
-int MeasureTitleMusic(kelmaro::TMainForm& form, double seconds) {
+int MeasureTitleMusic(kelmaro::TMainForm& form, platform::SoundSystem& audio, double seconds) {
     platform::RunHandler([&] { form.MainMenuOptionsMusicClick(); });
     // The device opens in the background; the measurement starts once it is open.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!platform::SoundDeviceOpen() && std::chrono::steady_clock::now() < giveUp)
+    while (!audio.DeviceOpen() && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    const bool opened = platform::SoundDeviceOpen();
+    const bool opened = audio.DeviceOpen();
 
     bench::CpuMeter cpu;
     bench::MachineLoad load;
@@ -52,7 +52,7 @@ int MeasureTitleMusic(kelmaro::TMainForm& form, double seconds) {
         cpuPercent = cpu.PercentOfOneCore();
         gameThreadPercent = cpu.ThreadPercentOfOneCore();
         wall = cpu.WallSeconds();
-        openAtEnd = platform::SoundDeviceOpen();
+        openAtEnd = audio.DeviceOpen();
         playingAtEnd = form.MediaPlayer1.Playing();
         loop.quit();
     });
@@ -85,8 +85,9 @@ int main(int argc, char** argv) {
 
     bench::ScratchWindow window;
     kelmaro::TMainForm& form = window.Form();
+    platform::SoundSystem& audio = window.Context().Audio;
     if (bench::HasFlag(argc, argv, "--title-music")) {
-        const int result = MeasureTitleMusic(form, seconds);
+        const int result = MeasureTitleMusic(form, audio, seconds);
         form.close();
         return result;
     }
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
     // and the game.
     QTimer::singleShot(PauseAfterMs, Qt::PreciseTimer, &form, [&] {
         QTimer::singleShot(platform::DeviceRestAfterMs + 500, Qt::PreciseTimer, &form, [&] {
-            deviceOpenAfterRest = platform::SoundDeviceOpen();
+            deviceOpenAfterRest = audio.DeviceOpen();
             rested.Restart();
         });
         QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &form, [&] {

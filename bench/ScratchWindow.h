@@ -9,6 +9,7 @@
 
 #include "bench/BenchEnvironment.h"
 #include "platform/Application.h"
+#include "platform/Clock.h"
 #include "tests/support/FilesInFolder.h"
 #include "tests/support/ScratchGameFolder.h"
 #include "ui/EmbeddedResources.h"
@@ -22,7 +23,7 @@ class ScratchWindow {
 public:
     ScratchWindow()
         : folder_(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"),
-          context_(Prepare(folder_), kelmaro::FileSystemCheck(), shell_, activation_),
+          context_(Prepare(folder_), kelmaro::FileSystemCheck(), shell_, activation_, clock_),
           form_(context_) {
         kelmaro::platform::RunHandler([this] { form_.FormCreate(); });
         QObject::connect(&check_, &QTimer::timeout, [this] {
@@ -37,6 +38,7 @@ public:
     FormType& Form() { return form_; }
     // The settings the window's game plays with.
     kelmaro::TOptionsRec& Options() { return context_.Options; }
+    kelmaro::GameContext& Context() { return context_; }
 
     // Runs the event loop, and so the game, until EndGame has ended it.
     void RunGame() {
@@ -58,6 +60,7 @@ private:
     kelmaro::testing_support::ScratchGameFolder folder_;
     kelmaro::platform::DesktopShell shell_;
     kelmaro::platform::DesktopActivation activation_;
+    kelmaro::platform::RealClock clock_;
     kelmaro::GameContext context_;
     FormType form_;
     QEventLoop loop_;

@@ -24,7 +24,6 @@
 #include "game/Playfield.h"
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "settings/Options.h"
 #include "ui/MainForm.h"
@@ -62,7 +61,7 @@ public:
 void RunLineCheck(ScoreWatchingForm& form) {
     QEventLoop loop;
     form.quitOnScore = &loop;
-    form.Session().LineCheck(kelmaro::platform::GetTickCount());
+    form.Session().LineCheck(form.TickCount());
     form.DriveGame();
     loop.exec();
     form.quitOnScore = nullptr;

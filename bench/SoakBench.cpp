@@ -377,7 +377,7 @@ int main(int argc, char** argv) {
         kelmaro::platform::DesktopShell shell;
         kelmaro::platform::DesktopActivation activation;
         kelmaro::GameContext context(kelmaro::testing_support::FilesInFolder(folder.AppDir()),
-                                     kelmaro::FileSystemCheck(), shell, activation);
+                                     kelmaro::FileSystemCheck(), shell, activation, time);
         auto window = std::make_unique<CheckedWindow>(bot, referee, dialogs, context);
         window->onFault = [&](const std::string& what) { Fail(what, current); };
         window->FormCreate();

@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
     }
     const int events = static_cast<int>(bench::NumberFromArguments(argc, argv, 200));
     const std::string appDir = KELMARO_GAME_FOLDER;
+    platform::SoundSystem audio;
     kelmaro::SoundBuffers sounds;
     const kelmaro::TOptionsRec options;  // every effect switched on
 
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
         std::vector<double> loadMs;
         for (int i = 0; i < LoadRepeats; ++i) {
             const auto before = Clock::now();
-            kelmaro::LoadSounds(sounds, appDir, scheme);
+            kelmaro::LoadSounds(audio, sounds, appDir, scheme);
             loadMs.push_back(MsSince(before, Clock::now()));
         }
         std::size_t bytes = 0;
@@ -104,13 +105,13 @@ int main(int argc, char** argv) {
         PrintSummary("  the loads after the first", bench::Summarize({loadMs.begin() + 1, loadMs.end()}));
     }
 
-    if (!kelmaro::testing_support::WaitForSoundDevice()) {
+    if (!kelmaro::testing_support::WaitForSoundDevice(audio)) {
         std::printf("  no audio device (%s): no latency figures\n", SDL_GetError());
         return 1;
     }
     std::printf("  audio driver %s\n", SDL_GetCurrentAudioDriver());
     const bool music = bench::HasFlag(argc, argv, "--music");
-    platform::MediaPlayer theme;
+    platform::MediaPlayer theme(audio);
     if (music) {
         theme.Open(kelmaro::MusicTrackPath(appDir));
         theme.Play();
@@ -128,14 +129,15 @@ int main(int argc, char** argv) {
     int unheard = 0;
     for (int i = 0; i < events; ++i) {
         // Silence first, then start at a varying point of the device's period.
-        platform::PlayWavFromMemory(nullptr, 0);
+        audio.PlayWavFromMemory(nullptr, 0);
         Wait(30 + (i * 7) % 12);
         if (music) ListenToEffectChannels();
         heardAt.store(0);
         armed.store(true, std::memory_order_release);
         const auto before = Clock::now();
-        kelmaro::PlaySoundEvent(
-            sounds, kelmaro::AllSoundEvents[static_cast<std::size_t>(i) % kelmaro::AllSoundEvents.size()], options);
+        kelmaro::PlaySoundEvent(audio, sounds,
+                                kelmaro::AllSoundEvents[static_cast<std::size_t>(i) % kelmaro::AllSoundEvents.size()],
+                                options);
         callMs.push_back(MsSince(before, Clock::now()));
         const auto giveUp = before + std::chrono::seconds(1);
         while (heardAt.load(std::memory_order_acquire) == 0 && Clock::now() < giveUp) Wait(0.2);
@@ -154,26 +156,26 @@ int main(int argc, char** argv) {
     double restedAfterMusicMs = -1;
     if (music) {
         Wait(platform::DeviceRestAfterMs + 500);
-        openWithMusic = platform::SoundDeviceOpen();
+        openWithMusic = audio.DeviceOpen();
         theme.Stop();
         const auto stopped = Clock::now();
-        while (platform::SoundDeviceOpen() && Clock::now() < stopped + std::chrono::seconds(10)) Wait(5);
-        if (!platform::SoundDeviceOpen()) restedAfterMusicMs = MsSince(stopped, Clock::now());
+        while (audio.DeviceOpen() && Clock::now() < stopped + std::chrono::seconds(10)) Wait(5);
+        if (!audio.DeviceOpen()) restedAfterMusicMs = MsSince(stopped, Clock::now());
     }
 
     // The first effect after the device has rested waits for it to open again.
     std::vector<double> wakeMs;
     for (int i = 0; i < WakeTrials; ++i) {
         const auto giveUp = Clock::now() + std::chrono::milliseconds(platform::DeviceRestAfterMs + 2000);
-        while (platform::SoundDeviceOpen() && Clock::now() < giveUp) Wait(10);
-        if (platform::SoundDeviceOpen()) break;
+        while (audio.DeviceOpen() && Clock::now() < giveUp) Wait(10);
+        if (audio.DeviceOpen()) break;
         const auto before = Clock::now();
-        kelmaro::PlaySoundEvent(sounds, kelmaro::SoundEvent::Rotate, options);
-        while (!platform::SoundDeviceOpen() && Clock::now() < before + std::chrono::seconds(2)) Wait(0.2);
+        kelmaro::PlaySoundEvent(audio, sounds, kelmaro::SoundEvent::Rotate, options);
+        while (!audio.DeviceOpen() && Clock::now() < before + std::chrono::seconds(2)) Wait(0.2);
         wakeMs.push_back(MsSince(before, Clock::now()));
     }
-    kelmaro::FreeSounds(sounds);
-    platform::ShutdownSound();
+    kelmaro::FreeSounds(audio, sounds);
+    audio.Shutdown();
 
     const bench::Summary latency = bench::Summarize(latencyMs);
     PrintSummary("PlaySoundEvent call returns after", bench::Summarize(callMs));

@@ -34,8 +34,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     return false;
 }
 
-void ProcessMessages() {
-    CurrentClock().DeliverDueInput();
+void ProcessMessages(Clock& clock) {
+    clock.DeliverDueInput();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     // An open popup menu holds the game still until it closes.
     while (QApplication::activePopupWidget())

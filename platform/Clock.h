@@ -1,8 +1,12 @@
 #pragma once
+#include <QPointer>
+#include <chrono>
 #include <cstdint>
 
-// Time and waiting. The game measures time only by GetTickCount and waits only
-// through WaitForEvents, so tests can replace both with simulated time.
+class QSocketNotifier;
+
+// Time and waiting. The game measures time only through a Clock it is handed,
+// so tests can hand it simulated time instead of the real clock.
 namespace kelmaro::platform {
 
 class Clock {
@@ -18,11 +22,29 @@ public:
     virtual void DeliverDueInput() {}
 };
 
-// nullptr restores the real clock.
-void SetClock(Clock* clock);
-Clock& CurrentClock();
+// Milliseconds of the monotonic clock. A wait of n ticks sleeps in the event
+// dispatcher until the very moment the tick count reaches its end (or an
+// event arrives), so back-to-back waits line up with the tick edges and the
+// time spent before each sleep does not pile up over a row's sixty steps.
+// The program makes one; it must go before the application does.
+class RealClock : public Clock {
+public:
+    RealClock() = default;
+    RealClock(const RealClock&) = delete;
+    RealClock& operator=(const RealClock&) = delete;
+    ~RealClock() override;
 
-std::uint32_t GetTickCount();
-void WaitForEvents(std::uint32_t timeoutMs);
+    std::uint32_t TickCount() override;
+    void WaitForEvents(std::uint32_t timeoutMs) override;
+
+private:
+    bool ArmDeadline(std::chrono::milliseconds deadline);
+
+    // One timerfd with an absolute deadline on the monotonic clock (the one
+    // steady_clock reads), created once the event dispatcher exists.
+    int fd_ = -1;
+    bool failed_ = false;
+    QPointer<QSocketNotifier> wakeUp_;
+};
 
 }  // namespace kelmaro::platform

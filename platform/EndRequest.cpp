@@ -16,6 +16,11 @@
 namespace kelmaro::platform {
 namespace {
 
+// This file's state lives at file level on purpose: a signal handler takes no
+// arguments, so the pipe it writes to can only be found there, and the rest
+// belongs with the pipe (one watch per process, as there is one set of
+// signal dispositions per process).
+//
 // The pipe from the signal handler to the event loop: [0] is read, [1] written.
 int wakePipe[2] = {-1, -1};
 std::function<void()> endHandler;

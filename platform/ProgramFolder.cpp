@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 namespace kelmaro::platform {
@@ -53,11 +53,13 @@ std::string ProgramFolder() {
 }
 
 bool FolderIsWritable(const std::string& folder) {
-    static std::atomic<unsigned> serial{0};
+    // A number drawn for each probe, and O_EXCL, keep probes of two threads
+    // (or of a stale file left by a killed copy) apart.
+    std::random_device draw;
     const std::string base = folder + (folder.empty() || folder.back() != Separator ? "/" : "") +
                              ".kelmaro-write-probe-" + std::to_string(getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string probe = base + std::to_string(serial++);
+        const std::string probe = base + std::to_string(draw());
         const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
             close(fd);

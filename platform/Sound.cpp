@@ -5,6 +5,8 @@
 #include <climits>
 #include <condition_variable>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -31,8 +33,6 @@ constexpr auto RestAfter = std::chrono::milliseconds(DeviceRestAfterMs);
 // it is still this fresh; an older one would sound out of place.
 constexpr auto PendingEffectFreshFor = std::chrono::milliseconds(250);
 
-enum class DeviceState { Closed, Opening, Open, Unavailable };
-
 struct MusicState {
     std::string path;
     Mix_Music* track = nullptr;
@@ -42,16 +42,18 @@ struct MusicState {
     double resumeAt = 0;    // seconds into the track, kept while the device rests
 };
 
+}  // namespace
+
 // Everything the sound needs, in one object so that the keeper thread is
-// stopped before the rest goes away at exit.
+// stopped before the rest goes away.
 //
 // The mutex guards the state and our calls into the mixer. The keeper thread
 // opens the device (without the mutex, so the game never waits for a slow
 // device) and closes it when it has rested long enough.
-struct SoundSystem {
+struct SoundSystem::State {
     std::mutex mutex;
     std::condition_variable keeperWake;  // a request or a new rest time
-    DeviceState state = DeviceState::Closed;
+    SoundDeviceState state = SoundDeviceState::Closed;
     bool openWanted = false;
     bool quit = false;
     std::optional<Clock::time_point> restAt;
@@ -61,77 +63,82 @@ struct SoundSystem {
     std::vector<std::uint8_t> pendingEffect;
     Clock::time_point pendingSince;
     MusicState music;
+    SoundLibraries libraries;
+    // The sound libraries, loaded by the keeper thread at the first opening.
+    // Set before the device is first Open, and the mixer is only called while
+    // it is.
+    const SdlFunctions* sdl = nullptr;
+    const MixerFunctions* mixer = nullptr;
     std::thread keeper;
 
-    ~SoundSystem() { StopKeeper(); }
+    ~State() { StopKeeper(); }
     void StopKeeper();
 };
-SoundSystem sound;
 
-// The sound libraries, loaded by the keeper thread at the first opening. Set
-// before the device is first Open, and the mixer is only called while it is.
-const SdlFunctions* sdl = nullptr;
-const MixerFunctions* mixer = nullptr;
+namespace {
 
-void KeeperLoop();
+using State = SoundSystem::State;
+
+void KeeperLoop(State& sound);
 
 // A device that cannot be opened leaves the game silent; the log says why.
-bool OpenDevice() {
+bool OpenDevice(State& sound) {
     std::string problem;
-    const MixerFunctions* loadedMixer = LoadMixer(problem);
+    const MixerFunctions* loadedMixer = sound.libraries.Mixer(problem);
     if (!loadedMixer) {
         std::fprintf(stderr, "Kelmaro: no sound: %s\n", problem.c_str());
         return false;
     }
-    mixer = loadedMixer;
-    sdl = LoadSdl(problem);
+    sound.mixer = loadedMixer;
+    sound.sdl = sound.libraries.Sdl(problem);
     // SDL would otherwise take over SIGINT and SIGTERM while the device is
     // open and turn them into events that nobody reads: the game would no
     // longer end when the system asks it to.
-    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "Kelmaro: no sound: the audio system did not start (%s)\n", sdl->GetError());
+    sound.sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sound.sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "Kelmaro: no sound: the audio system did not start (%s)\n", sound.sdl->GetError());
         return false;
     }
-    if (mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, DeviceBufferFrames) != 0) {
-        std::fprintf(stderr, "Kelmaro: no sound: the audio device could not be opened (%s)\n", sdl->GetError());
-        sdl->QuitSubSystem(SDL_INIT_AUDIO);
+    if (sound.mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, DeviceBufferFrames) != 0) {
+        std::fprintf(stderr, "Kelmaro: no sound: the audio device could not be opened (%s)\n", sound.sdl->GetError());
+        sound.sdl->QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
 }
 
 // Halts the channel first: only then does the mixer no longer read the chunk.
-void StopCurrentEffectLocked() {
-    mixer->HaltChannel(EffectChannel);
-    if (sound.currentChunk) mixer->FreeChunk(sound.currentChunk);
+void StopCurrentEffectLocked(State& sound) {
+    sound.mixer->HaltChannel(EffectChannel);
+    if (sound.currentChunk) sound.mixer->FreeChunk(sound.currentChunk);
     sound.currentChunk = nullptr;
 }
 
 // Mix_LoadWAV_RW decodes into memory of its own; data it cannot decode gives
 // no chunk and so plays nothing.
-void PlayEffectLocked(const std::uint8_t* wav, std::size_t size) {
-    StopCurrentEffectLocked();
+void PlayEffectLocked(State& sound, const std::uint8_t* wav, std::size_t size) {
+    StopCurrentEffectLocked(sound);
     if (!wav || size == 0 || size > static_cast<std::size_t>(INT_MAX)) return;
-    SDL_RWops* source = sdl->RWFromConstMem(wav, static_cast<int>(size));
+    SDL_RWops* source = sound.sdl->RWFromConstMem(wav, static_cast<int>(size));
     if (!source) return;
-    sound.currentChunk = mixer->LoadWAV_RW(source, 1);
-    if (sound.currentChunk && mixer->PlayChannel(EffectChannel, sound.currentChunk, 0) < 0) StopCurrentEffectLocked();
+    sound.currentChunk = sound.mixer->LoadWAV_RW(source, 1);
+    if (sound.currentChunk && sound.mixer->PlayChannel(EffectChannel, sound.currentChunk, 0) < 0)
+        StopCurrentEffectLocked(sound);
 }
 
 // Brings the music in line with what was asked: loads the track once the
 // device is open, starts, pauses or resumes it.
-void UpdateMusicLocked() {
+void UpdateMusicLocked(State& sound) {
     MusicState& music = sound.music;
-    if (sound.state != DeviceState::Open || music.path.empty()) return;
+    if (sound.state != SoundDeviceState::Open || music.path.empty()) return;
     if (!music.track) {
         // Loaded from a stream, the track's kind is told by its content:
         // Mix_LoadMUS would go by the name's ending and take an OGG file
         // named Theme.wav for a broken WAV.
-        SDL_RWops* file = sdl->RWFromFile(music.path.c_str(), "rb");
-        music.track = file ? mixer->LoadMUS_RW(file, 1) : nullptr;
+        SDL_RWops* file = sound.sdl->RWFromFile(music.path.c_str(), "rb");
+        music.track = file ? sound.mixer->LoadMUS_RW(file, 1) : nullptr;
         if (!music.track) {
-            std::fprintf(stderr, "Kelmaro: no music: %s (%s)\n", music.path.c_str(), sdl->GetError());
+            std::fprintf(stderr, "Kelmaro: no music: %s (%s)\n", music.path.c_str(), sound.sdl->GetError());
             music = MusicState{};  // no track: Play and Stop stay without effect
             return;
         }
@@ -140,83 +147,83 @@ void UpdateMusicLocked() {
     if (music.wanted) {
         if (!music.started) {
             // After a rest the track goes on where it was paused.
-            if (mixer->FadeInMusicPos(music.track, -1, 0, music.resumeAt) == 0) music.started = true;
+            if (sound.mixer->FadeInMusicPos(music.track, -1, 0, music.resumeAt) == 0) music.started = true;
             music.resumeAt = 0;
         } else {
-            mixer->ResumeMusic();
+            sound.mixer->ResumeMusic();
         }
     } else if (music.started) {
-        mixer->PauseMusic();
+        sound.mixer->PauseMusic();
     }
 }
 
-void ArmRestLocked() {
+void ArmRestLocked(State& sound) {
     sound.restAt = Clock::now() + RestAfter;
     sound.keeperWake.notify_one();
 }
 
 // Asks the keeper to open a closed device.
-void RequestOpenLocked() {
-    if (sound.state != DeviceState::Closed) return;
-    sound.state = DeviceState::Opening;
+void RequestOpenLocked(State& sound) {
+    if (sound.state != SoundDeviceState::Closed) return;
+    sound.state = SoundDeviceState::Opening;
     sound.openWanted = true;
-    if (!sound.keeper.joinable()) sound.keeper = std::thread(KeeperLoop);
+    if (!sound.keeper.joinable()) sound.keeper = std::thread(KeeperLoop, std::ref(sound));
     sound.keeperWake.notify_one();
 }
 
-void FinishOpeningLocked(bool opened) {
-    sound.state = opened ? DeviceState::Open : DeviceState::Unavailable;
+void FinishOpeningLocked(State& sound, bool opened) {
+    sound.state = opened ? SoundDeviceState::Open : SoundDeviceState::Unavailable;
     if (opened) {
-        UpdateMusicLocked();
+        UpdateMusicLocked(sound);
         if (!sound.pendingEffect.empty() && Clock::now() - sound.pendingSince <= PendingEffectFreshFor)
-            PlayEffectLocked(sound.pendingEffect.data(), sound.pendingEffect.size());
-        ArmRestLocked();
+            PlayEffectLocked(sound, sound.pendingEffect.data(), sound.pendingEffect.size());
+        ArmRestLocked(sound);
     }
     sound.pendingEffect.clear();
 }
 
 // Closes the device; the music remembers where it was paused.
-void CloseDeviceLocked() {
-    StopCurrentEffectLocked();
-    mixer->HaltChannel(-1);
+void CloseDeviceLocked(State& sound) {
+    StopCurrentEffectLocked(sound);
+    sound.mixer->HaltChannel(-1);
     MusicState& music = sound.music;
     if (music.track) {
-        if (music.started) music.resumeAt = std::max(0.0, mixer->GetMusicPosition(music.track));
-        mixer->HaltMusic();
-        mixer->FreeMusic(music.track);
+        if (music.started) music.resumeAt = std::max(0.0, sound.mixer->GetMusicPosition(music.track));
+        sound.mixer->HaltMusic();
+        sound.mixer->FreeMusic(music.track);
         music.track = nullptr;
         music.started = false;
     }
-    mixer->CloseAudio();
-    mixer->Quit();
-    sdl->QuitSubSystem(SDL_INIT_AUDIO);
-    sound.state = DeviceState::Closed;
+    sound.mixer->CloseAudio();
+    sound.mixer->Quit();
+    sound.sdl->QuitSubSystem(SDL_INIT_AUDIO);
+    sound.state = SoundDeviceState::Closed;
 }
 
 // When the rest time comes: a device still playing an effect is looked at
 // again later; music keeps it open until it is stopped (Stop looks again);
 // an idle one closes.
-void RestOrRearmLocked() {
-    if (sound.state != DeviceState::Open) return;
-    if (mixer->Playing(EffectChannel) != 0) {
-        ArmRestLocked();
-    } else if (mixer->PlayingMusic() == 0 || mixer->PausedMusic() != 0) {
-        CloseDeviceLocked();
+void RestOrRearmLocked(State& sound) {
+    if (sound.state != SoundDeviceState::Open) return;
+    if (sound.mixer->Playing(EffectChannel) != 0) {
+        ArmRestLocked(sound);
+    } else if (sound.mixer->PlayingMusic() == 0 || sound.mixer->PausedMusic() != 0) {
+        CloseDeviceLocked(sound);
     }
 }
 
-void KeeperLoop() {
+void KeeperLoop(State& sound) {
     std::unique_lock lock(sound.mutex);
     while (!sound.quit) {
         if (sound.openWanted) {
             sound.openWanted = false;
             lock.unlock();
-            const bool opened = OpenDevice();
+            const bool opened = OpenDevice(sound);
             lock.lock();
-            FinishOpeningLocked(opened);
+            FinishOpeningLocked(sound, opened);
         } else if (sound.restAt && Clock::now() >= *sound.restAt) {
             sound.restAt.reset();
-            RestOrRearmLocked();
+            RestOrRearmLocked(sound);
         } else if (sound.restAt) {
             sound.keeperWake.wait_until(lock, *sound.restAt);
         } else {
@@ -226,10 +233,12 @@ void KeeperLoop() {
     // SDL keeps blocks of its own (the error text among them) for every
     // thread that calls it, and frees them only for threads it started
     // itself: this one's are ours to free before it ends.
-    if (sdl) sdl->TLSCleanup();
+    if (sound.sdl) sound.sdl->TLSCleanup();
 }
 
-void SoundSystem::StopKeeper() {
+}  // namespace
+
+void SoundSystem::State::StopKeeper() {
     {
         std::lock_guard lock(mutex);
         quit = true;
@@ -242,46 +251,47 @@ void SoundSystem::StopKeeper() {
     restAt.reset();
 }
 
-}  // namespace
+SoundSystem::SoundSystem() : state_(std::make_unique<State>()) {}
 
-void StartSoundDevice() {
+SoundSystem::~SoundSystem() { Shutdown(); }
+
+void SoundSystem::StartDevice() {
+    State& sound = *state_;
     std::lock_guard lock(sound.mutex);
-    RequestOpenLocked();
+    RequestOpenLocked(sound);
 }
 
-SoundDeviceState CurrentSoundDeviceState() {
+SoundDeviceState SoundSystem::CurrentDeviceState() {
+    State& sound = *state_;
     std::lock_guard lock(sound.mutex);
-    switch (sound.state) {
-    case DeviceState::Closed: return SoundDeviceState::Closed;
-    case DeviceState::Opening: return SoundDeviceState::Opening;
-    case DeviceState::Open: return SoundDeviceState::Open;
-    case DeviceState::Unavailable: return SoundDeviceState::Unavailable;
-    }
-    return SoundDeviceState::Unavailable;
+    return sound.state;
 }
 
-bool SoundDeviceOpen() {
+bool SoundSystem::DeviceOpen() {
+    State& sound = *state_;
     std::lock_guard lock(sound.mutex);
-    return sound.state == DeviceState::Open;
+    return sound.state == SoundDeviceState::Open;
 }
 
-std::vector<std::uint8_t> EffectNowPlaying() {
+std::vector<std::uint8_t> SoundSystem::EffectNowPlaying() {
+    State& sound = *state_;
     std::lock_guard lock(sound.mutex);
     const Mix_Chunk* chunk = sound.currentChunk;
-    if (sound.state != DeviceState::Open || !chunk || mixer->Playing(EffectChannel) == 0) return {};
+    if (sound.state != SoundDeviceState::Open || !chunk || sound.mixer->Playing(EffectChannel) == 0) return {};
     return std::vector<std::uint8_t>(chunk->abuf, chunk->abuf + chunk->alen);
 }
 
-void PlayWavFromMemory(const std::uint8_t* wav, std::size_t size) {
+void SoundSystem::PlayWavFromMemory(const std::uint8_t* wav, std::size_t size) {
+    State& sound = *state_;
     std::lock_guard lock(sound.mutex);
     switch (sound.state) {
-    case DeviceState::Open:
-        PlayEffectLocked(wav, size);
-        ArmRestLocked();
+    case SoundDeviceState::Open:
+        PlayEffectLocked(sound, wav, size);
+        ArmRestLocked(sound);
         return;
-    case DeviceState::Unavailable: return;
-    case DeviceState::Closed:
-    case DeviceState::Opening:
+    case SoundDeviceState::Unavailable: return;
+    case SoundDeviceState::Closed:
+    case SoundDeviceState::Opening:
         // Stopping needs no device: nothing plays while it is closed.
         if (!wav || size == 0) {
             sound.pendingEffect.clear();
@@ -289,21 +299,22 @@ void PlayWavFromMemory(const std::uint8_t* wav, std::size_t size) {
         }
         sound.pendingEffect.assign(wav, wav + size);
         sound.pendingSince = Clock::now();
-        RequestOpenLocked();
+        RequestOpenLocked(sound);
         return;
     }
 }
 
-void ShutdownSound() {
+void SoundSystem::Shutdown() {
+    State& sound = *state_;
     sound.StopKeeper();
     std::lock_guard lock(sound.mutex);
-    if (sound.state == DeviceState::Open) CloseDeviceLocked();
+    if (sound.state == SoundDeviceState::Open) CloseDeviceLocked(sound);
     sound.music = MusicState{};
     sound.pendingEffect.clear();
-    sound.state = DeviceState::Closed;
+    sound.state = SoundDeviceState::Closed;
 }
 
-bool IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reason) {
+bool SoundSystem::IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reason) {
     if (!wav || size == 0) {
         reason = "File is empty";
         return false;
@@ -316,7 +327,7 @@ bool IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reaso
     // so that reading them at start-up does not load the sound libraries.
     if (IsPlainPcmWav(wav, size)) return true;
     std::string problem;
-    const SdlFunctions* library = LoadSdl(problem);
+    const SdlFunctions* library = state_->libraries.Sdl(problem);
     if (!library) {
         reason = "No playable WAV data: " + problem;
         return false;
@@ -334,40 +345,44 @@ bool IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reaso
 }
 
 void MediaPlayer::Open(const std::string& path) {
+    State& sound = *sound_.state_;
     std::lock_guard lock(sound.mutex);
     MusicState& music = sound.music;
     // The track already loaded stays, and with it its place in the music.
     if (!path.empty() && path == music.path && music.playable) return;
     if (music.track) {
-        mixer->HaltMusic();
-        mixer->FreeMusic(music.track);
+        sound.mixer->HaltMusic();
+        sound.mixer->FreeMusic(music.track);
     }
     const bool wanted = music.wanted && !path.empty();
     music = MusicState{path, nullptr, false, wanted, false, 0};
-    UpdateMusicLocked();
+    UpdateMusicLocked(sound);
     // A track that played may have gone: the device may rest now.
-    if (sound.state == DeviceState::Open) ArmRestLocked();
+    if (sound.state == SoundDeviceState::Open) ArmRestLocked(sound);
 }
 
 bool MediaPlayer::Playing() const {
+    State& sound = *sound_.state_;
     std::lock_guard lock(sound.mutex);
     return sound.music.wanted && !sound.music.path.empty();
 }
 
 void MediaPlayer::Play() {
+    State& sound = *sound_.state_;
     std::lock_guard lock(sound.mutex);
     if (sound.music.path.empty()) return;
     sound.music.wanted = true;
-    RequestOpenLocked();
-    UpdateMusicLocked();
+    RequestOpenLocked(sound);
+    UpdateMusicLocked(sound);
 }
 
 void MediaPlayer::Stop() {
+    State& sound = *sound_.state_;
     std::lock_guard lock(sound.mutex);
     if (sound.music.path.empty()) return;
     sound.music.wanted = false;
-    UpdateMusicLocked();
-    if (sound.state == DeviceState::Open) ArmRestLocked();
+    UpdateMusicLocked(sound);
+    if (sound.state == SoundDeviceState::Open) ArmRestLocked(sound);
 }
 
 }  // namespace kelmaro::platform

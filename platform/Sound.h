@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@
 // asynchronously on one channel; music is one looping track streamed from a
 // file. Without an audio device everything here quietly does nothing.
 //
-// The device is opened on a thread of its own (StartSoundDevice), so that a
+// The device is opened on a thread of its own (StartDevice), so that a
 // missing or slow device never holds up the window: an effect asked for while
 // it opens plays once it is open (if that is soon), and music waits.
 //
@@ -20,35 +21,57 @@ namespace kelmaro::platform {
 
 constexpr int DeviceRestAfterMs = 3000;
 
-// Starts opening the audio device in the background, once; returns at once.
-void StartSoundDevice();
-// Plays the WAV data; returns at once. A new call stops a sound still playing;
-// nullptr only stops playback. The data may be replaced or freed right after
-// the call, also while it plays. A closed device starts opening, and the
-// sound plays when it is open.
-void PlayWavFromMemory(const std::uint8_t* wav, std::size_t size);
 // What the audio device is doing: closed (never opened, or resting),
-// opening, open, or found missing (until ShutdownSound).
+// opening, open, or found missing (until Shutdown).
 enum class SoundDeviceState { Closed, Opening, Open, Unavailable };
-SoundDeviceState CurrentSoundDeviceState();
-// Whether the device is open right now (it may be resting or opening).
-bool SoundDeviceOpen();
-// For tests: the samples of the effect playing now, as the device plays them
-// (decoded, in the device's format); empty when no effect plays.
-std::vector<std::uint8_t> EffectNowPlaying();
-// Stops everything and closes the device (at exit; also lets tests switch
-// drivers). Waits for an opening still under way.
-void ShutdownSound();
 
-// Whether the data is a WAV file the effects can play; if not, why not. Needs
-// no device.
-bool IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reason);
+// The game's sound: the audio device, the effect playing and the music
+// track, with the thread that opens and rests the device. The program makes
+// one and hands it to whoever plays; there is one audio device per process,
+// so there is never more than one at a time. Going away, it stops everything
+// and closes the device.
+class SoundSystem {
+public:
+    SoundSystem();
+    SoundSystem(const SoundSystem&) = delete;
+    SoundSystem& operator=(const SoundSystem&) = delete;
+    ~SoundSystem();
 
-// The music player. There is one music track per program, so every player
-// object acts on the same track. Play and Stop do nothing until a track has
+    // Starts opening the audio device in the background, once; returns at once.
+    void StartDevice();
+    // Plays the WAV data; returns at once. A new call stops a sound still
+    // playing; nullptr only stops playback. The data may be replaced or freed
+    // right after the call, also while it plays. A closed device starts
+    // opening, and the sound plays when it is open.
+    void PlayWavFromMemory(const std::uint8_t* wav, std::size_t size);
+    SoundDeviceState CurrentDeviceState();
+    // Whether the device is open right now (it may be resting or opening).
+    bool DeviceOpen();
+    // For tests: the samples of the effect playing now, as the device plays
+    // them (decoded, in the device's format); empty when no effect plays.
+    std::vector<std::uint8_t> EffectNowPlaying();
+    // Stops everything and closes the device (at exit; also lets tests
+    // switch drivers). Waits for an opening still under way.
+    void Shutdown();
+
+    // Whether the data is a WAV file the effects can play; if not, why not.
+    // Needs no device.
+    bool IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reason);
+
+    struct State;
+
+private:
+    friend class MediaPlayer;
+    std::unique_ptr<State> state_;
+};
+
+// The music player. There is one music track per sound system, so every
+// player object of one system acts on the same track. Play and Stop do nothing until a track has
 // been opened and the device is open; without either they say nothing.
 class MediaPlayer {
 public:
+    explicit MediaPlayer(SoundSystem& sound) : sound_(sound) {}
+
     // Names the track (WAV or OGG, told apart by the content). It is loaded
     // as soon as the device is open; a missing or unplayable file leaves the
     // player closed. The empty path closes the player. Naming the track that
@@ -62,6 +85,9 @@ public:
     void Play();
     // Pauses the track where it is.
     void Stop();
+
+private:
+    SoundSystem& sound_;
 };
 
 }  // namespace kelmaro::platform

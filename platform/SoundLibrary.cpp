@@ -11,16 +11,6 @@ namespace {
 constexpr const char* SdlLibraryName = "libSDL2-2.0.so.0";
 constexpr const char* MixerLibraryName = "libSDL2_mixer-2.0.so.0";
 
-// One library and the functions found in it, or why it is missing. Filled
-// once; never unloaded, as the sound thread may use it until the very end.
-template <typename Functions>
-struct Loaded {
-    std::once_flag once;
-    Functions functions;
-    bool ok = false;
-    std::string problem;
-};
-
 // Finds each function by name; the first one missing stops the search.
 class Resolver {
 public:
@@ -44,17 +34,17 @@ private:
 };
 
 template <typename Functions>
-const Functions* Result(const Loaded<Functions>& loaded, std::string& problem) {
-    if (loaded.ok) return &loaded.functions;
-    problem = loaded.problem;
+const Functions* Result(bool ok, const Functions& functions, const std::string& why, std::string& problem) {
+    if (ok) return &functions;
+    problem = why;
     return nullptr;
 }
 
 }  // namespace
 
-const SdlFunctions* LoadSdl(std::string& problem) {
-    static Loaded<SdlFunctions> sdl;
-    std::call_once(sdl.once, [] {
+const SdlFunctions* SoundLibraries::Sdl(std::string& problem) {
+    Loaded<SdlFunctions>& sdl = sdl_;
+    std::call_once(sdl.once, [&sdl] {
         Resolver find(SdlLibraryName);
         SdlFunctions& f = sdl.functions;
         find(f.SetHint, "SDL_SetHint");
@@ -69,13 +59,13 @@ const SdlFunctions* LoadSdl(std::string& problem) {
         sdl.problem = find.Problem();
         sdl.ok = sdl.problem.empty();
     });
-    return Result(sdl, problem);
+    return Result(sdl.ok, sdl.functions, sdl.problem, problem);
 }
 
-const MixerFunctions* LoadMixer(std::string& problem) {
-    if (!LoadSdl(problem)) return nullptr;
-    static Loaded<MixerFunctions> mixer;
-    std::call_once(mixer.once, [] {
+const MixerFunctions* SoundLibraries::Mixer(std::string& problem) {
+    if (!Sdl(problem)) return nullptr;
+    Loaded<MixerFunctions>& mixer = mixer_;
+    std::call_once(mixer.once, [&mixer] {
         Resolver find(MixerLibraryName);
         MixerFunctions& f = mixer.functions;
         find(f.OpenAudio, "Mix_OpenAudio");
@@ -98,7 +88,7 @@ const MixerFunctions* LoadMixer(std::string& problem) {
         mixer.problem = find.Problem();
         mixer.ok = mixer.problem.empty();
     });
-    return Result(mixer, problem);
+    return Result(mixer.ok, mixer.functions, mixer.problem, problem);
 }
 
 }  // namespace kelmaro::platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <mutex>
 #include <string>
 
 #include <SDL.h>
@@ -43,11 +44,27 @@ struct MixerFunctions {
     decltype(&Mix_PausedMusic) PausedMusic = nullptr;
 };
 
-// SDL itself, loaded on the first call from any thread and kept until the
-// program ends; nullptr (and why in `problem`) when it cannot be loaded.
-const SdlFunctions* LoadSdl(std::string& problem);
+// The two libraries, each loaded on the first call for it from any thread.
+// Once loaded a library is never unloaded, not even when this object goes:
+// SDL keeps state of its own beyond the last call into it.
+class SoundLibraries {
+public:
+    // SDL itself; nullptr (and why in `problem`) when it cannot be loaded.
+    const SdlFunctions* Sdl(std::string& problem);
+    // The mixer (and with it SDL), the same way.
+    const MixerFunctions* Mixer(std::string& problem);
 
-// The mixer (and with it SDL), the same way.
-const MixerFunctions* LoadMixer(std::string& problem);
+private:
+    // One library and the functions found in it, or why it is missing.
+    template <typename Functions>
+    struct Loaded {
+        std::once_flag once;
+        Functions functions;
+        bool ok = false;
+        std::string problem;
+    };
+    Loaded<SdlFunctions> sdl_;
+    Loaded<MixerFunctions> mixer_;
+};
 
 }  // namespace kelmaro::platform

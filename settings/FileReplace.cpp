@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <random>
 #include <string_view>
 
 #include "settings/FilePaths.h"
@@ -52,7 +53,10 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// Temporary files are named "<file>.tmp<process id>-<count>".
+// Temporary files are named "<file>.tmp<process id>-<random number>": the
+// process id tells a stale file from a live writer's, the number drawn for
+// each write keeps two writes of one process apart (O_EXCL catches the rare
+// draw that meets a file already there, and the next attempt draws again).
 std::string TempPrefix(const std::string& target) { return target + ".tmp"; }
 
 // The process id in a temporary file's name after its prefix; 0 if the name
@@ -149,11 +153,11 @@ void ReplaceFileContent(const std::string& path, const std::string& bytes, const
 
     RemoveStaleTemps(target);
 
-    static unsigned counter = 0;
+    std::random_device draw;
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = TempPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+        temp = TempPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(draw());
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }

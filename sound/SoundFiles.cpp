@@ -39,7 +39,7 @@ bool NamesSchemeFolder(const std::string& scheme) {
     return scheme.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
 }
 
-SoundFileContent ReadSoundFile(const std::string& path) {
+SoundFileContent ReadSoundFile(platform::SoundSystem& audio, const std::string& path) {
     SoundFileContent content;
     if (!platform::FileExists(path)) {
         content.problem = "File doesn't exist";
@@ -65,7 +65,7 @@ SoundFileContent ReadSoundFile(const std::string& path) {
         content.problem = "Cannot read the file: " + SystemReason(error);
     } else if (bytes.size() > MaxSoundFileSize) {
         content.problem = "File is larger than " + std::to_string(MaxSoundFileSize / (1024 * 1024)) + " MB";
-    } else if (std::string reason; !platform::IsPlayableWav(bytes.data(), bytes.size(), reason)) {
+    } else if (std::string reason; !audio.IsPlayableWav(bytes.data(), bytes.size(), reason)) {
         content.problem = reason;
     } else {
         content.bytes = std::move(bytes);

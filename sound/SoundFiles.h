@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+namespace kelmaro::platform {
+class SoundSystem;
+}
+
 // Where a scheme's sound files and the music track lie, and how they are
 // read. Plain C++.
 namespace kelmaro {
@@ -33,7 +37,7 @@ struct SoundFileContent {
 // Problems: "File doesn't exist" (also for a folder or anything else that is
 // not a plain file), a file that cannot be opened or read, one larger than
 // MaxSoundFileSize, and one that holds no playable WAV data.
-SoundFileContent ReadSoundFile(const std::string& path);
+SoundFileContent ReadSoundFile(platform::SoundSystem& audio, const std::string& path);
 
 // The music track: appDir's "Music" folder, "Theme.wav", joined with the
 // native separator. It may hold a WAV or an OGG file: the mixer goes by the

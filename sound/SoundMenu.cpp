@@ -14,8 +14,8 @@ void StartSoundAndMusic(platform::MediaPlayer& player, const std::string& appDir
         FollowMusicSwitches(player, appDir, {false, options.MusicMute}, MusicSwitchesOf(options), false);
 }
 
-void PrepareSoundForGame(const TOptionsRec& options) {
-    if (options.SoundEnabled) platform::StartSoundDevice();
+void PrepareSoundForGame(platform::SoundSystem& audio, const TOptionsRec& options) {
+    if (options.SoundEnabled) audio.StartDevice();
 }
 
 bool ToggleSoundEffects(TOptionsRec& options) {

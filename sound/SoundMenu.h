@@ -30,7 +30,7 @@ void StartSoundAndMusic(platform::MediaPlayer& player, const std::string& appDir
 
 // For a game about to start, with SoundEnabled on: starts opening the
 // audio device in the background, so that it is ready for the game's first effect.
-void PrepareSoundForGame(const TOptionsRec& options);
+void PrepareSoundForGame(platform::SoundSystem& audio, const TOptionsRec& options);
 
 // Flips the options' SoundEnabled; returns the new value for the check mark. An
 // effect that is playing goes on to its end.

@@ -23,7 +23,8 @@ bool EventSwitchedOn(const TOptionsRec& options, SoundEvent event) {
 
 }  // namespace
 
-void LoadSounds(SoundBuffers& sounds, const std::string& appDir, const std::string& scheme) {
+void LoadSounds(platform::SoundSystem& audio, SoundBuffers& sounds, const std::string& appDir,
+                const std::string& scheme) {
     // The name comes from the settings in Windows-1252; folders are named in
     // the system's own encoding.
     const std::string folderName = platform::FromCp1252(scheme).toStdString();
@@ -32,7 +33,7 @@ void LoadSounds(SoundBuffers& sounds, const std::string& appDir, const std::stri
         const std::string path = SoundFilePath(appDir, folderName, SoundName(event));
         SoundFileContent file;
         if (schemeIsFolder)
-            file = ReadSoundFile(path);
+            file = ReadSoundFile(audio, path);
         else
             file.problem = "File doesn't exist";  // never read outside "Sound"
 
@@ -45,14 +46,15 @@ void LoadSounds(SoundBuffers& sounds, const std::string& appDir, const std::stri
     }
 }
 
-void PlaySoundEvent(const SoundBuffers& sounds, SoundEvent event, const TOptionsRec& options) {
+void PlaySoundEvent(platform::SoundSystem& audio, const SoundBuffers& sounds, SoundEvent event,
+                    const TOptionsRec& options) {
     if (!options.SoundEnabled || !EventSwitchedOn(options, event)) return;
     const std::vector<std::uint8_t>& buffer = sounds[SoundIndex(event)];
-    platform::PlayWavFromMemory(buffer.empty() ? nullptr : buffer.data(), buffer.size());
+    audio.PlayWavFromMemory(buffer.empty() ? nullptr : buffer.data(), buffer.size());
 }
 
-void FreeSounds(SoundBuffers& sounds) {
-    platform::PlayWavFromMemory(nullptr, 0);
+void FreeSounds(platform::SoundSystem& audio, SoundBuffers& sounds) {
+    audio.PlayWavFromMemory(nullptr, 0);
     for (auto& buffer : sounds) std::vector<std::uint8_t>().swap(buffer);
 }
 

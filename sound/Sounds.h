@@ -7,6 +7,10 @@
 #include "settings/Options.h"
 #include "sound/SoundEvent.h"
 
+namespace kelmaro::platform {
+class SoundSystem;
+}
+
 // The sound effects of the current scheme, held in memory, and their playing.
 namespace kelmaro {
 
@@ -21,14 +25,16 @@ using SoundBuffers = std::array<std::vector<std::uint8_t>, AllSoundEvents.size()
 // own, in the order of AllSoundEvents, and its buffer keeps what it held. A scheme
 // name that names no folder directly inside "Sound" ("..", a path) has all
 // six files reported missing and reads nothing.
-void LoadSounds(SoundBuffers& sounds, const std::string& appDir, const std::string& scheme);
+void LoadSounds(platform::SoundSystem& audio, SoundBuffers& sounds, const std::string& appDir,
+                const std::string& scheme);
 
 // Plays the event's buffer if the options' SoundEnabled and the event's own
 // switch are on. Returns at once; a sound still playing is cut off, and an empty
 // buffer only stops it.
-void PlaySoundEvent(const SoundBuffers& sounds, SoundEvent event, const TOptionsRec& options);
+void PlaySoundEvent(platform::SoundSystem& audio, const SoundBuffers& sounds, SoundEvent event,
+                    const TOptionsRec& options);
 
 // Stops any effect and empties the buffers (at shutdown).
-void FreeSounds(SoundBuffers& sounds);
+void FreeSounds(platform::SoundSystem& audio, SoundBuffers& sounds);
 
 }  // namespace kelmaro

@@ -6,6 +6,7 @@
 #include "kelmaro/Version.h"
 #include "platform/Activation.h"
 #include "platform/Application.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/EndRequest.h"
 #include "platform/Fonts.h"
@@ -51,11 +52,12 @@ int main(int argc, char** argv) {
     }
     platform::DesktopShell shell;
     platform::DesktopActivation activation;
+    platform::RealClock clock;
     kelmaro::GameContext context(kelmaro::GameFiles{appDir, places.SettingsFile, places.HighscoreFile},
-                                 kelmaro::FileSystemCheck(), shell, activation);
+                                 kelmaro::FileSystemCheck(), shell, activation, clock);
     auto form = kelmaro::StartUp(context);
     const int result = kelmaro::RunUntilClosed(*form);
     kelmaro::ShutDown(std::move(form));
-    platform::ShutdownSound();
+    context.Audio.Shutdown();
     return result;
 }

@@ -65,7 +65,7 @@ void ConnectClick(QAction* item, std::function<void()> handler) {
 
 }  // namespace
 
-TMainForm::TMainForm(GameContext& context) : context_(context) {
+TMainForm::TMainForm(GameContext& context) : MediaPlayer1(context.Audio), context_(context) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral(KELMARO_TITLE));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -264,7 +264,7 @@ void TMainForm::BuildMenu() {
 }
 
 void TMainForm::FormCreate() {
-    FreeSounds(context_.Sounds);  // the six buffers start empty
+    FreeSounds(context_.Audio, context_.Sounds);  // the six buffers start empty
 
     // A first start centres the window for its designed outer size: the menu
     // bar over the client area laid out for the design scale (the scale read
@@ -298,7 +298,7 @@ void TMainForm::FormCreate() {
 
 void TMainForm::FormDestroy() {
     AttachTaskSwitchHandlers(false);  // nothing may call into a window that is going
-    FreeSounds(context_.Sounds);
+    FreeSounds(context_.Audio, context_.Sounds);
     const QPoint corner = isVisible() ? OuterCorner(*this) : closedAt_.value_or(OuterCorner(*this));
     WriteShutdownSettings(context_.Files.SettingsFile, {corner.x(), corner.y()}, context_.Options,
                           context_.Writability);
@@ -369,7 +369,7 @@ void TMainForm::ApplyBlockScale(int scale) {
 }
 
 void TMainForm::LoadSounds(const std::string& scheme) {
-    kelmaro::LoadSounds(context_.Sounds, context_.Files.AppDir, scheme);
+    kelmaro::LoadSounds(context_.Audio, context_.Sounds, context_.Files.AppDir, scheme);
 }
 
 void TMainForm::ShowNextBlock(bool show) {
@@ -450,11 +450,13 @@ void TMainForm::EraseBlock(const TBlockRec& block) {
     kelmaro::EraseBlock(ImgPlayfield->GetCanvas(), block, context_.Options.BlockScale);
 }
 
-void TMainForm::PlaySoundEvent(SoundEvent event) { kelmaro::PlaySoundEvent(context_.Sounds, event, context_.Options); }
+void TMainForm::PlaySoundEvent(SoundEvent event) {
+    kelmaro::PlaySoundEvent(context_.Audio, context_.Sounds, event, context_.Options);
+}
 
 int TMainForm::RandomInt(int n) { return context_.Random.Int(n); }
 
-std::uint32_t TMainForm::TickCount() { return platform::GetTickCount(); }
+std::uint32_t TMainForm::TickCount() { return context_.Clock.TickCount(); }
 
 void TMainForm::ClearField() {
     platform::Canvas& field = ImgPlayfield->GetCanvas();
@@ -543,7 +545,8 @@ void TMainForm::FormCloseQuery(bool& /*CanClose*/) {
     DriveGame();
 }
 void TMainForm::MainMenuGameNewClassicModeClick() {
-    PrepareSoundForGame(context_.Options);  // the device opens while the game sets up, in time for its first effect
+    // The device opens while the game sets up, in time for its first effect.
+    PrepareSoundForGame(context_.Audio, context_.Options);
     session_.NewGameCommand();
     DriveGame();
 }

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -28,10 +29,11 @@ public:
 
 TEST(HandlerBoundaryTest, AnErrorLeavingAHandlerIsShownAndTheProgramGoesOn) {
     ScriptedDialogs dialogs;
+    platform::RealClock clock;
     Thrower thrower;
     QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
     QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
-    platform::ProcessMessages();
+    platform::ProcessMessages(clock);
     EXPECT_EQ(dialogs.messages,
               QStringList({"Unable to write to /x/Kelmaro.ini.", "Unable to write to /x/Kelmaro.ini."}));
 
@@ -42,6 +44,17 @@ TEST(HandlerBoundaryTest, AnErrorLeavingAHandlerIsShownAndTheProgramGoesOn) {
     });
     EXPECT_FALSE(restRan);
     EXPECT_EQ(dialogs.messages.last(), "Broken.");
+}
+
+TEST(ProcessMessagesTest, DeliversTheInputItsClockHasDueBeforeDispatching) {
+    SimulatedTime time;
+    std::vector<int> order;
+    QObject receiver;
+    QTimer::singleShot(0, &receiver, [&] { order.push_back(2); });
+    time.At(0, [&] { order.push_back(1); });
+    time.At(50, [&] { order.push_back(3); });  // not due yet
+    platform::ProcessMessages(time);
+    EXPECT_EQ(order, std::vector<int>({1, 2}));
 }
 
 TEST(ProcessMessagesTest, HoldsWhileAPopupMenuIsOpen) {
@@ -55,7 +68,8 @@ TEST(ProcessMessagesTest, HoldsWhileAPopupMenuIsOpen) {
         closedByTimer = true;
         menu.close();
     });
-    platform::ProcessMessages();
+    platform::RealClock clock;
+    platform::ProcessMessages(clock);
     EXPECT_TRUE(closedByTimer) << "returned while the menu was still open";
     EXPECT_FALSE(menu.isVisible());
 }

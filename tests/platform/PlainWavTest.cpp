@@ -67,7 +67,8 @@ Wav WithChunkAt(std::size_t at, const char (&name)[5], std::uint32_t bytes) {
 // SDL's own verdict, straight from the library.
 bool SdlLoads(const Wav& wav) {
     std::string problem;
-    const platform::SdlFunctions* sdl = platform::LoadSdl(problem);
+    platform::SoundLibraries libraries;
+    const platform::SdlFunctions* sdl = libraries.Sdl(problem);
     if (!sdl) ADD_FAILURE() << problem;
     if (!sdl || wav.empty()) return false;
     SDL_AudioSpec format;
@@ -136,6 +137,7 @@ TEST(PlainWav, PlainOnlyWhereSdlSurelyPlaysAndSdlJudgesTheRest) {
         {"cut inside fmt", cut, false},
         {"empty", Wav(), false},
     };
+    platform::SoundSystem audio;
     for (const WavCase& c : cases) {
         SCOPED_TRACE(c.what);
         const bool sdl = SdlLoads(c.wav);
@@ -144,7 +146,7 @@ TEST(PlainWav, PlainOnlyWhereSdlSurelyPlaysAndSdlJudgesTheRest) {
             EXPECT_TRUE(sdl) << "called plain, but SDL does not play it";
         }
         std::string reason;
-        EXPECT_EQ(platform::IsPlayableWav(c.wav.data(), c.wav.size(), reason), sdl) << reason;
+        EXPECT_EQ(audio.IsPlayableWav(c.wav.data(), c.wav.size(), reason), sdl) << reason;
     }
 }
 

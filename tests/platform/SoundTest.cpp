@@ -35,8 +35,10 @@ void Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseco
 // Each case starts from a closed device on the driver CTest chose (dummy).
 class SoundTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::ShutdownSound(); }
-    void TearDown() override { platform::ShutdownSound(); }
+    void TearDown() override { audio.Shutdown(); }
+
+public:  // for the helpers below
+    platform::SoundSystem audio;
 };
 
 // The device plays 44.1 kHz 16-bit stereo: the bytes an effect of that
@@ -56,21 +58,21 @@ double LoudShare(const std::vector<std::uint8_t>& samples) {
 
 // The sounds are seconds long, so that each is still playing when it is looked at.
 TEST_F(SoundTest, PlayReplaceAndStopOnDummyDevice) {
-    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice()) << "the dummy driver should give a device";
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio)) << "the dummy driver should give a device";
     const auto first = SquareWaveWav(3000);
     const auto second = SquareWaveWav(2000);
-    EXPECT_TRUE(platform::EffectNowPlaying().empty());
-    platform::PlayWavFromMemory(first.data(), first.size());
-    EXPECT_NEAR(platform::EffectNowPlaying().size(), DeviceBytes(3000), DeviceBytes(30));
-    platform::PlayWavFromMemory(second.data(), second.size());
-    EXPECT_NEAR(platform::EffectNowPlaying().size(), DeviceBytes(2000), DeviceBytes(20)) << "not replaced";
-    platform::PlayWavFromMemory(nullptr, 0);
-    EXPECT_TRUE(platform::EffectNowPlaying().empty()) << "not stopped";
-    platform::PlayWavFromMemory(nullptr, 0);
-    EXPECT_TRUE(platform::EffectNowPlaying().empty());
-    platform::PlayWavFromMemory(second.data(), second.size());
+    EXPECT_TRUE(audio.EffectNowPlaying().empty());
+    audio.PlayWavFromMemory(first.data(), first.size());
+    EXPECT_NEAR(audio.EffectNowPlaying().size(), DeviceBytes(3000), DeviceBytes(30));
+    audio.PlayWavFromMemory(second.data(), second.size());
+    EXPECT_NEAR(audio.EffectNowPlaying().size(), DeviceBytes(2000), DeviceBytes(20)) << "not replaced";
+    audio.PlayWavFromMemory(nullptr, 0);
+    EXPECT_TRUE(audio.EffectNowPlaying().empty()) << "not stopped";
+    audio.PlayWavFromMemory(nullptr, 0);
+    EXPECT_TRUE(audio.EffectNowPlaying().empty());
+    audio.PlayWavFromMemory(second.data(), second.size());
     Wait(20);
-    const auto playing = platform::EffectNowPlaying();
+    const auto playing = audio.EffectNowPlaying();
     EXPECT_NEAR(playing.size(), DeviceBytes(2000), DeviceBytes(20));
     EXPECT_GT(LoudShare(playing), 0.8);
 }
@@ -78,31 +80,31 @@ TEST_F(SoundTest, PlayReplaceAndStopOnDummyDevice) {
 // The sound keeps a copy of its own: whatever the caller does with its
 // buffer afterwards, the samples playing stay those of the square wave.
 TEST_F(SoundTest, CallerMayFreeOrOverwriteBufferWhilePlaying) {
-    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
     std::vector<std::uint8_t> playing;
     {
         auto wav = std::make_unique<std::vector<std::uint8_t>>(SquareWaveWav(2000));
-        platform::PlayWavFromMemory(wav->data(), wav->size());
-        playing = platform::EffectNowPlaying();
+        audio.PlayWavFromMemory(wav->data(), wav->size());
+        playing = audio.EffectNowPlaying();
         std::fill(wav->begin(), wav->end(), 0xCD);
     }
     Wait(50);
     EXPECT_GT(LoudShare(playing), 0.8);
-    EXPECT_TRUE(platform::EffectNowPlaying() == playing) << "the sound changed with the caller's freed buffer";
+    EXPECT_TRUE(audio.EffectNowPlaying() == playing) << "the sound changed with the caller's freed buffer";
 
     auto replaced = SquareWaveWav(2500);
-    platform::PlayWavFromMemory(replaced.data(), replaced.size());
-    playing = platform::EffectNowPlaying();
+    audio.PlayWavFromMemory(replaced.data(), replaced.size());
+    playing = audio.EffectNowPlaying();
     replaced.assign(8, 0);
     replaced.shrink_to_fit();
     Wait(50);
     EXPECT_NEAR(playing.size(), DeviceBytes(2500), DeviceBytes(25));
-    EXPECT_TRUE(platform::EffectNowPlaying() == playing) << "the sound changed with the caller's shrunk buffer";
+    EXPECT_TRUE(audio.EffectNowPlaying() == playing) << "the sound changed with the caller's shrunk buffer";
 }
 
 // Data that is no playable WAV stops the sound playing and plays nothing.
 TEST_F(SoundTest, UnplayableDataPlaysNothing) {
-    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
     const auto good = SquareWaveWav(2000);
     std::vector<std::uint8_t> garbage(1000, 0x5A);
     auto truncated = SquareWaveWav(100);
@@ -114,22 +116,22 @@ TEST_F(SoundTest, UnplayableDataPlaysNothing) {
     };
     for (const Bad& bad : {Bad{"garbage", garbage, garbage.size()}, Bad{"truncated", truncated, truncated.size()},
                            Bad{"no bytes", garbage, 0}}) {
-        platform::PlayWavFromMemory(good.data(), good.size());
-        ASSERT_FALSE(platform::EffectNowPlaying().empty());
-        platform::PlayWavFromMemory(bad.data.data(), bad.size);
+        audio.PlayWavFromMemory(good.data(), good.size());
+        ASSERT_FALSE(audio.EffectNowPlaying().empty());
+        audio.PlayWavFromMemory(bad.data.data(), bad.size);
         Wait(20);
-        EXPECT_TRUE(platform::EffectNowPlaying().empty()) << bad.name;
+        EXPECT_TRUE(audio.EffectNowPlaying().empty()) << bad.name;
     }
 }
 
 // A data chunk that claims more bytes than follow plays the ones there.
 TEST_F(SoundTest, AShortDataChunkPlaysWhatIsThere) {
-    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
     auto wrongLength = SquareWaveWav(2000);
     wrongLength[40] = 0xFF;  // the data chunk's length: far more than follow
     wrongLength[43] = 0x7F;
-    platform::PlayWavFromMemory(wrongLength.data(), wrongLength.size());
-    const auto playing = platform::EffectNowPlaying();
+    audio.PlayWavFromMemory(wrongLength.data(), wrongLength.size());
+    const auto playing = audio.EffectNowPlaying();
     EXPECT_NEAR(playing.size(), DeviceBytes(2000), DeviceBytes(20));
     EXPECT_GT(LoudShare(playing), 0.8);
 }
@@ -140,16 +142,16 @@ TEST_F(SoundTest, OpenDeviceLeavesTheStopSignalsAlone) {
     for (int signal : {SIGTERM, SIGINT}) {
         struct sigaction before {};
         sigaction(signal, nullptr, &before);
-        ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
+        ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
         struct sigaction open {};
         sigaction(signal, nullptr, &open);
         EXPECT_EQ(open.sa_handler, before.sa_handler) << "signal " << signal;
-        platform::ShutdownSound();
+        audio.Shutdown();
     }
 }
 
 TEST_F(SoundTest, MusicPlayerWithoutDeviceDoesNothing) {
-    platform::MediaPlayer player;
+    platform::MediaPlayer player(audio);
     player.Play();
     EXPECT_FALSE(player.Playing());
     player.Stop();
@@ -189,7 +191,6 @@ bool AllZero(std::vector<char>::const_iterator from, std::vector<char>::const_it
 class DiskSoundTest : public SoundTest {
 public:
     void SetUp() override {
-        SoundTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
         output_ = dir_.filePath("out.raw").toStdString();
     }
@@ -203,11 +204,11 @@ public:
 
 TEST_F(DiskSoundTest, PlayedWavReachesTheOutput) {
     UseOutput();
-    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
     const auto wav = SquareWaveWav(200);
-    platform::PlayWavFromMemory(wav.data(), wav.size());
+    audio.PlayWavFromMemory(wav.data(), wav.size());
     Wait(300);
-    platform::ShutdownSound();
+    audio.Shutdown();
     const auto output = ReadAll(output_);
     EXPECT_FALSE(AllZero(output.begin(), output.end()));
 }
@@ -216,13 +217,13 @@ TEST_F(DiskSoundTest, PlayedWavReachesTheOutput) {
 // on; the output must have sounded and then fallen silent.
 void ExpectSilentAfter(DiskSoundTest& test, const std::function<void()>& interrupt) {
     test.UseOutput();
-    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(test.audio));
     const auto wav = SquareWaveWav(2000);
-    platform::PlayWavFromMemory(wav.data(), wav.size());
+    test.audio.PlayWavFromMemory(wav.data(), wav.size());
     Wait(150);
     interrupt();
     Wait(350);
-    platform::ShutdownSound();
+    test.audio.Shutdown();
 
     const auto output = ReadAll(test.output_);
     // 16 KiB is about the last 90 ms of 44.1 kHz 16-bit stereo output.
@@ -233,21 +234,21 @@ void ExpectSilentAfter(DiskSoundTest& test, const std::function<void()>& interru
 }
 
 TEST_F(DiskSoundTest, NullStopsTheSound) {
-    ExpectSilentAfter(*this, [] { platform::PlayWavFromMemory(nullptr, 0); });
+    ExpectSilentAfter(*this, [this] { audio.PlayWavFromMemory(nullptr, 0); });
 }
 
 TEST_F(DiskSoundTest, NewSoundReplacesTheOneStillPlaying) {
     const auto shortWav = SquareWaveWav(50);
-    ExpectSilentAfter(*this, [&] { platform::PlayWavFromMemory(shortWav.data(), shortWav.size()); });
+    ExpectSilentAfter(*this, [&] { audio.PlayWavFromMemory(shortWav.data(), shortWav.size()); });
 }
 
 TEST_F(DiskSoundTest, UnplayableDataLeavesTheOutputSilent) {
     UseOutput();
-    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
     const std::vector<std::uint8_t> garbage(2000, 0x5A);
-    platform::PlayWavFromMemory(garbage.data(), garbage.size());
+    audio.PlayWavFromMemory(garbage.data(), garbage.size());
     Wait(200);
-    platform::ShutdownSound();
+    audio.Shutdown();
 
     const auto output = ReadAll(output_);
     ASSERT_FALSE(output.empty()) << "the device wrote nothing at all";
@@ -261,21 +262,21 @@ TEST_F(DiskSoundTest, UnplayableDataLeavesTheOutputSilent) {
 // played on the reopened device.
 TEST_F(DiskSoundTest, DeviceRestsWhenSilentAndWakesForTheNextEffect) {
     UseOutput();
-    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
     const int longMs = platform::DeviceRestAfterMs + 1000;
     const auto longWav = SquareWaveWav(longMs);
-    platform::PlayWavFromMemory(longWav.data(), longWav.size());
+    audio.PlayWavFromMemory(longWav.data(), longWav.size());
     Wait(platform::DeviceRestAfterMs + 500);
-    EXPECT_TRUE(platform::SoundDeviceOpen()) << "closed while the effect still played";
+    EXPECT_TRUE(audio.DeviceOpen()) << "closed while the effect still played";
 
     Wait(500 + platform::DeviceRestAfterMs + 500);
-    EXPECT_FALSE(platform::SoundDeviceOpen()) << "still open after a rest's length of silence";
+    EXPECT_FALSE(audio.DeviceOpen()) << "still open after a rest's length of silence";
 
     const auto wav = SquareWaveWav(200);
-    platform::PlayWavFromMemory(wav.data(), wav.size());
+    audio.PlayWavFromMemory(wav.data(), wav.size());
     Wait(300);
-    EXPECT_TRUE(platform::SoundDeviceOpen());
-    platform::ShutdownSound();
+    EXPECT_TRUE(audio.DeviceOpen());
+    audio.Shutdown();
     const auto output = ReadAll(output_);
     EXPECT_FALSE(AllZero(output.begin(), output.end())) << "the effect that woke the device was not heard";
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Dialogs.h"
+#include "platform/Sound.h"
 #include "tests/sound/SoundFixtures.h"
 #include "tests/support/TestDialogs.h"
 
@@ -134,9 +135,10 @@ protected:
             return platform::ModalResult::OK;
         };
     }
-    void TearDown() override { FreeSounds(sounds_); }
+    void TearDown() override { FreeSounds(audio_, sounds_); }
 
     GameFolder folder_;
+    platform::SoundSystem audio_;
     SoundBuffers sounds_;
     testing_support::DialogStandIn responder_;
     std::vector<std::string> messages_;
@@ -148,7 +150,7 @@ TEST_P(LoadSoundsTest, MessagesAndBuffers) {
     c.arrange(folder_.Path());
     for (const std::string& scheme : c.schemes) {
         messages_.clear();
-        LoadSounds(sounds_, app, scheme);
+        LoadSounds(audio_, sounds_, app, scheme);
     }
 
     ASSERT_EQ(messages_.size(), c.messages.size()) << ::testing::PrintToString(messages_);

@@ -30,21 +30,21 @@ constexpr int TrackLevel = 5000;
 class MusicTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::ShutdownSound();
         soundtest::WriteFile(folder_.Path() / "Music" / "Theme.wav", soundtest::SineWav(TrackLevel, TrackMs));
     }
-    void TearDown() override { platform::ShutdownSound(); }
+    void TearDown() override { audio_.Shutdown(); }
 
     soundtest::GameFolder folder_;
-    platform::MediaPlayer player_;
+    platform::SoundSystem audio_;
+    platform::MediaPlayer player_{audio_};
     TOptionsRec options_;
 };
 
 TEST_F(MusicTest, MusicOnAtStartUpLoopsAndStopAndPlayPauseAndResumeIt) {
-    soundtest::DiskRecorder recorder(folder_.Path());
+    soundtest::DiskRecorder recorder(audio_, folder_.Path());
     options_.MusicEnabled = true;
-    StartSoundAndMusic(player_, folder_.AppDir(), options_);      // opens the device in the background
-    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());  // waits for it
+    StartSoundAndMusic(player_, folder_.AppDir(), options_);            // opens the device in the background
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio_));  // waits for it
     Wait(300);
     player_.Stop();  // the pause
     Wait(300);
@@ -59,9 +59,9 @@ TEST_F(MusicTest, MusicOnAtStartUpLoopsAndStopAndPlayPauseAndResumeIt) {
 
 // No effect plays here: all that sounds is the music.
 TEST_F(MusicTest, MenuSwitchesMusicOnAndOffWithoutAGame) {
-    soundtest::DiskRecorder recorder(folder_.Path());
+    soundtest::DiskRecorder recorder(audio_, folder_.Path());
     StartSoundAndMusic(player_, folder_.AppDir(), options_);
-    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio_));
     Wait(150);
     EXPECT_TRUE(ToggleMusic(options_, player_, folder_.AppDir(), false));
     Wait(300);
@@ -77,25 +77,25 @@ TEST_F(MusicTest, MenuSwitchesMusicOnAndOffWithoutAGame) {
 // Music keeps the device open; stopped, it lets the device rest, and Play
 // wakes the device and the music with it.
 TEST_F(MusicTest, StoppedMusicLetsTheDeviceRestAndPlayWakesIt) {
-    soundtest::DiskRecorder recorder(folder_.Path());
+    soundtest::DiskRecorder recorder(audio_, folder_.Path());
     options_.MusicEnabled = true;
     StartSoundAndMusic(player_, folder_.AppDir(), options_);
-    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice());
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio_));
     Wait(platform::DeviceRestAfterMs + 500);
-    EXPECT_TRUE(platform::SoundDeviceOpen()) << "closed while the music played";
+    EXPECT_TRUE(audio_.DeviceOpen()) << "closed while the music played";
 
     player_.Stop();
     Wait(platform::DeviceRestAfterMs + 500);
-    EXPECT_FALSE(platform::SoundDeviceOpen()) << "stopped music kept the device open";
+    EXPECT_FALSE(audio_.DeviceOpen()) << "stopped music kept the device open";
 
     player_.Play();
     Wait(400);
-    EXPECT_TRUE(platform::SoundDeviceOpen());
+    EXPECT_TRUE(audio_.DeviceOpen());
     EXPECT_GE(soundtest::PeakOfTail(recorder.Finish(), 100), TrackLevel * 9 / 10) << "no music after the rest";
 }
 
 TEST_F(MusicTest, WithoutTrackPlayAndStopDoNothing) {
-    soundtest::DiskRecorder recorder(folder_.Path());
+    soundtest::DiskRecorder recorder(audio_, folder_.Path());
     ASSERT_TRUE(recorder.Open());
     player_.Open(folder_.AppDir() + "Music/Missing.wav");
     player_.Play();
@@ -111,10 +111,10 @@ TEST_F(MusicTest, WithoutDeviceTheGameGoesOnSilently) {
     options_.MusicEnabled = true;
     StartSoundAndMusic(player_, folder_.AppDir(), options_);
     const auto wav = soundtest::SineWav(1000, 50);
-    platform::PlayWavFromMemory(wav.data(), wav.size());
+    audio_.PlayWavFromMemory(wav.data(), wav.size());
     player_.Stop();
     player_.Play();
-    EXPECT_FALSE(kelmaro::testing_support::WaitForSoundDevice());
+    EXPECT_FALSE(kelmaro::testing_support::WaitForSoundDevice(audio_));
     player_.Stop();
     player_.Play();
 }
@@ -123,7 +123,7 @@ TEST_F(MusicTest, WithoutDeviceTheGameGoesOnSilently) {
 // the theme's place plays as well.
 TEST_F(MusicTest, AnOggFileInTheThemesPlacePlays) {
     soundtest::WriteFile(folder_.Path() / "Music" / "Theme.wav", soundtest::SineOgg(TrackLevel, 1000));
-    soundtest::DiskRecorder recorder(folder_.Path());
+    soundtest::DiskRecorder recorder(audio_, folder_.Path());
     ASSERT_TRUE(recorder.Open());
     EXPECT_TRUE(ToggleMusic(options_, player_, folder_.AppDir(), false));
     Wait(400);
@@ -167,7 +167,7 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
     };
     const fs::path track = folder_.Path() / "Music" / "Theme.wav";
     const auto good = soundtest::SineWav(TrackLevel, TrackMs);
-    soundtest::DiskRecorder recorder(folder_.Path());
+    soundtest::DiskRecorder recorder(audio_, folder_.Path());
     ASSERT_TRUE(recorder.Open());
 
     for (const TrackCase& c : cases) {

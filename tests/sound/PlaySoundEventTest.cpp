@@ -29,10 +29,11 @@ protected:
             sounds_[i] = soundtest::SineWav(LevelStep * static_cast<int>(i + 1), 1500);
         ASSERT_TRUE(recorder_.Open());
     }
-    void TearDown() override { FreeSounds(sounds_); }
+    void TearDown() override { FreeSounds(audio_, sounds_); }
 
     soundtest::GameFolder folder_;
-    soundtest::DiskRecorder recorder_{folder_.Path()};
+    platform::SoundSystem audio_;
+    soundtest::DiskRecorder recorder_{audio_, folder_.Path()};
     SoundBuffers sounds_;
     TOptionsRec options_;
 };
@@ -70,7 +71,7 @@ class EventSwitchTest : public PlaySoundEventTest, public ::testing::WithParamIn
 
 TEST_P(EventSwitchTest, OnlyAnEventSwitchedOnReachesTheOutput) {
     GetParam().arrange(options_);
-    PlaySoundEvent(sounds_, GetParam().event, options_);
+    PlaySoundEvent(audio_, sounds_, GetParam().event, options_);
     Wait(150);
     EXPECT_EQ(LevelOf(soundtest::Peak(recorder_.Finish())), GetParam().level);
 }
@@ -81,21 +82,21 @@ INSTANTIATE_TEST_SUITE_P(Events, EventSwitchTest, ::testing::ValuesIn(EventCases
 TEST_F(PlaySoundEventTest, MasterSwitchOffSilencesAllSixUntilSwitchedOnAgain) {
     options_.SoundEnabled = false;
     for (const SoundEvent event : AllSoundEvents) {
-        PlaySoundEvent(sounds_, event, options_);
+        PlaySoundEvent(audio_, sounds_, event, options_);
         Wait(30);
     }
     Wait(50);
     EXPECT_TRUE(ToggleSoundEffects(options_));
-    PlaySoundEvent(sounds_, SoundEvent::Drop, options_);
+    PlaySoundEvent(audio_, sounds_, SoundEvent::Drop, options_);
     Wait(150);
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 3) << "nothing but Drop, after switching on";
 }
 
 TEST_F(PlaySoundEventTest, NewEffectCutsOffTheOneStillPlaying) {
-    PlaySoundEvent(sounds_, SoundEvent::Zap, options_);
+    PlaySoundEvent(audio_, sounds_, SoundEvent::Zap, options_);
     Wait(120);
-    PlaySoundEvent(sounds_, SoundEvent::Clear, options_);
+    PlaySoundEvent(audio_, sounds_, SoundEvent::Clear, options_);
     Wait(150);
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 6) << "Zap and Clear must never sound together";
@@ -104,9 +105,9 @@ TEST_F(PlaySoundEventTest, NewEffectCutsOffTheOneStillPlaying) {
 
 TEST_F(PlaySoundEventTest, EmptyBufferOnlyStopsTheEffectStillPlaying) {
     sounds_[3].clear();  // a scheme without "Zap"
-    PlaySoundEvent(sounds_, SoundEvent::Rotate, options_);
+    PlaySoundEvent(audio_, sounds_, SoundEvent::Rotate, options_);
     Wait(120);
-    PlaySoundEvent(sounds_, SoundEvent::Zap, options_);
+    PlaySoundEvent(audio_, sounds_, SoundEvent::Zap, options_);
     Wait(150);
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 1) << "Rotate should have sounded";
@@ -114,11 +115,11 @@ TEST_F(PlaySoundEventTest, EmptyBufferOnlyStopsTheEffectStillPlaying) {
 }
 
 TEST_F(PlaySoundEventTest, BuffersMayBeReplacedOrFreedWhileTheyPlay) {
-    PlaySoundEvent(sounds_, SoundEvent::Clear, options_);
+    PlaySoundEvent(audio_, sounds_, SoundEvent::Clear, options_);
     Wait(60);
     sounds_[5] = soundtest::SineWav(LevelStep, 10);  // what a new scheme's LoadSounds does
     Wait(60);
-    FreeSounds(sounds_);  // what shutdown does; it also stops the effect
+    FreeSounds(audio_, sounds_);  // what shutdown does; it also stops the effect
     Wait(100);
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 6);

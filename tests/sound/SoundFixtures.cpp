@@ -112,16 +112,19 @@ ScopedEnv::~ScopedEnv() {
         unsetenv(name_);
 }
 
-DiskRecorder::DiskRecorder(const fs::path& folder)
-    : file_((folder / "mixed.raw").string()), driver_("SDL_AUDIODRIVER", "disk"), output_("SDL_DISKAUDIOFILE", file_) {}
+DiskRecorder::DiskRecorder(kelmaro::platform::SoundSystem& audio, const fs::path& folder)
+    : audio_(audio),
+      file_((folder / "mixed.raw").string()),
+      driver_("SDL_AUDIODRIVER", "disk"),
+      output_("SDL_DISKAUDIOFILE", file_) {}
 
 bool DiskRecorder::Open() {
-    platform::ShutdownSound();
-    return kelmaro::testing_support::WaitForSoundDevice();
+    audio_.Shutdown();
+    return kelmaro::testing_support::WaitForSoundDevice(audio_);
 }
 
 std::vector<std::int16_t> DiskRecorder::Finish() {
-    platform::ShutdownSound();
+    audio_.Shutdown();
     std::ifstream in(file_, std::ios::binary);
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::vector<std::int16_t> samples(bytes.size() / 2);

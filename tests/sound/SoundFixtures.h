@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Sound.h"
+
 // Helpers shared by the sound tests: WAV data of a known level, a scratch
 // game folder, and SDL's disk audio driver as a recorder of what was mixed.
 namespace soundtest {
@@ -44,11 +46,12 @@ private:
 // both channels).
 class DiskRecorder {
 public:
-    explicit DiskRecorder(const std::filesystem::path& folder);
+    DiskRecorder(kelmaro::platform::SoundSystem& audio, const std::filesystem::path& folder);
     bool Open();
     std::vector<std::int16_t> Finish();
 
 private:
+    kelmaro::platform::SoundSystem& audio_;
     std::string file_;
     ScopedEnv driver_;
     ScopedEnv output_;

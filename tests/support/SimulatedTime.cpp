@@ -9,9 +9,7 @@
 
 namespace kelmaro::testing_support {
 
-SimulatedTime::SimulatedTime(std::uint32_t startTick) : start_(startTick), now_(startTick) { platform::SetClock(this); }
-
-SimulatedTime::~SimulatedTime() { platform::SetClock(nullptr); }
+SimulatedTime::SimulatedTime(std::uint32_t startTick) : start_(startTick), now_(startTick) {}
 
 void SimulatedTime::WaitForEvents(std::uint32_t timeoutMs) {
     // Events Qt already holds are handled without waiting.

@@ -1,7 +1,8 @@
 #pragma once
 // Simulated time for game tests: the clock jumps straight to the game's next
 // deadline or the next scripted input, so minutes of play take milliseconds
-// and every run is the same.
+// and every run is the same. Hand it to the game as its clock (through the
+// context) in place of the real one.
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -22,9 +23,8 @@ namespace kelmaro::testing_support {
 
 class SimulatedTime : public platform::Clock {
 public:
-    // Installs itself as the program's clock, starting at startTick.
+    // Starts at startTick.
     explicit SimulatedTime(std::uint32_t startTick = 1000);
-    ~SimulatedTime() override;
 
     std::uint32_t TickCount() override { return now_; }
     void WaitForEvents(std::uint32_t timeoutMs) override;

@@ -7,13 +7,13 @@
 
 namespace kelmaro::testing_support {
 
-// Starts opening the device (StartSoundDevice) and waits until it is open or
+// Starts opening the device (StartDevice) and waits until it is open or
 // found missing; false when there is none.
-inline bool WaitForSoundDevice() {
-    platform::StartSoundDevice();
-    while (platform::CurrentSoundDeviceState() == platform::SoundDeviceState::Opening)
+inline bool WaitForSoundDevice(platform::SoundSystem& audio) {
+    audio.StartDevice();
+    while (audio.CurrentDeviceState() == platform::SoundDeviceState::Opening)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return platform::CurrentSoundDeviceState() == platform::SoundDeviceState::Open;
+    return audio.CurrentDeviceState() == platform::SoundDeviceState::Open;
 }
 
 }  // namespace kelmaro::testing_support

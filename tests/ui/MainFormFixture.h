@@ -40,7 +40,8 @@ protected:
     testing_support::ScratchGameFolder folder{KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"};
     testing_support::RecordingShell shell;
     testing_support::ScriptedActivation activation;
-    GameContext context{testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation};
+    testing_support::SimulatedTime time;  // the window's clock: moves only as a test drives it
+    GameContext context{testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation, time};
     testing_support::ScriptedDialogs dialogs;
     std::unique_ptr<TMainForm> form;
 };

@@ -231,7 +231,6 @@ TEST_F(MainFormTest, MenuItemsAsDesigned) {
 }
 
 TEST_F(MainFormTest, ShortcutsOfDisabledItemsDoNothing) {
-    SimulatedTime time;
     QTest::keyClick(form.get(), Qt::Key_P);   // Pause is disabled while no game runs
     QTest::keyClick(form.get(), Qt::Key_F2);  // Arcade mode is disabled
     EXPECT_FALSE(form->MainMenuGamePause->isChecked());
@@ -260,7 +259,6 @@ TEST_F(MainFormTest, ChoosingTheCheckedScaleAgainLeavesThePicture) {
 // Small to Large in the middle of a game: settled cells, the falling block and
 // the preview come back with 27-pixel tiles, and the game goes on.
 TEST_F(MainFormTest, SwitchingScaleMidGameRedrawsEverythingAndTheGameGoesOn) {
-    SimulatedTime time;
     ScriptedDialogs dialogs;
     QImage playfieldAfterSwitch, previewAfterSwitch, expectedPlayfield;
     TBlockRec blockAtSwitch{};
@@ -298,7 +296,6 @@ TEST_F(MainFormTest, SwitchingScaleMidGameRedrawsEverythingAndTheGameGoesOn) {
 }
 
 TEST_F(MainFormTest, AfterAGameOverAScaleChangeShowsTheFieldWithoutBlockAndMovesGameOver) {
-    SimulatedTime time;
     ScriptedDialogs dialogs;
     time.At(100, [&] { Game().Playfield[1][24] = Game().Playfield[2][24] = 3; });
     time.At(500, [&] { form->MainMenuGameEndClick(); });
@@ -327,7 +324,6 @@ TEST_F(MainFormTest, AfterAGameOverAScaleChangeShowsTheFieldWithoutBlockAndMoves
 // In a game, the settings dialog's OK cannot write the file and the player
 // cancels: the window is as it was before the OK, scale, preview and menus.
 TEST_F(MainFormTest, CancelAfterASettingsOkThatCouldNotWritePutsTheWindowBack) {
-    SimulatedTime time;
     QImage fieldBefore, previewBefore, fieldAfter, previewAfter;
     QSize clientInOk, clientAfter;
     bool soundCheckedInOk = true, soundCheckedAfter = false, smallCheckedAfter = false;
@@ -380,7 +376,7 @@ protected:
     }
     void TearDown() override {
         MainFormTest::TearDown();
-        platform::ShutdownSound();
+        context.Audio.Shutdown();
     }
 
 public:  // for the cases' lambdas
@@ -445,17 +441,18 @@ TEST_F(MusicSwitchTest, ChangedInAPauseTheMusicFollowsMuteWhenPaused) {
         if (c.musicBefore != context.Options.MusicEnabled) MenuClick();
         ASSERT_EQ(Playing(), c.musicBefore);
 
-        SimulatedTime time;
+        // Each case goes on from where the clock stands.
+        const std::uint32_t t = time.Elapsed();
         bool inPause = false, checkedInPause = false, inCountdown = false, afterResume = false;
-        time.At(100, [&] { form->MainMenuGamePauseClick(); });
-        time.At(200, [&] {
+        time.At(t + 100, [&] { form->MainMenuGamePauseClick(); });
+        time.At(t + 200, [&] {
             c.change(*this);
             inPause = Playing();
             checkedInPause = Checked();
         });
-        time.At(300, [&] { form->MainMenuGamePauseClick(); });  // the resume counts down 1.5 s
-        time.At(1000, [&] { inCountdown = Playing(); });
-        time.At(2000, [&] {
+        time.At(t + 300, [&] { form->MainMenuGamePauseClick(); });  // the resume counts down 1.5 s
+        time.At(t + 1000, [&] { inCountdown = Playing(); });
+        time.At(t + 2000, [&] {
             afterResume = Playing();
             form->MainMenuGameEndClick();
         });

@@ -83,7 +83,7 @@ protected:
     // shuts down.
     ProgramRun RunProgram(const std::function<void(TMainForm&)>& whileRunning) {
         // Every run is a start of the program, with a context of its own.
-        context.emplace(testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation);
+        context.emplace(testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation, time);
         std::unique_ptr<TMainForm> form = StartUp(*context);
         shown = form.get();
         afterStartUp(*form);
@@ -255,14 +255,14 @@ TEST_F(StartupTest, SoundWaitsForTheFirstGame) {
         loadedAtStart = MixerLoaded();
         time.At(200, [&] {
             const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (!platform::SoundDeviceOpen() && std::chrono::steady_clock::now() < patience)
+            while (!context->Audio.DeviceOpen() && std::chrono::steady_clock::now() < patience)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            openInGame = platform::SoundDeviceOpen();
+            openInGame = context->Audio.DeviceOpen();
             form.close();
         });
         PlayNewGame(form);
     });
-    platform::ShutdownSound();
+    context->Audio.Shutdown();
     EXPECT_FALSE(loadedAtStart);
     EXPECT_TRUE(openInGame) << "the game started without getting the sound ready";
 }

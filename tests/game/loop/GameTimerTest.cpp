@@ -33,14 +33,15 @@ protected:
     testing_support::ScratchGameFolder folder{KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"};
     testing_support::RecordingShell shell;
     testing_support::ScriptedActivation activation;
-    GameContext context{testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation};
+    platform::RealClock clock;
+    GameContext context{testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation, clock};
     std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(GameTimerTest, IsArmedAtTheEndOfTheRowAndForTheStepOfAKey) {
-    const std::uint32_t before = platform::GetTickCount();
+    const std::uint32_t before = clock.TickCount();
     form->MainMenuGameNewClassicModeClick();
-    const std::uint32_t after = platform::GetTickCount();
+    const std::uint32_t after = clock.TickCount();
     ASSERT_TRUE(form->GameDeadline().has_value());
     EXPECT_GE(*form->GameDeadline() - before, 1200u) << "armed for the row's last step, not for every step";
     EXPECT_LE(*form->GameDeadline() - after, 1200u);
@@ -48,7 +49,7 @@ TEST_F(GameTimerTest, IsArmedAtTheEndOfTheRowAndForTheStepOfAKey) {
     form->Session().GameKeyDown(platform::VK_LEFT);
     form->DriveGame();
     ASSERT_TRUE(form->GameDeadline().has_value());
-    EXPECT_LE(*form->GameDeadline() - platform::GetTickCount(), 20u) << "a key acts at the next step";
+    EXPECT_LE(*form->GameDeadline() - clock.TickCount(), 20u) << "a key acts at the next step";
 }
 
 TEST_F(GameTimerTest, TheTimerAloneMovesARunningGame) {

@@ -231,8 +231,8 @@ public:
     ScratchGameFolder folder;
     testing_support::RecordingShell shell;
     testing_support::ScriptedActivation activation;
-    GameContext context{testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation};
     SimulatedTime time;
+    GameContext context{testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation, time};
     ScriptedDialogs dialogs;
     std::unique_ptr<ScriptedForm> form;
     std::vector<std::pair<std::uint32_t, std::string>> sounds;

@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <exception>
 
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 
 namespace kelmaro::platform {
@@ -32,14 +31,6 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         ShowHandlerError(QStringLiteral("Unknown error"));
     }
     return false;
-}
-
-void ProcessMessages(Clock& clock) {
-    clock.DeliverDueInput();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    // An open popup menu holds the game still until it closes.
-    while (QApplication::activePopupWidget())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void RunHandler(const std::function<void()>& handler) {

@@ -5,7 +5,6 @@
 
 namespace kelmaro::platform {
 
-class Clock;
 class Dialogs;
 
 // The application object: catches an exception that leaves an event handler,
@@ -24,11 +23,6 @@ private:
 
 // The dialogs of the running Application.
 Dialogs& ApplicationDialogs();
-
-// Dispatches every waiting event (after the input the clock has due) and
-// returns; re-entrant. While a popup menu of the program is open it goes on
-// dispatching until the menu has closed.
-void ProcessMessages(Clock& clock);
 
 // Runs a handler; an exception that leaves it is shown in a message box (its
 // text and a full stop, captioned with the application title) and the rest

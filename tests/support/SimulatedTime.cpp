@@ -11,19 +11,6 @@ namespace kelmaro::testing_support {
 
 SimulatedTime::SimulatedTime(std::uint32_t startTick) : start_(startTick), now_(startTick) {}
 
-void SimulatedTime::WaitForEvents(std::uint32_t timeoutMs) {
-    // Events Qt already holds are handled without waiting.
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    std::uint32_t elapsedTarget = Elapsed() + timeoutMs;
-    if (!script_.empty() && script_.begin()->first < elapsedTarget)
-        elapsedTarget = std::max(script_.begin()->first, Elapsed());
-    if (elapsedTarget > limit_) {
-        std::fprintf(stderr, "simulated time passed %u ms: the game never ended\n", limit_);
-        std::abort();
-    }
-    now_ = start_ + elapsedTarget;
-}
-
 void SimulatedTime::DeliverDueInput() {
     // Take each action off the script before running it: it may start a
     // nested loop that dispatches again.

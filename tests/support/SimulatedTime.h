@@ -27,8 +27,8 @@ public:
     explicit SimulatedTime(std::uint32_t startTick = 1000);
 
     std::uint32_t TickCount() override { return now_; }
-    void WaitForEvents(std::uint32_t timeoutMs) override;
-    void DeliverDueInput() override;
+    // Runs the scripted actions that are due by now.
+    void DeliverDueInput();
 
     // Runs action inside the loops' dispatch once the clock reaches
     // (start + atMs). Actions at the same time run in the order given.

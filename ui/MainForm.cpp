@@ -79,9 +79,6 @@ TMainForm::TMainForm(GameContext& context) : MediaPlayer1(context.Audio), contex
     BuildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(190, 101);
-    gameTimer_.setSingleShot(true);
-    gameTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&gameTimer_, &QTimer::timeout, this, [this] { platform::RunHandler([this] { DriveGame(); }); });
 }
 
 TMainForm::~TMainForm() {
@@ -323,13 +320,17 @@ void TMainForm::AppDeactivate() {
 void TMainForm::DriveGame() {
     gameDeadline_ = session_.Advance(TickCount());
     if (!gameDeadline_) {
-        gameTimer_.stop();
+        gameTimer_.Stop();
         return;
     }
     // A deadline already due (the next frame of a row removal) still goes
     // through the event loop, which paints the frame before it.
     const auto wait = static_cast<std::int32_t>(*gameDeadline_ - TickCount());
-    gameTimer_.start(std::max(wait, 0));
+    gameTimer_.Start(static_cast<std::uint32_t>(std::max(wait, 0)));
+}
+
+void TMainForm::GameTimerFired() {
+    platform::RunHandler([this] { DriveGame(); });
 }
 
 void TMainForm::WithGameHeld(const std::function<void()>& dialog) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <QMainWindow>
-#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "platform/ImageControl.h"
 #include "platform/ImageList.h"
 #include "platform/Sound.h"
+#include "platform/TickTimer.h"
 #include "ui/BlockGraphics.h"
 #include "ui/GameContext.h"
 #include "ui/OptionsFormHost.h"
@@ -157,12 +157,14 @@ private:
     // Sets the geometry of everything that follows the block scale.
     void PlaceComponents(const MainLayout& layout);
     void SetBlockScale(QAction* item, int scale);
+    void GameTimerFired();
     // Runs a modal dialog of the window's own with the game held.
     void WithGameHeld(const std::function<void()>& dialog);
 
     GameContext& context_;
     GameSession session_{*this, context_.Options};  // the same record the dialog and the menu change
-    QTimer gameTimer_;
+    // Fires at the tick of the session's next deadline.
+    platform::TickTimer gameTimer_{[this] { GameTimerFired(); }};
     std::optional<std::uint32_t> gameDeadline_;
     bool menuOpen_ = false;      // a menu of the menu bar holds the game
     unsigned repaintCount_ = 0;  // counts full repaints of the field

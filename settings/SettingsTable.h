@@ -33,6 +33,9 @@ template <typename... Handlers>
 struct FieldHandlers : Handlers... {
     using Handlers::operator()...;
 };
+// Spelt out for compilers that do not yet deduce it for an aggregate (clang 14).
+template <typename... Handlers>
+FieldHandlers(Handlers...) -> FieldHandlers<Handlers...>;
 
 // The writes that carry a setting.
 enum SettingWrites : unsigned {

@@ -2,6 +2,8 @@
 // toggle, which counts down "3", "2", "1" (half a second each) before the
 // game goes on where it stood. A pause asked for during a countdown lies
 // above it; once that one is over, the countdown below finishes unseen.
+#include <iterator>
+
 #include "game/GameSession.h"
 
 namespace kelmaro {
@@ -9,7 +11,7 @@ namespace kelmaro {
 namespace {
 constexpr std::uint32_t CountdownStepMs = 500;
 constexpr const char* CountdownDigits[] = {"3", "2", "1"};
-constexpr int CountdownLength = 3;
+constexpr int CountdownLength = static_cast<int>(std::size(CountdownDigits));
 }  // namespace
 
 bool GameSession::MusicFollowsPause() const { return options_.MusicEnabled && options_.MusicMute; }

@@ -40,10 +40,6 @@ namespace {
 
 constexpr int DesignScale = SmallBlockScale;
 
-bool IsMenuBlockScale(int scale) {
-    return scale == SmallBlockScale || scale == MediumBlockScale || scale == LargeBlockScale;
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                   Qt::Alignment align) {
     auto* label = new QLabel(caption, parent);
@@ -282,14 +278,9 @@ void TMainForm::FormCreate() {
     MainMenuOptionsMusic->setChecked(context_.Options.MusicEnabled);
     StartSoundAndMusic(MediaPlayer1, context_.Files.AppDir, context_.Options);
     LoadSounds(context_.Options.SoundScheme);
-    // The scale's menu handler builds the pictures and the layout; a scale
-    // that has none gets them here, so that they are built once either way.
-    if (IsMenuBlockScale(context_.Options.BlockScale)) {
-        ApplyBlockScale(context_.Options.BlockScale);
-    } else {
-        GenerateGraphics();
-        RedrawGraphics();
-    }
+    // The scale read is always one of the menu's three; its menu handler
+    // builds the pictures and the layout, once.
+    ApplyBlockScale(context_.Options.BlockScale);
     LoadHighscores(context_.Highscores, context_.Files.HighscoreFile);
 }
 

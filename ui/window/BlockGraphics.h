@@ -3,8 +3,10 @@
 // block on the playfield image and the next block in the preview. Every routine
 // takes the block scale s (pixels per cell) at each call, so a change of scale
 // in the middle of a game simply carries on at the new size.
+#include <QString>
 #include <cstdint>
 
+#include "base/Failure.h"
 #include "game/BlockRecord.h"
 #include "platform/Canvas.h"
 #include "platform/ImageControl.h"
@@ -20,15 +22,21 @@ struct TileSets {
     mutable platform::ImageList MediumBlocks{20, 20};
     mutable platform::ImageList LargeBlocks{27, 27};
 
-    // Whether the art of all three sets is built into the program. A set whose
-    // art is missing or of the wrong size stays empty (and draws nothing).
-    [[nodiscard]] bool Load();
+    // Checks that the art of all three sets is there: a strip of seven tiles
+    // side by side for each scale ("tiles15.png" and so on) in folder, which
+    // is the art built into the program unless a test names another. Only each
+    // picture's size is read here. The first strip that is missing,
+    // unreadable or of the wrong size fails ("Failed to load <path>" and
+    // why). A set whose art is wrong stays empty and draws nothing.
+    Result<void> Load(const QString& folder = QStringLiteral(":/tiles/"));
 
     // The set for a block scale of 15, 20 or 27, decoded on first use; nullptr
-    // for any other scale.
+    // for any other scale. Art that fails to decode then is written to the
+    // standard error, as a box would interrupt the game that draws it.
     const platform::ImageList* ForScale(int scale) const;
 
 private:
+    QString folder_ = QStringLiteral(":/tiles/");
     mutable bool decoded_[3] = {false, false, false};
 };
 

@@ -444,7 +444,7 @@ TEST_F(EndRequestOverADialogTest, TheNamePromptClosesAndStoresNothing) {
 
 // A settings file that cannot be written at exit (here a folder stands in
 // its place, which stops even an administrator): the error box names the
-// file, and the program still ends normally.
+// file and the reason, and the program still ends normally.
 TEST_F(StartupTest, ASettingsFileThatCannotBeWrittenAtExitIsReportedAndTheProgramEnds) {
     std::filesystem::create_directory(folder.Path() / "Kelmaro.ini");
     bool windowGone = false;
@@ -453,7 +453,7 @@ TEST_F(StartupTest, ASettingsFileThatCannotBeWrittenAtExitIsReportedAndTheProgra
 
     const QString fullPath = QString::fromStdString((folder.Path() / "Kelmaro.ini").string());
     ASSERT_EQ(dialogs.messages.size(), 2);  // the highscore reset at start, then the write
-    EXPECT_EQ(dialogs.messages[1], "Unable to write to " + fullPath + ".");
+    EXPECT_EQ(dialogs.messages[1], "Unable to write to " + fullPath + ": Is a directory.");
     EXPECT_TRUE(windowGone);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "Kelmaro.ini"));

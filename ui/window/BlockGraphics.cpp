@@ -30,28 +30,28 @@ QString WrongSize(QSize size, int edge) {
         .arg(edge);
 }
 
-// Reads no more of the strip than its size.
-Result<void> CheckTileStrip(const QString& path, int edge) {
+// The strip at path, checked to be seven tiles of edge pixels side by side:
+// decoded whole, or (sizeOnly) read only as far as its size, giving a null
+// picture.
+Result<QImage> ReadTileStrip(const QString& path, int edge, bool sizeOnly) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return StripFailure(path, file.errorString());
     QImageReader reader(&file);
-    const QSize size = reader.size();
-    if (!size.isValid()) return StripFailure(path, reader.errorString());
+    const QImage strip = sizeOnly ? QImage() : reader.read();
+    const QSize size = sizeOnly ? reader.size() : strip.size();
+    if (sizeOnly ? !size.isValid() : strip.isNull()) return StripFailure(path, reader.errorString());
     if (const QString wrong = WrongSize(size, edge); !wrong.isEmpty()) return StripFailure(path, wrong);
-    return {};
+    return strip;
 }
 
-// Cuts a strip of seven tiles, side by side, into the list. Leaves the list
-// empty when the strip cannot be decoded or has the wrong size.
+// Cuts the strip into the list. Leaves the list empty when the strip cannot
+// be decoded or has the wrong size.
 void LoadTileStrip(platform::ImageList& set, const QString& path) {
     set.Clear();
-    QImageReader reader(path);
-    const QImage strip = reader.read();
     const int edge = set.Width();
-    if (strip.isNull()) return WriteToStandardError(StripFailure(path, reader.errorString()));
-    if (const QString wrong = WrongSize(strip.size(), edge); !wrong.isEmpty())
-        return WriteToStandardError(StripFailure(path, wrong));
-    for (int tile = 0; tile < ShapeCount; ++tile) set.AddMasked(strip.copy(tile * edge, 0, edge, edge));
+    const Result<QImage> strip = ReadTileStrip(path, edge, false);
+    if (!strip) return WriteToStandardError(strip.Error());
+    for (int tile = 0; tile < ShapeCount; ++tile) set.AddMasked(strip->copy(tile * edge, 0, edge, edge));
 }
 
 bool IsShape(int shape) { return shape >= 1 && shape <= ShapeCount; }
@@ -61,7 +61,8 @@ bool IsShape(int shape) { return shape >= 1 && shape <= ShapeCount; }
 Result<void> TileSets::Load(const QString& folder) {
     folder_ = folder;
     for (int scale : TileScales)
-        if (const Result<void> strip = CheckTileStrip(TileStripPath(folder_, scale), scale); !strip) return strip;
+        if (const Result<QImage> strip = ReadTileStrip(TileStripPath(folder_, scale), scale, true); !strip)
+            return strip.Error();
     return {};
 }
 

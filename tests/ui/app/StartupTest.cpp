@@ -459,5 +459,21 @@ TEST_F(StartupTest, ASettingsFileThatCannotBeWrittenAtExitIsReportedAndTheProgra
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "Kelmaro.ini"));
 }
 
+// Once a signal has ended the program, nobody is there to answer a box: the
+// exit's write error goes to the standard error instead, the same text with
+// its reason.
+TEST_F(StartupTest, AfterASignalTheExitsWriteErrorGoesToTheStandardErrorWithItsReason) {
+    std::filesystem::create_directory(folder.Path() / "Kelmaro.ini");
+    afterStartUp = [](TMainForm&) { testing_support::TheTestDialogs().Use(nullptr); };  // boxes show for real
+    ::testing::internal::CaptureStderr();
+    const ProgramRun run = RunProgram([](TMainForm&) { std::raise(SIGTERM); });
+    const std::string written = ::testing::internal::GetCapturedStderr();
+
+    const std::string fullPath = (folder.Path() / "Kelmaro.ini").string();
+    EXPECT_NE(written.find("kelmaro: Unable to write to " + fullPath + ": Is a directory.\n"), std::string::npos)
+        << written;
+    EXPECT_EQ(run.exitCode, 0);
+}
+
 }  // namespace
 }  // namespace kelmaro

@@ -17,6 +17,11 @@
 // file and the order in which the dialog fills its controls. The defaults are
 // those of TOptionsRec. The window position is no setting: it stays with the
 // exit write.
+//
+// A new setting is its field in TOptionsRec, its entry below and its control
+// on its page of the settings dialog (ui/dialogs/OptionsForm.cpp), named as
+// the entry names it. A new kind of action is also a value of SettingAction,
+// a method of OptionsFormHost and its case in TOptionsForm::ApplyChanges.
 namespace kelmaro {
 
 // The block scale: written as an integer; a value read that is not one of the

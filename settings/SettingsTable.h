@@ -164,9 +164,10 @@ constexpr bool ControlFitsField(const SettingEntry& setting) {
     const SettingField& field = setting.Field;
     if (std::holds_alternative<CheckBoxControl>(setting.Control))
         return std::holds_alternative<bool TOptionsRec::*>(field);
-    if (const auto* group = std::get_if<RadioGroupControl>(&setting.Control))
-        return !group->Buttons.empty() && (std::holds_alternative<std::uint8_t TOptionsRec::*>(field) ||
-                                           std::holds_alternative<BlockScaleField>(field));
+    if (std::holds_alternative<RadioGroupControl>(setting.Control))
+        return !std::get<RadioGroupControl>(setting.Control).Buttons.empty() &&
+               (std::holds_alternative<std::uint8_t TOptionsRec::*>(field) ||
+                std::holds_alternative<BlockScaleField>(field));
     return std::holds_alternative<std::string TOptionsRec::*>(field);
 }
 static_assert(std::all_of(SettingsTable.begin(), SettingsTable.end(), ControlFitsField),

@@ -122,7 +122,7 @@ inline constexpr RadioChoice BlockScaleButtons[] = {
     {"RaBtnBlockScaleLarge", LargeBlockScale},
 };
 
-inline constexpr std::array<SettingEntry, 16> SettingsTable = {{
+inline constexpr auto SettingsTable = std::to_array<SettingEntry>({
     {"Controls", "BlockRotation", &TOptionsRec::BlockRotation, DialogWrite, RadioGroupControl{BlockRotationButtons}},
     {"General", "NextBlock", &TOptionsRec::NextBlock, DialogWrite, CheckBoxControl{"ChBoxNextBlock"},
      SettingAction::NextBlockPreview},
@@ -146,7 +146,7 @@ inline constexpr std::array<SettingEntry, 16> SettingsTable = {{
      SettingAction::MusicSwitches},
     {"Sound", "MusicMute", &TOptionsRec::MusicMute, DialogWrite, CheckBoxControl{"ChBoxMusicMute"},
      SettingAction::MusicSwitches},
-}};
+});
 
 // Whether two option records hold different values of a setting (texts
 // compared exactly, letter case counting).

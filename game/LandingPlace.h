@@ -18,8 +18,9 @@ TBlockRec LandingPlace(const TPlayfield& field, const TBlockRec& block);
 // cannot fall, so the preview is gone once the block rests.
 BlockCells LandingCells(const TPlayfield& field, const TBlockRec& block);
 
-// What to repaint when the preview moves from the cells `before` (shown until
-// now) to the cells `after` (to show from now on).
+// What to repaint when the preview moves from the cells `before` (what
+// LandingCells gave last time, shown until now) to the cells `after`
+// (LandingCells for the block as it stands now).
 struct LandingRedraw {
     BlockCells Clear;  // paint black: shown before, not after, and neither block nor settled now
     BlockCells Draw;   // paint the preview: to show after and not shown before
@@ -27,7 +28,10 @@ struct LandingRedraw {
 
 // Only the cells that change. Cells under the falling block (the block's own
 // picture stands there) and settled cells are never in either list, whatever
-// `before` and `after` hold. Call it after the block's own erase and draw.
+// `before` and `after` hold. Call it once after every draw of the falling
+// block (each spawn, move, turn and fall), since the block's erase blackens
+// only its own old cells; when the block is placed, or the picture is redrawn
+// whole, start again from no cells.
 LandingRedraw LandingRedrawFor(const BlockCells& before, const BlockCells& after, const TBlockRec& block,
                                const TPlayfield& field);
 

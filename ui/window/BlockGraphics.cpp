@@ -14,7 +14,9 @@ namespace {
 
 constexpr int TileScales[3] = {SmallBlockScale, MediumBlockScale, LargeBlockScale};
 
-QString TileStripPath(const QString& folder, int scale) { return folder + QStringLiteral("tiles%1.png").arg(scale); }
+QString TileStripPath(const QString& folder, tilegen::TileLook look, int scale) {
+    return folder + QStringLiteral("%1%2.png").arg(QLatin1String(tilegen::TileLookStem(look))).arg(scale);
+}
 
 Failure StripFailure(const QString& path, const QString& reason) {
     return Failure{"Failed to load " + path.toStdString(), reason.toStdString()};
@@ -60,10 +62,18 @@ bool IsShape(int shape) { return shape >= 1 && shape <= ShapeCount; }
 
 Result<void> TileSets::Load(const QString& folder) {
     folder_ = folder;
-    for (int scale : TileScales)
-        if (const Result<QImage> strip = ReadTileStrip(TileStripPath(folder_, scale), scale, true); !strip)
-            return strip.Error();
+    for (tilegen::TileLook look : tilegen::TileLooks)
+        for (int scale : TileScales)
+            if (const Result<QImage> strip = ReadTileStrip(TileStripPath(folder_, look, scale), scale, true); !strip)
+                return strip.Error();
     return {};
+}
+
+void TileSets::SetLook(tilegen::TileLook look) {
+    if (look == look_) return;
+    look_ = look;
+    for (platform::ImageList* set : {&SmallBlocks, &MediumBlocks, &LargeBlocks}) set->Clear();
+    std::fill(std::begin(decoded_), std::end(decoded_), false);
 }
 
 const platform::ImageList* TileSets::ForScale(int scale) const {
@@ -72,7 +82,7 @@ const platform::ImageList* TileSets::ForScale(int scale) const {
         if (TileScales[i] != scale) continue;
         if (!decoded_[i]) {
             decoded_[i] = true;  // art that fails to load is reported once and stays empty
-            LoadTileStrip(*sets[i], TileStripPath(folder_, scale));
+            LoadTileStrip(*sets[i], TileStripPath(folder_, look_, scale));
         }
         return sets[i];
     }

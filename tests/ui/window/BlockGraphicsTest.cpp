@@ -12,6 +12,7 @@
 #include "game/BlockShapes.h"
 #include "tests/support/CannotRun.h"
 #include "tests/support/ReadOnlyPlaces.h"
+#include "tools/tilegen/TilePainter.h"
 
 namespace kelmaro {
 namespace {
@@ -163,16 +164,49 @@ TEST(TileSetsTest, DecodesOnlyTheSetsAskedFor) {
     EXPECT_EQ(tiles.SmallBlocks.Count() + tiles.LargeBlocks.Count(), 0);
 }
 
+// The colour-blind look loads its own art at every scale, the tiles its
+// painter paints; the classic look comes back as it was, also for a set that
+// was decoded before the change.
+TEST(TileSetsTest, AChosenLookLoadsItsOwnArtForEveryScaleAndTheBlockPictures) {
+    TileSets tiles;
+    ASSERT_TRUE(tiles.Load());
+    EXPECT_EQ(tiles.Look(), tilegen::TileLook::Classic);
+    ASSERT_EQ(tiles.ForScale(20)->Count(), 7);
+    for (tilegen::TileLook look : {tilegen::TileLook::ColourBlind, tilegen::TileLook::Classic}) {
+        tiles.SetLook(look);
+        EXPECT_EQ(tiles.Look(), look);
+        for (int scale : {15, 20, 27}) {
+            ASSERT_EQ(tiles.ForScale(scale)->Count(), 7);
+            for (int tile = 0; tile < 7; ++tile)
+                EXPECT_TRUE(
+                    SquareShowsTile(tiles.ForScale(scale)->Picture(tile), 0, 0, tilegen::PaintTile(look, tile, scale)))
+                    << tilegen::TileLookStem(look) << " tile " << tile << " at " << scale;
+        }
+    }
+
+    tiles.SetLook(tilegen::TileLook::ColourBlind);
+    platform::ImageList blockGfx(60, 60);
+    GenerateGraphics(blockGfx, tiles, 20);
+    // Shape 3 in rotation 1 has its first solid cell in box row 1, column 2.
+    EXPECT_TRUE(SquareShowsTile(blockGfx.Picture(BlockPictureIndex(3, 1)), 20, 0,
+                                tilegen::PaintTile(tilegen::TileLook::ColourBlind, 2, 20)));
+}
+
 // A scratch folder holding a copy of the program's tile art, which the tests
 // below spoil; the program's own is built in.
 struct ArtFolder {
     ArtFolder() {
-        for (int scale : {15, 20, 27}) {
-            QFile::copy(QStringLiteral(":/tiles/tiles%1.png").arg(scale), Strip(scale));
-            QFile::setPermissions(Strip(scale), QFile::ReadOwner | QFile::WriteOwner);
-        }
+        for (tilegen::TileLook look : tilegen::TileLooks)
+            for (int scale : {15, 20, 27}) {
+                QFile::copy(":/tiles/" + Name(look, scale), dir.filePath(Name(look, scale)));
+                QFile::setPermissions(dir.filePath(Name(look, scale)), QFile::ReadOwner | QFile::WriteOwner);
+            }
     }
-    QString Strip(int scale) const { return dir.filePath(QStringLiteral("tiles%1.png").arg(scale)); }
+    static QString Name(tilegen::TileLook look, int scale) {
+        return QStringLiteral("%1%2.png").arg(QLatin1String(tilegen::TileLookStem(look))).arg(scale);
+    }
+    // The classic look's strip.
+    QString Strip(int scale) const { return dir.filePath(Name(tilegen::TileLook::Classic, scale)); }
     QString Path() const { return dir.path() + "/"; }
 
     QTemporaryDir dir;

@@ -1,29 +1,48 @@
 #include "bench/ThreadCensus.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <pthread.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <cstdlib>
 
 namespace bench {
 namespace {
 
 constexpr auto ReadEvery = std::chrono::milliseconds(250);
+constexpr const char* CensusThreadName = "bench-census";
 
-std::string FirstLine(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::string line;
-    std::getline(in, line);
-    return line;
+// A small /proc file whole, read with one call: the census reads some twenty
+// of them four times a second and should cost little beside what it counts.
+std::string ReadSmallFile(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    char buffer[4096];
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    close(fd);
+    return got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : std::string();
 }
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 // The number after key in a /proc status file ("voluntary_ctxt_switches:\t12").
 long StatusValue(const std::string& status, const std::string& key) {
     const auto at = status.find(key);
-    return at == std::string::npos ? 0 : std::stol(status.substr(at + key.size()));
+    return at == std::string::npos ? 0 : std::strtol(status.c_str() + at + key.size(), nullptr, 10);
+}
+
+// The ids of the process's threads.
+std::vector<pid_t> ThreadIds(pid_t pid) {
+    std::vector<pid_t> tids;
+    DIR* tasks = opendir(("/proc/" + std::to_string(pid) + "/task").c_str());
+    if (!tasks) return tids;
+    while (const dirent* entry = readdir(tasks))
+        if (entry->d_name[0] != '.') tids.push_back(static_cast<pid_t>(std::strtol(entry->d_name, nullptr, 10)));
+    closedir(tasks);
+    return tids;
 }
 
 // What the threads of one kind are there for, by the names they give themselves.
@@ -74,12 +93,7 @@ void ThreadCensus::Stop() {
 }
 
 void ThreadCensus::Run() {
-    pthread_setname_np(pthread_self(), "bench-census");
-    {
-        std::lock_guard lock(mutex_);
-        ownTid_ = static_cast<pid_t>(gettid());
-        threads_.erase(ownTid_);
-    }
+    pthread_setname_np(pthread_self(), CensusThreadName);
     auto next = std::chrono::steady_clock::now() + ReadEvery;
     for (;;) {
         {
@@ -99,26 +113,26 @@ void ThreadCensus::Run() {
 }
 
 void ThreadCensus::ReadAll(bool atStart) {
-    namespace fs = std::filesystem;
     const double now = SecondsSinceStart();
-    std::error_code ignored;
     std::vector<std::pair<pid_t, Reading>> readings;
-    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid_) + "/task", ignored)) {
-        const pid_t tid = static_cast<pid_t>(std::stol(task.path().filename().string()));
+    const std::string process = "/proc/" + std::to_string(pid_) + "/task/";
+    for (const pid_t tid : ThreadIds(pid_)) {
+        const std::string task = process + std::to_string(tid) + "/";
         Reading r;
-        r.name = FirstLine(task.path() / "comm");
-        std::ifstream schedstat(task.path() / "schedstat");
-        if (!(schedstat >> r.runNs)) continue;  // ended meanwhile
-        std::ifstream statusFile(task.path() / "status");
-        const std::string status((std::istreambuf_iterator<char>(statusFile)), std::istreambuf_iterator<char>());
-        r.voluntary = StatusValue(status, "voluntary_ctxt_switches:");
+        r.name = FirstLine(ReadSmallFile(task + "comm"));
+        // Another census's thread is no part of what is counted.
+        if (r.name == CensusThreadName) continue;
+        const std::string schedstat = ReadSmallFile(task + "schedstat");
+        if (schedstat.empty()) continue;  // ended meanwhile
+        r.runNs = std::strtod(schedstat.c_str(), nullptr);
+        const std::string status = ReadSmallFile(task + "status");
+        r.voluntary = StatusValue(status, "\nvoluntary_ctxt_switches:");
         r.involuntary = StatusValue(status, "nonvoluntary_ctxt_switches:");
-        r.wchan = FirstLine(task.path() / "wchan");
+        r.wchan = FirstLine(ReadSmallFile(task + "wchan"));
         readings.emplace_back(tid, std::move(r));
     }
     std::lock_guard lock(mutex_);
     for (auto& [tid, r] : readings) {
-        if (tid == ownTid_) continue;
         auto [it, born] = threads_.try_emplace(tid);
         Tracked& t = it->second;
         if (born) {
@@ -203,6 +217,7 @@ void ThreadCensus::Print(std::FILE* out, const char* indent) const {
     std::fprintf(out,
                  "%sper thread over %.2f s (scheduler run time, read every %lld ms): all threads %.4f%% of one core\n",
                  indent, wall, static_cast<long long>(ReadEvery.count()), PercentOfOneCore());
+    if (OwnCpuMs() > 0) std::fprintf(out, "%s  (the census's own readings, left out: %.2f ms)\n", indent, OwnCpuMs());
     std::fprintf(out, "%s  %-34s %9s %9s %8s %8s %8s  %s\n", indent, "thread", "run ms", "% core", "wake/s", "invol/s",
                  "alive s", "sleeps in (share of readings)");
     for (const Role& r : Roles()) {

@@ -25,8 +25,9 @@ namespace bench {
 // timer descriptor; "futex_wait_queue" another thread; "hrtimer_nanosleep"
 // its own sleep running out.
 //
-// It may watch its own process (getpid()): its own thread is then left out,
-// and OwnCpuMs says how much it used, for figures taken with getrusage.
+// It may watch its own process (getpid()): the threads of every census are
+// left out, and OwnCpuMs says how much this one used, for figures taken with
+// getrusage.
 class ThreadCensus {
 public:
     explicit ThreadCensus(pid_t pid);
@@ -89,7 +90,6 @@ private:
     const pid_t pid_;
     const std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point end_;
-    pid_t ownTid_ = 0;
     double ownCpuMs_ = 0;
     mutable std::mutex mutex_;
     std::condition_variable wake_;  // Stop asks for the last reading

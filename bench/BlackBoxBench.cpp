@@ -13,6 +13,11 @@
 // playing with no game (20 s; music on in the settings file), "idle" the
 // window alone with no game and no music (20 s). --seconds sets the length
 // of every mode; --program measures another build's program file.
+// --strace=FILE attaches strace -f -tt to the program for the measured time
+// and writes what every thread did to FILE.MODE, to see what wakes each
+// thread (the figures are then strace's, not the program's).
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +39,8 @@
 #include "bench/WindowWatcher.h"
 #include "kelmaro/Version.h"
 #include "tests/support/ScratchGameFolder.h"
+
+extern char** environ;
 
 namespace {
 
@@ -126,6 +133,17 @@ bool HasAudioThread(pid_t pid) {
     return false;
 }
 
+// strace attached to every thread of the process, writing to file.
+pid_t StartTracing(pid_t pid, const std::string& file) {
+    std::string pidText = std::to_string(pid), output = file;
+    char strace[] = "strace", follow[] = "-f", times[] = "-tt", attach[] = "-p", out[] = "-o";
+    char* argv[] = {strace, follow, times, out, output.data(), attach, pidText.data(), nullptr};
+    pid_t tracer = -1;
+    if (posix_spawnp(&tracer, "strace", nullptr, nullptr, argv, environ) != 0) return -1;
+    std::this_thread::sleep_for(500ms);  // attached to every thread
+    return tracer;
+}
+
 std::string SettingsFor(const Mode& mode) {
     // No automatic pause: without a window manager nothing takes the focus
     // away, but a stray focus change must not pause the game.
@@ -136,7 +154,8 @@ std::string SettingsFor(const Mode& mode) {
 
 // Runs the program in one mode and prints its figures; false when the
 // situation could not be set up.
-bool Measure(bench::WindowWatcher& watcher, const std::string& program, const Mode& mode, double seconds) {
+bool Measure(bench::WindowWatcher& watcher, const std::string& program, const Mode& mode, double seconds,
+             const std::string& trace) {
     kelmaro::testing_support::ScratchGameFolder folder(KELMARO_GAME_FOLDER, SettingsFor(mode));
     bench::WriteUnreachableHighscores(folder.AppDir());
     const std::filesystem::path copy = folder.Path() / "kelmaro";
@@ -176,9 +195,14 @@ bool Measure(bench::WindowWatcher& watcher, const std::string& program, const Mo
 
     if (ready) {
         bench::MachineLoad load;
+        const pid_t tracer = trace.empty() ? -1 : StartTracing(pid, trace + "." + mode.name);
         bench::ThreadCensus census(pid);
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
         census.Stop();
+        if (tracer > 0) {
+            kill(tracer, SIGINT);
+            waitpid(tracer, nullptr, 0);
+        }
         const double percent = census.PercentOfOneCore();
         std::printf("  whole program: %.4f%% of one core over %.1f s", percent, census.WallSeconds());
         if (mode.targetPercent > 0)
@@ -208,6 +232,7 @@ int main(int argc, char** argv) {
     std::string program = OptionText(argc, argv, "program");
     if (program.empty()) program = KELMARO_PROGRAM;
     const double seconds = bench::OptionValue(argc, argv, "seconds", 0);
+    const std::string trace = OptionText(argc, argv, "strace");
 
     bench::WindowWatcher watcher;
     if (!watcher.Problem().empty()) {
@@ -219,6 +244,6 @@ int main(int argc, char** argv) {
     bool allRan = true;
     for (const Mode& mode : Modes)
         if (only.empty() || only == mode.name)
-            allRan = Measure(watcher, program, mode, seconds > 0 ? seconds : mode.seconds) && allRan;
+            allRan = Measure(watcher, program, mode, seconds > 0 ? seconds : mode.seconds, trace) && allRan;
     return allRan ? 0 : 1;
 }

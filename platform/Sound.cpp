@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/PlainWav.h"
+#include "platform/RuntimeLibrary.h"
 #include "platform/SoundLibrary.h"
 
 namespace kelmaro::platform {
@@ -94,13 +95,17 @@ bool OpenDevice(State& sound) {
     // SDL would otherwise take over SIGINT and SIGTERM while the device is
     // open and turn them into events that nobody reads: the game would no
     // longer end when the system asks it to.
-    sound.sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (sound.sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "Kelmaro: no sound: the audio system did not start (%s)\n", sound.sdl->GetError());
-        return false;
+    {
+        std::lock_guard subsystems(SdlSubsystemLock());
+        sound.sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (sound.sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            std::fprintf(stderr, "Kelmaro: no sound: the audio system did not start (%s)\n", sound.sdl->GetError());
+            return false;
+        }
     }
     if (sound.mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, DeviceBufferFrames) != 0) {
         std::fprintf(stderr, "Kelmaro: no sound: the audio device could not be opened (%s)\n", sound.sdl->GetError());
+        std::lock_guard subsystems(SdlSubsystemLock());
         sound.sdl->QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -196,6 +201,7 @@ void CloseDeviceLocked(State& sound) {
     }
     sound.mixer->CloseAudio();
     sound.mixer->Quit();
+    std::lock_guard subsystems(SdlSubsystemLock());
     sound.sdl->QuitSubSystem(SDL_INIT_AUDIO);
     sound.state = SoundDeviceState::Closed;
 }

@@ -1,37 +1,15 @@
 #include "platform/SoundLibrary.h"
 
-#include <dlfcn.h>
 #include <mutex>
+
+#include "platform/RuntimeLibrary.h"
 
 namespace kelmaro::platform {
 
 namespace {
 
-// The run-time names of the libraries the SDL2 development packages link against.
-constexpr const char* SdlLibraryName = "libSDL2-2.0.so.0";
+// The run-time name of the library the SDL2_mixer development package links against.
 constexpr const char* MixerLibraryName = "libSDL2_mixer-2.0.so.0";
-
-// Finds each function by name; the first one missing stops the search.
-class Resolver {
-public:
-    explicit Resolver(const char* library) : library_(library) {
-        // Local symbols: the game's own names never mix with the library's.
-        handle_ = dlopen(library, RTLD_NOW | RTLD_LOCAL);
-        if (!handle_) problem_ = "the library " + std::string(library) + " could not be loaded: " + dlerror();
-    }
-    template <typename Function>
-    void operator()(Function& function, const char* name) {
-        if (!problem_.empty()) return;
-        function = reinterpret_cast<Function>(dlsym(handle_, name));
-        if (!function) problem_ = std::string(library_) + " has no function " + name;
-    }
-    const std::string& Problem() const { return problem_; }
-
-private:
-    const char* library_;
-    void* handle_ = nullptr;
-    std::string problem_;
-};
 
 template <typename Functions>
 const Functions* Result(bool ok, const Functions& functions, const std::string& why, std::string& problem) {
@@ -45,7 +23,7 @@ const Functions* Result(bool ok, const Functions& functions, const std::string& 
 const SdlFunctions* SoundLibraries::Sdl(std::string& problem) {
     Loaded<SdlFunctions>& sdl = sdl_;
     std::call_once(sdl.once, [&sdl] {
-        Resolver find(SdlLibraryName);
+        RuntimeLibrary find(SdlLibraryName);
         SdlFunctions& f = sdl.functions;
         find(f.SetHint, "SDL_SetHint");
         find(f.GetError, "SDL_GetError");
@@ -66,7 +44,7 @@ const MixerFunctions* SoundLibraries::Mixer(std::string& problem) {
     if (!Sdl(problem)) return nullptr;
     Loaded<MixerFunctions>& mixer = mixer_;
     std::call_once(mixer.once, [&mixer] {
-        Resolver find(MixerLibraryName);
+        RuntimeLibrary find(MixerLibraryName);
         MixerFunctions& f = mixer.functions;
         find(f.OpenAudio, "Mix_OpenAudio");
         find(f.CloseAudio, "Mix_CloseAudio");

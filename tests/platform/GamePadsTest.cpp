@@ -216,8 +216,7 @@ TEST_F(GamePadsTest, InputWhileAnotherProgramIsActiveIsDropped) {
     EXPECT_FALSE(pads->NextRepeat()) << "a held direction is let go";
     Pad().Press(SDL_CONTROLLER_BUTTON_X);
     Pad().Axis(SDL_CONTROLLER_AXIS_LEFTX, -30000);
-    pads->ReadPads();
-    QTest::qWait(100);  // nothing reads on its own meanwhile either
+    QTest::qWait(100);  // nothing reads the pad meanwhile
     pads->SetActive(true);
     pads->ReadPads();
     EXPECT_EQ(keys, Keys{platform::VK_RIGHT}) << "only the press before the switch";

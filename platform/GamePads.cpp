@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +23,13 @@ namespace {
 // rights, its entry in the device database that SDL listens to) a little
 // after the node appears.
 constexpr std::array<int, 5> SettleAfterMs{0, 100, 300, 1000, 3000};
+
+// A pad without a node of its own is read once per frame while it is in
+// use, and after this long with no news and no repeat going only every
+// IdleReadMs: each read wakes the program, and 60 wake-ups a second would
+// cost more than the whole game.
+constexpr std::uint32_t InUseForMs = 3000;
+constexpr int IdleReadMs = 100;
 
 // A repeat control per pad: its buttons by their number, the stick after them.
 constexpr std::uint32_t StickControl = 7;
@@ -216,9 +224,13 @@ void GamePads::ReadPads() {
         for (int i = 0; i < count && controllersUp_; ++i) Handle(events[static_cast<std::size_t>(i)], active_);
     }
     reading_ = false;
+    PlanReading();
 }
 
 void GamePads::Handle(const SDL_Event& event, bool actOnInput) {
+    if (event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP ||
+        event.type == SDL_CONTROLLERAXISMOTION)
+        lastNews_ = clock_.TickCount();
     switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED: Open(event.cdevice.which); break;
     case SDL_JOYDEVICEADDED:
@@ -315,10 +327,13 @@ void GamePads::PlanReading() {
     for (const auto& [instance, pad] : pads_) everyPadHasNode = everyPadHasNode && pad->news;
     const bool byFrame = reading && !everyPadHasNode;
     const bool byNews = reading && everyPadHasNode && !newsPause_.isActive();
+    const bool inUse = repeat_.NextRepeat() || clock_.TickCount() - lastNews_ < InUseForMs;
+    const int frame = static_cast<int>(ReadIntervalMs());
+    const int interval = inUse ? frame : std::max(IdleReadMs, frame);
     if (!byFrame)
         frameTimer_.stop();
-    else if (!frameTimer_.isActive())
-        frameTimer_.start(static_cast<int>(ReadIntervalMs()));
+    else if (!frameTimer_.isActive() || frameTimer_.interval() != interval)
+        frameTimer_.start(interval);
     for (auto& [instance, pad] : pads_)
         if (pad->news) pad->news->setEnabled(byNews);
 }

@@ -32,9 +32,12 @@ union SDL_Event;
 //   goes or changes its rights, and then SDL is asked a few times within the
 //   next seconds (the system may finish setting a new pad up a little later).
 // - With a pad connected, pads are read only while the program is active:
-//   when a pad's device node has news, at most once per frame of the display;
-//   a pad without a node of its own (a virtual pad) is read once per frame.
-//   A held direction wakes the program for its repeats only.
+//   when a pad's device node has news, at most once per frame of the display.
+//   A pad without a node of its own (a virtual pad) is read once per frame
+//   while in use (for 3 seconds after its last news, and while a direction
+//   repeats), and every 100 ms otherwise, so that a first press after a rest
+//   may act up to 100 ms late. A held direction wakes the program for its
+//   repeats.
 // - A pad that goes away is told of at once, active or not.
 // Connecting or disconnecting shows nothing; a problem (no SDL, a pad that
 // cannot be opened) is kept in Problems and written once to standard error.
@@ -145,6 +148,7 @@ private:
     QTimer newsPause_;    // the rest of the frame after a node's news
     QTimer settleTimer_;  // the looks after a device change
     std::size_t settleStep_ = 0;
+    std::uint32_t lastNews_ = 0;  // the last button or stick news of any pad
     std::vector<PadProblem> problems_;
     std::set<std::string> reported_;
 };

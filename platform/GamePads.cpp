@@ -161,7 +161,6 @@ void GamePads::LoadSdl() {
         }
     }
     controllersUp_ = true;
-    repeat_.SetTiming(DesktopKeyRepeat());
     for (int index = 0; index < sdl_->NumJoysticks(); ++index) {
         if (sdl_->IsGameController(index))
             Open(index);
@@ -195,7 +194,7 @@ void GamePads::Open(int deviceIndex) {
             QObject::connect(pad->news.get(), &QSocketNotifier::activated, [this, self] { NodeHasNews(*self); });
         }
     }
-    if (pads_.empty()) repeat_.SetTiming(DesktopKeyRepeat());
+    if (pads_.empty()) repeat_.SetTiming(DesktopKeyRepeat());  // the first pad: ask the desktop
     pads_.emplace(instance, std::move(pad));
     PlanReading();
 }
@@ -308,11 +307,13 @@ void GamePads::NodeHasNews(Pad& pad) {
     // Take the news off our copy of the node; SDL reads its own.
     std::array<char, 1024> drained;
     while (::read(pad.node, drained.data(), drained.size()) > 0) {}
-    ReadPads();
     // The rest of the frame passes before the next read.
     for (auto& [instance, each] : pads_)
         if (each->news) each->news->setEnabled(false);
     newsPause_.start(static_cast<int>(ReadIntervalMs()));
+    // Read once this notice is over: the read may close the pad, and with it
+    // the notifier that is telling.
+    QTimer::singleShot(0, &newsPause_, [this] { ReadPads(); });
 }
 
 std::uint32_t GamePads::ReadIntervalMs() {

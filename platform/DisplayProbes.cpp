@@ -1,5 +1,6 @@
 #include "platform/DisplayProbes.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -16,6 +17,7 @@
 #include <QPluginLoader>
 #include <QString>
 #include <QStringList>
+#include <cstdio>
 
 #include "platform/ProgramFolder.h"
 
@@ -55,14 +57,61 @@ QStringList PlatformPluginFolders() {
     return folders;
 }
 
+// Standard error goes into a pipe while this lives; Caught() gives what came.
+// Before Qt starts the program has one thread, so nothing else writes there
+// meanwhile. The pipe does not block: a writer that fills it loses the rest.
+class CaughtStandardError {
+public:
+    CaughtStandardError() {
+        std::fflush(stderr);
+        if (pipe2(ends_, O_CLOEXEC | O_NONBLOCK) != 0) return;
+        saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (saved_ < 0 || dup2(ends_[1], STDERR_FILENO) < 0) Restore();
+    }
+    ~CaughtStandardError() {
+        Restore();
+        for (const int end : ends_)
+            if (end >= 0) close(end);
+    }
+    CaughtStandardError(const CaughtStandardError&) = delete;
+    CaughtStandardError& operator=(const CaughtStandardError&) = delete;
+
+    // What was written, on one line, without the line ends around it.
+    std::string Caught() {
+        Restore();
+        std::string text;
+        char buffer[512];
+        for (ssize_t n; ends_[0] >= 0 && (n = read(ends_[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+        for (char& c : text)
+            if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+        const auto first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+        return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    }
+
+private:
+    void Restore() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        saved_ = -1;
+    }
+    int ends_[2] = {-1, -1};
+    int saved_ = -1;
+};
+
 }  // namespace
 
-XAnswer SystemDisplayProbes::ConnectX(const std::string& display) {
+XReply SystemDisplayProbes::ConnectX(const std::string& display) {
+    CaughtStandardError refusal;
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
     const int error = xcb_connection_has_error(connection);
     xcb_disconnect(connection);
-    if (error == 0) return XAnswer::Answers;
-    return error == XCB_CONN_CLOSED_PARSE_ERR ? XAnswer::BadName : XAnswer::NoAnswer;
+    std::string reason = refusal.Caught();
+    if (error == 0) return {XAnswer::Answers, {}};
+    if (error == XCB_CONN_CLOSED_PARSE_ERR) return {XAnswer::BadName, {}};
+    // The library says something only when a server answered and refused.
+    if (!reason.empty()) return {XAnswer::Refused, std::move(reason)};
+    return {XAnswer::NoAnswer, {}};
 }
 
 bool SystemDisplayProbes::SocketAnswers(const std::string& path) {

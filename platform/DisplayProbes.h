@@ -9,8 +9,10 @@ namespace kelmaro::platform {
 class SystemDisplayProbes : public DisplayProbes {
 public:
     // Through the X client library, as Qt connects: the display name's rules
-    // (a local socket, TCP to a host) and the authorisation cookie.
-    XAnswer ConnectX(const std::string& display) override;
+    // (a local socket, TCP to a host) and the authorisation cookie. The
+    // library writes a server's refusal on standard error; it is caught and
+    // comes back as the reason instead.
+    XReply ConnectX(const std::string& display) override;
     bool SocketAnswers(const std::string& path) override;
     bool IsOpenSocket(int fd) override;
     // Reads the plugins' metadata in the folders Qt loads platforms from,

@@ -27,9 +27,11 @@ using What = DisplayObstacle::What;
 std::optional<DisplayObstacle> XObstacle(const EnvironmentLookup& environment, DisplayProbes& probes) {
     const std::string display = Value(environment, "DISPLAY");
     if (display.empty()) return DisplayObstacle{What::XDisplayUnset, {}, "DISPLAY"};
-    switch (probes.ConnectX(display)) {
+    const XReply reply = probes.ConnectX(display);
+    switch (reply.Answer) {
     case XAnswer::Answers: return std::nullopt;
     case XAnswer::BadName: return DisplayObstacle{What::XDisplayBadName, display, "DISPLAY"};
+    case XAnswer::Refused: return DisplayObstacle{What::XServerRefused, display, "DISPLAY", reply.Reason};
     case XAnswer::NoAnswer: break;
     }
     return DisplayObstacle{What::XServerSilent, display, "DISPLAY"};

@@ -38,15 +38,20 @@ struct WaylandPlace {
 };
 WaylandPlace FindWaylandPlace(const EnvironmentLookup& environment);
 
-// How an X display answered a connection.
-enum class XAnswer { Answers, BadName, NoAnswer };
+// How an X display answered a connection: no server there, or one that
+// refused the game (with its reason, such as a missing authorisation).
+enum class XAnswer { Answers, BadName, NoAnswer, Refused };
+struct XReply {
+    XAnswer Answer = XAnswer::NoAnswer;
+    std::string Reason;  // Refused: the server's words
+};
 
 // The looks at the system that the decision needs.
 class DisplayProbes {
 public:
     virtual ~DisplayProbes() = default;
     // Connects to the X display name (as DISPLAY gives it) and disconnects.
-    virtual XAnswer ConnectX(const std::string& display) = 0;
+    virtual XReply ConnectX(const std::string& display) = 0;
     // Whether something listens on the Unix socket at path.
     virtual bool SocketAnswers(const std::string& path) = 0;
     // Whether the file descriptor is an open socket.
@@ -60,14 +65,16 @@ struct DisplayObstacle {
     enum class What {
         XDisplayUnset,     // DISPLAY unset or empty
         XDisplayBadName,   // DISPLAY is not the name of an X display
-        XServerSilent,     // no X server there lets the game in
+        XServerSilent,     // no X server there
+        XServerRefused,    // the X server there refused the game
         WaylandBadSocket,  // WAYLAND_SOCKET is not an open socket
         WaylandNoRuntime,  // a relative Wayland display without XDG_RUNTIME_DIR
         WaylandSilent,     // no compositor listens on the socket
         WaylandNoPlugin,   // a compositor listens, but Qt lacks its plugin
     } Kind;
-    std::string Display;  // the display as set, or the socket's path
-    std::string From;     // the variable that named it (empty: Wayland's default)
+    std::string Display;   // the display as set, or the socket's path
+    std::string From;      // the variable that named it (empty: Wayland's default)
+    std::string Reason{};  // XServerRefused: the server's words
     bool operator==(const DisplayObstacle&) const = default;
 };
 

@@ -98,6 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"xcb", "wayland-egl", "offscreen"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An X display whose server lets nobody in.
+constexpr char Locked[] = ":5";
+
 // A made-up system: the displays that answer, the open sockets, the plugins;
 // it notes what was asked.
 class System : public DisplayProbes {
@@ -106,10 +109,11 @@ public:
     std::set<int> OpenSockets;
     Names Asked;
 
-    XAnswer ConnectX(const std::string& display) override {
+    XReply ConnectX(const std::string& display) override {
         Asked.push_back("X " + display);
-        if (display.find(':') == std::string::npos) return XAnswer::BadName;
-        return XServers.count(display) ? XAnswer::Answers : XAnswer::NoAnswer;
+        if (display.find(':') == std::string::npos) return {XAnswer::BadName, {}};
+        if (display == Locked) return {XAnswer::Refused, "No protocol specified"};
+        return {XServers.count(display) ? XAnswer::Answers : XAnswer::NoAnswer, {}};
     }
     bool SocketAnswers(const std::string& path) override {
         Asked.push_back("socket " + path);

@@ -29,6 +29,8 @@ std::string Describe(const platform::DisplayObstacle& obstacle) {
     case What::XDisplayUnset: return "DISPLAY names no X display";
     case What::XDisplayBadName: return named + " is not the name of an X display";
     case What::XServerSilent: return "no X server can be reached on the display " + named;
+    case What::XServerRefused:
+        return "the X server on the display " + named + " refused the game (" + obstacle.Reason + ")";
     case What::WaylandBadSocket: return named + " is not an open socket";
     case What::WaylandNoRuntime: return "the Wayland display " + named + " lies in XDG_RUNTIME_DIR, which is not set";
     case What::WaylandSilent: return "no Wayland compositor can be reached at " + named;

@@ -31,8 +31,8 @@ const EnvironmentLookup WithoutDisplay = Environment({{"HOME", "/home/player"}})
 // A system where the X display ":0" answers and nothing else does.
 class OnlyX0 : public platform::DisplayProbes {
 public:
-    platform::XAnswer ConnectX(const std::string& display) override {
-        return display == ":0" ? platform::XAnswer::Answers : platform::XAnswer::NoAnswer;
+    platform::XReply ConnectX(const std::string& display) override {
+        return {display == ":0" ? platform::XAnswer::Answers : platform::XAnswer::NoAnswer, {}};
     }
     bool SocketAnswers(const std::string&) override { return false; }
     bool IsOpenSocket(int) override { return false; }
@@ -142,6 +142,10 @@ TEST(CommandLine, EveryObstacleReadsAsPartOfTheSentence) {
     for (const auto& [obstacle, words] : std::vector<std::pair<platform::DisplayObstacle, std::string>>{
              {{What::XDisplayUnset, "", "DISPLAY"}, "DISPLAY names no X display"},
              {{What::XDisplayBadName, "x:y:z", "DISPLAY"}, "'x:y:z' (DISPLAY) is not the name of an X display"},
+             {{What::XServerRefused, ":0", "DISPLAY",
+               "Authorization required, but no authorization protocol specified"},
+              "the X server on the display ':0' (DISPLAY) refused the game (Authorization required, but no "
+              "authorization protocol specified)"},
              {{What::WaylandBadSocket, "9x", "WAYLAND_SOCKET"}, "'9x' (WAYLAND_SOCKET) is not an open socket"},
              {{What::WaylandNoRuntime, "wayland-0", ""},
               "the Wayland display 'wayland-0' (the default Wayland display) lies in XDG_RUNTIME_DIR, which is not "

@@ -167,6 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReachCase{"NoXServer", {{"DISPLAY", ":67"}}, {}, {}, false, {{What::XServerSilent, ":67", "DISPLAY"}}},
         ReachCase{
             "NotAnXDisplayName", {{"DISPLAY", "zero"}}, {}, {}, false, {{What::XDisplayBadName, "zero", "DISPLAY"}}},
+        ReachCase{"XServerRefuses",
+                  {{"DISPLAY", Locked}},
+                  {},
+                  {},
+                  false,
+                  {{What::XServerRefused, Locked, "DISPLAY", "No protocol specified"}}},
         // Qt's own platforms need no display.
         ReachCase{"ChosenOffscreen", {{"DISPLAY", ":67"}, {"QT_QPA_PLATFORM", "offscreen"}}, {}, {}, false, {}},
         ReachCase{

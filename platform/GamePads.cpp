@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -141,12 +140,12 @@ void GamePads::Settle() {
 
 void GamePads::LoadSdl() {
     if (controllersUp_ || !enabled_) return;
-    std::string problem;
-    sdl_ = library_->Functions(problem);
-    if (!sdl_) {
-        Report(PadProblem::Kind::NoLibrary, "no game pads: " + problem);
+    const Result<const PadFunctions*> loaded = library_->Functions();
+    if (!loaded) {
+        Report(PadProblem::Kind::NoLibrary, Failure{"Unable to use game pads", loaded.Error().Message()});
         return;
     }
+    sdl_ = *loaded;
     {
         std::lock_guard subsystems(SdlSubsystemLock());
         // As for the sound: SIGINT and SIGTERM must still end the game.
@@ -155,8 +154,7 @@ void GamePads::LoadSdl() {
         // an Xbox pad and B on a Nintendo one, and it turns on both.
         sdl_->SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
         if (sdl_->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-            Report(PadProblem::Kind::NoStart,
-                   std::string("no game pads: SDL's game controllers did not start (") + sdl_->GetError() + ")");
+            Report(PadProblem::Kind::NoStart, Failure{"Unable to start SDL's game controllers", sdl_->GetError()});
             return;
         }
     }
@@ -177,8 +175,7 @@ void GamePads::Open(int deviceIndex) {
     const std::string name = listed ? listed : "without a name";
     SDL_GameController* controller = sdl_->GameControllerOpen(deviceIndex);
     if (!controller) {
-        Report(PadProblem::Kind::NoOpen,
-               "the game pad \"" + name + "\" could not be opened: " + std::string(sdl_->GetError()));
+        Report(PadProblem::Kind::NoOpen, Failure{"Unable to open the game pad \"" + name + "\"", sdl_->GetError()});
         return;
     }
     auto pad = std::make_unique<Pad>();
@@ -357,14 +354,15 @@ void GamePads::ArmRepeat() {
 
 void GamePads::NotAPad(int deviceIndex) {
     const char* name = sdl_->JoystickNameForIndex(deviceIndex);
-    Report(PadProblem::Kind::NotAPad, std::string("the joystick \"") + (name ? name : "") +
-                                          "\" has no game pad layout that SDL knows; it is not used");
+    Report(PadProblem::Kind::NotAPad, Failure{std::string("The joystick \"") + (name ? name : "") +
+                                                  "\" has no game pad layout that SDL knows and is not used",
+                                              ""});
 }
 
-void GamePads::Report(PadProblem::Kind kind, const std::string& reason) {
-    if (!reported_.insert(reason).second) return;
-    problems_.push_back({kind, reason});
-    std::fprintf(stderr, "Kelmaro: %s\n", reason.c_str());
+void GamePads::Report(PadProblem::Kind kind, const Failure& failure) {
+    if (!reported_.insert(failure.Message()).second) return;
+    problems_.push_back({kind, failure});
+    WriteToStandardError(failure);
 }
 
 }  // namespace kelmaro::platform

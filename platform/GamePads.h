@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Failure.h"
 #include "platform/Clock.h"
 #include "platform/InputDevices.h"
 #include "platform/KeyRepeat.h"
@@ -54,7 +55,7 @@ struct PadProblem {
         NotAPad,    // a joystick that SDL knows no game pad layout for, left alone
     };
     Kind kind;
-    std::string reason;  // as written to standard error, after "Kelmaro: "
+    Failure failure;  // as written to standard error
 };
 
 struct PadHandlers {
@@ -128,7 +129,7 @@ private:
     void PlanReading();
     void ArmRepeat();
     void NotAPad(int deviceIndex);
-    void Report(PadProblem::Kind kind, const std::string& reason);
+    void Report(PadProblem::Kind kind, const Failure& failure);
 
     Clock& clock_;
     PadHandlers handlers_;

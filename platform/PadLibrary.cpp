@@ -6,7 +6,7 @@ namespace kelmaro::platform {
 
 PadLibrary::PadLibrary(std::string libraryName) : name_(std::move(libraryName)) {}
 
-const PadFunctions* PadLibrary::Functions(std::string& problem) {
+Result<const PadFunctions*> PadLibrary::Functions() {
     if (!tried_) {
         tried_ = true;
         RuntimeLibrary find(name_.c_str());
@@ -27,12 +27,9 @@ const PadFunctions* PadLibrary::Functions(std::string& problem) {
         find(f.GameControllerGetJoystick, "SDL_GameControllerGetJoystick");
         // SDL 2.24 and later, as in every Debian that the game supports.
         find(f.JoystickPath, "SDL_JoystickPath");
-        problem_ = find.Problem();
+        failure_ = find.Problem();
     }
-    if (!problem_.empty()) {
-        problem = problem_;
-        return nullptr;
-    }
+    if (failure_) return *failure_;
     return &functions_;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "base/Failure.h"
+
 #include <SDL.h>
 
 // The SDL functions behind the game pads, found in the system's SDL2 when a
@@ -31,15 +33,14 @@ struct PadFunctions {
 class PadLibrary {
 public:
     explicit PadLibrary(std::string libraryName);
-    // Loads the library on the first call; nullptr (and why in `problem`)
-    // when it cannot be loaded.
-    const PadFunctions* Functions(std::string& problem);
+    // Loads the library on the first call; the same answer on every later one.
+    Result<const PadFunctions*> Functions();
 
 private:
     std::string name_;
     bool tried_ = false;
     PadFunctions functions_;
-    std::string problem_;
+    std::optional<Failure> failure_;
 };
 
 }  // namespace kelmaro::platform

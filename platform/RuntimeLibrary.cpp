@@ -7,7 +7,10 @@ namespace kelmaro::platform {
 RuntimeLibrary::RuntimeLibrary(const char* name) : name_(name) {
     // Local symbols: the game's own names never mix with the library's.
     handle_ = dlopen(name, RTLD_NOW | RTLD_LOCAL);
-    if (!handle_) problem_ = "the library " + name_ + " could not be loaded: " + dlerror();
+    if (!handle_) {
+        const char* why = dlerror();
+        failure_ = Failure{Unable(), why ? why : "Unknown error"};
+    }
 }
 
 void* RuntimeLibrary::Find(const char* symbol) const { return handle_ ? dlsym(handle_, symbol) : nullptr; }

@@ -1,6 +1,9 @@
 #pragma once
 #include <mutex>
+#include <optional>
 #include <string>
+
+#include "base/Failure.h"
 
 // A system library the program opens when it first needs it instead of
 // linking it, and the functions found in it by name. Once open, a library
@@ -20,19 +23,20 @@ public:
     // Finds each function by name; the first one missing stops the search.
     template <typename Function>
     void operator()(Function& function, const char* symbol) {
-        if (!problem_.empty()) return;
+        if (failure_) return;
         function = reinterpret_cast<Function>(Find(symbol));
-        if (!function) problem_ = name_ + " has no function " + symbol;
+        if (!function) failure_ = Failure{Unable(), std::string("it has no function ") + symbol};
     }
-    // Empty while the library and every function asked for were found.
-    const std::string& Problem() const { return problem_; }
+    // None while the library and every function asked for were found.
+    const std::optional<Failure>& Problem() const { return failure_; }
 
 private:
     void* Find(const char* symbol) const;
+    std::string Unable() const { return "Unable to load the library " + name_; }
 
     std::string name_;
     void* handle_ = nullptr;
-    std::string problem_;
+    std::optional<Failure> failure_;
 };
 
 // SDL counts the users of its subsystems (audio, game controllers, and the

@@ -12,15 +12,14 @@ namespace {
 constexpr const char* MixerLibraryName = "libSDL2_mixer-2.0.so.0";
 
 template <typename Functions>
-const Functions* Result(bool ok, const Functions& functions, const std::string& why, std::string& problem) {
-    if (ok) return &functions;
-    problem = why;
-    return nullptr;
+Result<const Functions*> Found(const std::optional<Failure>& failure, const Functions& functions) {
+    if (failure) return *failure;
+    return &functions;
 }
 
 }  // namespace
 
-const SdlFunctions* SoundLibraries::Sdl(std::string& problem) {
+Result<const SdlFunctions*> SoundLibraries::Sdl() {
     Loaded<SdlFunctions>& sdl = sdl_;
     std::call_once(sdl.once, [&sdl] {
         RuntimeLibrary find(SdlLibraryName);
@@ -34,14 +33,13 @@ const SdlFunctions* SoundLibraries::Sdl(std::string& problem) {
         find(f.InitSubSystem, "SDL_InitSubSystem");
         find(f.QuitSubSystem, "SDL_QuitSubSystem");
         find(f.TLSCleanup, "SDL_TLSCleanup");
-        sdl.problem = find.Problem();
-        sdl.ok = sdl.problem.empty();
+        sdl.failure = find.Problem();
     });
-    return Result(sdl.ok, sdl.functions, sdl.problem, problem);
+    return Found(sdl.failure, sdl.functions);
 }
 
-const MixerFunctions* SoundLibraries::Mixer(std::string& problem) {
-    if (!Sdl(problem)) return nullptr;
+Result<const MixerFunctions*> SoundLibraries::Mixer() {
+    if (const Result<const SdlFunctions*> sdl = Sdl(); !sdl) return sdl.Error();
     Loaded<MixerFunctions>& mixer = mixer_;
     std::call_once(mixer.once, [&mixer] {
         RuntimeLibrary find(MixerLibraryName);
@@ -63,10 +61,9 @@ const MixerFunctions* SoundLibraries::Mixer(std::string& problem) {
         find(f.HaltMusic, "Mix_HaltMusic");
         find(f.PlayingMusic, "Mix_PlayingMusic");
         find(f.PausedMusic, "Mix_PausedMusic");
-        mixer.problem = find.Problem();
-        mixer.ok = mixer.problem.empty();
+        mixer.failure = find.Problem();
     });
-    return Result(mixer.ok, mixer.functions, mixer.problem, problem);
+    return Found(mixer.failure, mixer.functions);
 }
 
 }  // namespace kelmaro::platform

@@ -323,8 +323,9 @@ TEST_F(GamePadsTest, MissingSdlIsOneReasonWrittenOnce) {
     const std::string written = testing::internal::GetCapturedStderr();
     ASSERT_EQ(pads->Problems().size(), 1u);
     EXPECT_EQ(pads->Problems()[0].kind, platform::PadProblem::Kind::NoLibrary);
-    EXPECT_NE(pads->Problems()[0].reason.find("libkelmaro-no-such-sdl.so.0"), std::string::npos);
-    EXPECT_EQ(written, "Kelmaro: " + pads->Problems()[0].reason + "\n");
+    const std::string message = pads->Problems()[0].failure.Message();
+    EXPECT_NE(message.find("Unable to load the library libkelmaro-no-such-sdl.so.0"), std::string::npos) << message;
+    EXPECT_EQ(written, "kelmaro: " + message + ".\n");
 }
 
 }  // namespace

@@ -17,8 +17,10 @@ VirtualPad::VirtualPad(const char* name) {
     find(sdl_.Close, "SDL_JoystickClose");
     find(sdl_.SetVirtualButton, "SDL_JoystickSetVirtualButton");
     find(sdl_.SetVirtualAxis, "SDL_JoystickSetVirtualAxis");
-    problem_ = find.Problem();
-    if (!problem_.empty()) return;
+    if (find.Problem()) {
+        problem_ = find.Problem()->Message();
+        return;
+    }
     {
         // A virtual joystick needs SDL's joysticks up; counted apart from the game's.
         std::lock_guard subsystems(platform::SdlSubsystemLock());

@@ -28,7 +28,7 @@ std::optional<SoundFormat> WavFormat(const std::uint8_t* data, std::size_t size)
         const std::uint32_t length = U32At(data + at + 4);
         if (std::memcmp(data + at, "fmt ", 4) == 0)
             return length >= 16 && at + 8 + 16 <= size ? Playable(U32At(data + at + 12), U16At(data + at + 10))
-                                                        : std::nullopt;
+                                                       : std::nullopt;
         at += 8 + static_cast<std::size_t>(length) + (length & 1);
     }
     return std::nullopt;

@@ -428,10 +428,10 @@ void SoundSystem::PrepareDevice() {
     ExpectEffectsLocked(sound);
     if (sound.state == SoundDeviceState::Open && !sound.opened.forEffects) {
         RequestReopenLocked(sound);
-    } else if (sound.state == SoundDeviceState::Opening) {
+    } else if (sound.state == SoundDeviceState::Opening && !sound.closing) {
         sound.preparedWhileOpening = true;
-    } else if (sound.state == SoundDeviceState::Closed) {
-        sound.librariesWanted = true;
+    } else if (sound.state != SoundDeviceState::Unavailable) {
+        sound.librariesWanted = true;  // at once if they are loaded already
         StartKeeperLocked(sound);
     }
 }

@@ -31,7 +31,10 @@
 // last minute) its buffer lasts at most 12 ms, for the effects' latency; for
 // the music alone it lasts up to 50 ms, and wakes the device's thread 22
 // times a second instead of 86. Between the two the device is closed and
-// opened again, the music going on where it was.
+// opened again, the music going on where it was after a gap of about a
+// tenth of a second (SDL lets the old device play out two buffers first):
+// once when a game starts while the theme plays, and once more when the
+// theme has played a minute on its own.
 namespace kelmaro::platform {
 
 constexpr int DeviceRestAfterMs = 1000;

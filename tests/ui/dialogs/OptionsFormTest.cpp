@@ -26,7 +26,7 @@
 #include "settings/SettingsFile.h"
 #include "tests/support/AnsweredWritability.h"
 #include "tests/support/FilesInFolder.h"
-#include "tests/support/SimulatedTime.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "ui/dialogs/OptionsForm.h"
 #include "ui/dialogs/OptionsFormHost.h"
 #include "ui/widgets/GroupBox.h"

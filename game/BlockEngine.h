@@ -7,7 +7,7 @@
 
 // Moving, turning, dropping and placing the falling block. The rules decide;
 // drawing, sound and chance reach the outside through BlockEngineHooks, which
-// the main window provides (and tests replace with recorders).
+// the game session provides (and tests replace with recorders).
 namespace kelmaro {
 
 class BlockEngineHooks {

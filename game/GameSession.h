@@ -37,7 +37,6 @@ public:
     explicit GameSession(const GameParts& parts);
 
     const GameState& State() const { return game_; }
-    const SessionPhase& Phase() const { return phase_; }
     // Whether a game is being played: from New until it is over or left.
     bool Running() const { return std::holds_alternative<phase::Running>(phase_); }
     // The game's flags as the design names them: Playing stays set when the

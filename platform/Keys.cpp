@@ -39,13 +39,4 @@ int QtKeyFromVirtualKey(std::uint16_t vk) {
     return 0;
 }
 
-unsigned ShiftStateFromQt(const QKeyEvent& event) {
-    unsigned state = ssNone;
-    const auto mods = event.modifiers();
-    if (mods & Qt::ShiftModifier) state |= ssShift;
-    if (mods & Qt::AltModifier) state |= ssAlt;
-    if (mods & Qt::ControlModifier) state |= ssCtrl;
-    return state;
-}
-
 }  // namespace kelmaro::platform

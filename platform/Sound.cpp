@@ -273,14 +273,6 @@ bool SoundSystem::DeviceOpen() {
     return sound.state == SoundDeviceState::Open;
 }
 
-std::vector<std::uint8_t> SoundSystem::EffectNowPlaying() {
-    State& sound = *state_;
-    std::lock_guard lock(sound.mutex);
-    const Mix_Chunk* chunk = sound.currentChunk;
-    if (sound.state != SoundDeviceState::Open || !chunk || sound.mixer->Playing(EffectChannel) == 0) return {};
-    return std::vector<std::uint8_t>(chunk->abuf, chunk->abuf + chunk->alen);
-}
-
 void SoundSystem::PlayWavFromMemory(const std::uint8_t* wav, std::size_t size) {
     State& sound = *state_;
     std::lock_guard lock(sound.mutex);

@@ -47,9 +47,6 @@ public:
     SoundDeviceState CurrentDeviceState();
     // Whether the device is open right now (it may be resting or opening).
     bool DeviceOpen();
-    // For tests: the samples of the effect playing now, as the device plays
-    // them (decoded, in the device's format); empty when no effect plays.
-    std::vector<std::uint8_t> EffectNowPlaying();
     // Stops everything and closes the device (at exit; also lets tests
     // switch drivers). Waits for an opening still under way.
     void Shutdown();

@@ -24,7 +24,7 @@ struct LeaveCase {
 };
 using LeaveDuringAPauseTest = LoopCaseTest<LeaveCase>;
 
-// End, Exit and closing the window end the pause loop without a resume: no
+// End, Exit and closing the window end the pause without a resume: no
 // countdown, no music, and the game ends at its next step.
 TEST_P(LeaveDuringAPauseTest, EndsThePauseWithoutCountdownOrMusic) {
     const LeaveCase& c = GetParam();

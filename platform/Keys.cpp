@@ -39,4 +39,8 @@ int QtKeyFromVirtualKey(std::uint16_t vk) {
     return 0;
 }
 
+bool HoldsModifier(const QKeyEvent& event) {
+    return (event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+}
+
 }  // namespace kelmaro::platform

@@ -48,8 +48,7 @@ int main(int argc, char** argv) {
     const platform::UserFilePlaces places = platform::FindUserFiles(appDir);
     for (const std::string& folder : places.FoldersToCreate) {
         // The game runs on without it: each save there then fails and says so.
-        if (const std::error_code failure = platform::CreateFolderPath(folder))
-            qWarning("Kelmaro: cannot create the folder %s (%s)", folder.c_str(), failure.message().c_str());
+        if (const auto created = platform::CreateFolderPath(folder); !created) platform::ShowFailure(created.Error());
     }
     platform::DesktopShell shell;
     platform::DesktopActivation activation;

@@ -16,6 +16,7 @@
 #include "game/BlockShapes.h"
 #include "game/Playfield.h"
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Keys.h"
 #include "ui/widgets/Bevel.h"
@@ -80,7 +81,7 @@ TMainForm::TMainForm(const TOptionsRec& options, const GameState& game) : option
     setFocusPolicy(Qt::StrongFocus);
     // The art is built into the program, so only a broken build lacks it: the
     // game still runs, with the blocks of a missing set left blank.
-    if (!Tiles.Load()) qWarning("Kelmaro: tile art is missing from the program; blocks of that size stay blank");
+    if (const Result<void> art = Tiles.Load(); !art) platform::ShowFailure(art.Error());
     BuildComponents();
     BuildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -4,6 +4,7 @@
 // Tests derive their recorders from them.
 #include <cstdint>
 #include <deque>
+#include <ostream>
 #include <string_view>
 
 #include "game/Chance.h"
@@ -11,6 +12,18 @@
 #include "game/GameWindow.h"
 
 namespace kelmaro::testing_support {
+
+// One drawing of the falling block, as recorders note it: when, where and
+// how it was turned.
+struct Drawn {
+    std::uint32_t at;
+    int x, y, rotation;
+    bool operator==(const Drawn&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Drawn& d) {
+    return out << "{at " << d.at << " x " << d.x << " y " << d.y << " rot " << d.rotation << "}";
+}
 
 class QuietWindow : public GameWindow {
 public:

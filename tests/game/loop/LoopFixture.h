@@ -35,16 +35,7 @@ auto operator<<(std::ostream& out, const Case& c) -> decltype(c.name, out) {
 
 using testing_support::SimulatedTime;
 
-// One drawing of the falling block: when, where and how it was turned.
-struct Drawn {
-    std::uint32_t at;
-    int x, y, rotation;
-    bool operator==(const Drawn&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Drawn& d) {
-    return out << "{at " << d.at << " x " << d.x << " y " << d.y << " rot " << d.rotation << "}";
-}
+using testing_support::Drawn;
 
 // The running game's state as the tests compare it.
 struct GameSnapshot {

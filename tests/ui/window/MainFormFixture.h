@@ -30,16 +30,7 @@
 
 namespace kelmaro {
 
-// One drawing of the falling block: when, where and how it was turned.
-struct Drawn {
-    std::uint32_t at;
-    int x, y, rotation;
-    bool operator==(const Drawn&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Drawn& d) {
-    return out << "{at " << d.at << " x " << d.x << " y " << d.y << " rot " << d.rotation << "}";
-}
+using testing_support::Drawn;
 
 class ScriptedForm : public TMainForm {
 public:

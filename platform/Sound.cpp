@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/PlainWav.h"
+#include "platform/RuntimeLibrary.h"
 #include "platform/SoundLibrary.h"
 
 namespace kelmaro::platform {
@@ -94,11 +95,15 @@ Result<void> OpenDevice(State& sound) {
     // SDL would otherwise take over SIGINT and SIGTERM while the device is
     // open and turn them into events that nobody reads: the game would no
     // longer end when the system asks it to.
-    sound.sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (sound.sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return Failure{"Unable to start the audio system", sound.sdl->GetError()};
+    {
+        std::lock_guard subsystems(SdlSubsystemLock());
+        sound.sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (sound.sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return Failure{"Unable to start the audio system", sound.sdl->GetError()};
+    }
     if (sound.mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, DeviceBufferFrames) != 0) {
         Failure failure{"Unable to open the audio device", sound.sdl->GetError()};
+        std::lock_guard subsystems(SdlSubsystemLock());
         sound.sdl->QuitSubSystem(SDL_INIT_AUDIO);
         return failure;
     }
@@ -203,6 +208,7 @@ void CloseDeviceLocked(State& sound) {
     }
     sound.mixer->CloseAudio();
     sound.mixer->Quit();
+    std::lock_guard subsystems(SdlSubsystemLock());
     sound.sdl->QuitSubSystem(SDL_INIT_AUDIO);
     sound.state = SoundDeviceState::Closed;
 }

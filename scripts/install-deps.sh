@@ -7,16 +7,17 @@ set -euo pipefail
 
 play_packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev
   libsdl2-mixer-dev
+  libx11-dev
 )
 test_packages=(
   libgtest-dev libgmock-dev
   clang libclang-rt-dev clang-format
-  xvfb xauth xdotool libxcb1-dev libxcb-damage0-dev
+  xvfb xauth xdotool libxcb-damage0-dev
   desktop-file-utils appstream man-db mandoc
   dpkg-dev file lintian
-  openbox x11-utils
+  openbox x11-utils x11-xserver-utils
   git util-linux
 )
 

@@ -25,8 +25,8 @@
 namespace platform = kelmaro::platform;
 
 int main(int argc, char** argv) {
-    // --help, --version, wrong usage and a missing display end the program
-    // before Qt starts.
+    // --help, --version, wrong usage and a display that is missing or cannot
+    // be reached end the program before Qt starts.
     if (const std::optional<int> exitCode = kelmaro::HandleCommandLine(argc, argv)) return *exitCode;
     // Message boxes are captioned with the program's title; the other windows
     // carry their own titles only.

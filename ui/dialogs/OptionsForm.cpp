@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <algorithm>
@@ -17,7 +18,7 @@
 #include "platform/Application.h"
 #include "platform/Cp1252.h"
 #include "platform/Files.h"
-#include "platform/Keys.h"
+#include "settings/KeyBindings.h"
 #include "settings/Options.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsTable.h"
@@ -51,11 +52,15 @@ QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const QString& 
     return button;
 }
 
-QLabel* MakeRightLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry, Qt::Alignment align) {
     auto* label = Named(new QLabel(caption, parent), name, geometry);
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label->setAlignment(align | Qt::AlignTop);
     return label;
+}
+
+QLabel* MakeRightLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    return MakeLabel(parent, name, caption, geometry, Qt::AlignRight);
 }
 
 GroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
@@ -91,6 +96,12 @@ void SelectScheme(QComboBox* list, const std::string& schemeName) {
     list->setCurrentIndex(index);  // -1: nothing selected, the box shows nothing
 }
 
+// The action as the "Controls" page names it.
+QString ActionName(KeyAction action) {
+    const std::string_view name = KeyActionName(action);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 // The scheme list's entries are 13 pixels high, as designed.
 class FixedHeightItems : public QStyledItemDelegate {
 public:
@@ -122,6 +133,7 @@ void TOptionsForm::BuildComponents() {
     BuildControlsPage();
     BuildGeneralPage();
     BuildSoundPage();
+    BuildExtrasPage();
     PageControl1->setCurrentWidget(TabSheetControls);
     for (QCheckBox* box : findChildren<QCheckBox*>()) WidenToShowCaption(box);
     for (QRadioButton* button : findChildren<QRadioButton*>()) WidenToShowCaption(button);
@@ -148,6 +160,13 @@ void TOptionsForm::BuildComponents() {
         });
     });
     connect(BtnCancel, &QPushButton::clicked, this, &TOptionsForm::BtnCancelClick);
+    connect(BtnDefaultKeys, &QPushButton::clicked, this, &TOptionsForm::BtnDefaultKeysClick);
+    for (KeyAction action : KeyActions) {
+        HotKey[KeyIndex(action)]->SetPressHandler(
+            [this, action](std::uint16_t key, bool modifiersHeld, const QString& name) {
+                HotKeyPress(action, key, modifiersHeld, name);
+            });
+    }
 }
 
 void TOptionsForm::BuildControlsPage() {
@@ -156,22 +175,17 @@ void TOptionsForm::BuildControlsPage() {
     PageControl1->addTab(TabSheetControls, QStringLiteral("Controls"));
 
     GroupBox1 = MakeGroupBox(TabSheetControls, "GroupBox1", QStringLiteral(" Movement "), {16, 16, 257, 97});
-    // The keys the game loop acts on, two columns of three.
-    struct KeyRow {
-        const char* caption;
-        std::uint16_t key;
-    };
-    static const KeyRow rows[6] = {{"Left:", platform::VK_LEFT},  {"Right:", platform::VK_RIGHT},
-                                   {"Rotate:", platform::VK_UP},  {"Down:", platform::VK_DOWN},
-                                   {"Drop:", platform::VK_SPACE}, {"Pause:", platform::VK_P}};
-    for (int i = 0; i < 6; ++i) {
+    // The keys of the six actions, two columns of three.
+    static const char* const captions[KeyActionCount] = {"Left:", "Right:", "Rotate:", "Down:", "Drop:", "Pause:"};
+    for (KeyAction action : KeyActions) {
+        const int i = static_cast<int>(KeyIndex(action));
         const int left = i < 3 ? 8 : 136;
         const int top = 16 + 24 * (i % 3);
         const std::string number = std::to_string(i + 1);
-        Label[i] = MakeRightLabel(GroupBox1, ("Label" + number).c_str(), QLatin1String(rows[i].caption),
-                                  {left, top + 3, 41, 13});
-        HotKey[i] =
-            Named(new KeyDisplay(rows[i].key, GroupBox1), ("HotKey" + number).c_str(), {left + 48, top, 65, 19});
+        Label[i] =
+            MakeRightLabel(GroupBox1, ("Label" + number).c_str(), QLatin1String(captions[i]), {left, top + 3, 41, 13});
+        HotKey[i] = Named(new KeyDisplay(DesignKeys[KeyIndex(action)], GroupBox1), ("HotKey" + number).c_str(),
+                          {left + 48, top, 65, 19});
     }
 
     GrBoxBlockRotation =
@@ -180,6 +194,13 @@ void TOptionsForm::BuildControlsPage() {
                                           QStringLiteral("Counter-clockwise"), {8, 16, 108, 17}, true);
     RaBtnBlockRotation2 =
         MakeRadioButton(GrBoxBlockRotation, "RaBtnBlockRotation2", QStringLiteral("Clockwise"), {8, 32, 73, 17}, false);
+
+    // Below the design's groups: why a key was refused, and the game's own keys back.
+    LabelKeyNote = MakeLabel(TabSheetControls, "LabelKeyNote", QString(), {16, 181, 177, 26}, Qt::AlignLeft);
+    LabelKeyNote->setWordWrap(true);
+    BtnDefaultKeys =
+        Named(new QPushButton(QStringLiteral("&Defaults"), TabSheetControls), "BtnDefaultKeys", {200, 180, 73, 25});
+    BtnDefaultKeys->setAutoDefault(false);
 }
 
 void TOptionsForm::BuildGeneralPage() {
@@ -237,6 +258,28 @@ void TOptionsForm::BuildSoundPage() {
         MakeCheckBox(GrBoxMusic, "ChBoxMusicMute", QStringLiteral("Mute when paused"), {8, 32, 113, 17}, true);
 }
 
+void TOptionsForm::BuildExtrasPage() {
+    TabSheetExtras = new QWidget;
+    TabSheetExtras->setObjectName(QStringLiteral("TabSheetExtras"));
+    PageControl1->addTab(TabSheetExtras, QStringLiteral("Extras"));
+
+    // Placed as the "General" page places its boxes; the fourth row is kept
+    // for the game pads' switch.
+    ChBoxLandingPreview = MakeCheckBox(TabSheetExtras, "ChBoxLandingPreview",
+                                       QStringLiteral("Show where the block will land"), {40, 24, 169, 17}, false);
+    ChBoxColourBlindTiles = MakeCheckBox(TabSheetExtras, "ChBoxColourBlindTiles",
+                                         QStringLiteral("Tiles for colour-blind players"), {40, 40, 161, 17}, false);
+    ChBoxKeepKeyPresses = MakeCheckBox(TabSheetExtras, "ChBoxKeepKeyPresses", QStringLiteral("Keep every key press"),
+                                       {40, 56, 121, 17}, false);
+
+    LabelStartLevel = MakeLabel(TabSheetExtras, "LabelStartLevel", QStringLiteral("Start at level:"), {40, 107, 69, 13},
+                                Qt::AlignLeft);
+    SpEdStartLevel = Named(new QSpinBox(TabSheetExtras), "SpEdStartLevel", {120, 104, 41, 21});
+    SpEdStartLevel->setRange(LowestStartLevel, HighestStartLevel);
+    SpEdStartLevel->setValue(LowestStartLevel);
+    LabelStartLevel->setBuddy(SpEdStartLevel);
+}
+
 void TOptionsForm::ListSoundSchemes() {
     // Every entry of "Sound" that is not hidden, folders and plain files
     // alike; a missing folder lists nothing.
@@ -272,6 +315,14 @@ void TOptionsForm::ShowSetting(const SettingEntry& setting, const TOptionsRec& o
                 SelectScheme(ControlNamed<QComboBox>(*this, list.Name),
                              o.*std::get<std::string TOptionsRec::*>(setting.Field));
             },
+            [&](const KeyCaptureControl& display) {
+                const KeyAction action = std::get<KeyField>(setting.Field).Action;
+                ControlNamed<KeyDisplay>(*this, display.Name)->SetVirtualKey(o.Keys[KeyIndex(action)]);
+            },
+            [&](const SpinBoxControl& spin) {
+                ControlNamed<QSpinBox>(*this, spin.Name)
+                    ->setValue(o.*std::get<RangedNumberField>(setting.Field).Member);
+            },
         },
         setting.Control);
 }
@@ -295,6 +346,14 @@ void TOptionsForm::TakeSetting(const SettingEntry& setting, TOptionsRec& o) cons
                        o.*std::get<std::string TOptionsRec::*>(setting.Field) =
                            box->currentIndex() < 0 ? std::string() : platform::ToCp1252(box->currentText());
                    },
+                   [&](const KeyCaptureControl& display) {
+                       const KeyAction action = std::get<KeyField>(setting.Field).Action;
+                       o.Keys[KeyIndex(action)] = ControlNamed<KeyDisplay>(*this, display.Name)->VirtualKey();
+                   },
+                   [&](const SpinBoxControl& spin) {
+                       o.*std::get<RangedNumberField>(setting.Field).Member =
+                           static_cast<std::uint8_t>(ControlNamed<QSpinBox>(*this, spin.Name)->value());
+                   },
                },
                setting.Control);
 }
@@ -314,13 +373,48 @@ void TOptionsForm::ChBoxSoundEnabledClick() {
 
 void TOptionsForm::ChBoxMusicEnabledClick() { ChBoxMusicMute->setEnabled(ChBoxMusicEnabled->isChecked()); }
 
+KeyBindings TOptionsForm::KeysShown() const {
+    KeyBindings keys{};
+    for (KeyAction action : KeyActions) keys[KeyIndex(action)] = HotKey[KeyIndex(action)]->VirtualKey();
+    return keys;
+}
+
+void TOptionsForm::HotKeyPress(KeyAction action, std::uint16_t virtualKey, bool modifiersHeld, const QString& name) {
+    KeyDisplay* display = HotKey[KeyIndex(action)];
+    const KeyCapture capture = CaptureKey(KeysShown(), action, virtualKey, modifiersHeld);
+    switch (capture.Outcome) {
+    case KeyCaptureOutcome::Bound:
+        display->SetVirtualKey(capture.Keys[KeyIndex(action)]);
+        display->EndCapture();
+        LabelKeyNote->clear();
+        break;
+    case KeyCaptureOutcome::Cancelled:
+        display->EndCapture();
+        LabelKeyNote->clear();
+        break;
+    case KeyCaptureOutcome::Refused:
+        // The display goes on waiting for a key it can take.
+        LabelKeyNote->setText(
+            QStringLiteral("%1 cannot be chosen.").arg(name.isEmpty() ? QStringLiteral("This key") : name));
+        break;
+    case KeyCaptureOutcome::Taken:
+        LabelKeyNote->setText(QStringLiteral("%1 is already the key for %2.").arg(name, ActionName(capture.Holder)));
+        break;
+    }
+}
+
+void TOptionsForm::BtnDefaultKeysClick() {
+    for (KeyAction action : KeyActions) HotKey[KeyIndex(action)]->SetVirtualKey(DesignKeys[KeyIndex(action)]);
+    LabelKeyNote->clear();
+}
+
 void TOptionsForm::BtnOKClick() {
     if (!beforeOk_) beforeOk_ = options_;
     const TOptionsRec chosen = ChosenOptions();
     // Each action sees the options as they still are: the copy comes after them.
     ApplyChanges(options_, chosen);
     options_ = chosen;
-    // All sixteen keys in one replace. When it fails, the file stays as it
+    // The design's sixteen keys and the additions chosen, in one replace. When it fails, the file stays as it
     // was and this throws: the dialog then stays open.
     WriteDialogSettings(settingsFile_, options_, mayWrite_);
     beforeOk_.reset();
@@ -344,6 +438,9 @@ void TOptionsForm::ApplyChanges(const TOptionsRec& from, const TOptionsRec& to) 
         case SettingAction::NextBlockPreview: host_.ShowNextBlock(to.NextBlock); break;
         case SettingAction::TaskSwitchHandlers: host_.AttachTaskSwitchHandlers(to.AutoPause); break;
         case SettingAction::MusicSwitches: host_.ApplyMusicSwitches(to.MusicEnabled, to.MusicMute); break;
+        case SettingAction::TileLook: host_.ApplyTileLook(to.ColourBlindTiles); break;
+        case SettingAction::LandingPreview: host_.ShowLandingPreview(to.LandingPreview); break;
+        case SettingAction::PauseKey: host_.ApplyKeys(to.Keys); break;
         }
     }
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/BlockShapes.h"
+#include "game/LandingPlace.h"
 #include "game/Playfield.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -267,7 +268,10 @@ void TMainForm::ConnectMenu() {
     report(MainMenuHelpAbout, [](MainFormCommands& c) { c.MainMenuHelpAboutClick(); });
 }
 
-void TMainForm::GenerateGraphics() { kelmaro::GenerateGraphics(BlockGfx, Tiles, options_.BlockScale); }
+void TMainForm::GenerateGraphics() {
+    kelmaro::GenerateGraphics(BlockGfx, Tiles, options_.BlockScale);
+    GenerateLandingTiles(LandingTiles, Tiles, options_.BlockScale);
+}
 
 void TMainForm::RedrawGraphics(bool playing) {
     ++repaintCount_;
@@ -284,6 +288,7 @@ void TMainForm::RedrawGraphics(bool playing) {
         for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col)
             if (grid[col][row] != EmptyCell) DrawSettledCell(field, Tiles, s, col, row, grid[col][row]);
 
+    landingShown_ = {};  // painted over: the block's drawing shows it again
     if (playing) {
         if (!game_.Block.Placed) DrawBlock(game_.Block);
         if (options_.NextBlock) DrawNextBlock(game_.Block);
@@ -315,8 +320,34 @@ void TMainForm::ShowNextBlock(bool show) {
     ImgNext->update();
 }
 
+void TMainForm::ShowLandingPreview(bool show, bool playing) {
+    const bool falling = playing && !game_.Block.Placed;
+    MoveLandingPreview(show && falling ? LandingCells(game_.Playfield, game_.Block) : BlockCells{}, game_.Block);
+    ImgPlayfield->Refresh();
+}
+
+void TMainForm::ShowTileLook(tilegen::TileLook look, bool playing) {
+    if (Tiles.Look() == look) return;
+    Tiles.SetLook(look);
+    if (BlockGfx.Count() == 0) return;  // start-up: the block scale builds them
+    GenerateGraphics();
+    RedrawGraphics(playing);
+}
+
+void TMainForm::SetPauseKey(std::uint16_t virtualKey) {
+    MainMenuGamePause->setShortcut(QKeySequence(platform::QtKeyFromVirtualKey(virtualKey)));
+}
+
 void TMainForm::DrawBlock(const TBlockRec& block) {
     kelmaro::DrawBlock(ImgPlayfield->GetCanvas(), BlockGfx, block, options_.BlockScale);
+    if (options_.LandingPreview) MoveLandingPreview(LandingCells(game_.Playfield, block), block);
+}
+
+void TMainForm::MoveLandingPreview(const BlockCells& cells, const TBlockRec& block) {
+    const LandingRedraw redraw = LandingRedrawFor(landingShown_, cells, block, game_.Playfield);
+    RedrawLandingCells(ImgPlayfield->GetCanvas(), LandingTiles, options_.BlockScale, redraw.Clear, redraw.Draw,
+                       block.Shape);
+    landingShown_ = cells;
 }
 
 void TMainForm::EraseBlock(const TBlockRec& block) {
@@ -324,6 +355,7 @@ void TMainForm::EraseBlock(const TBlockRec& block) {
 }
 
 void TMainForm::ClearField() {
+    landingShown_ = {};
     platform::Canvas& field = ImgPlayfield->GetCanvas();
     field.SetBrushColor(Qt::black);
     field.FillRect(field.ClipRect());

@@ -196,10 +196,10 @@ void TOptionsForm::BuildControlsPage() {
         MakeRadioButton(GrBoxBlockRotation, "RaBtnBlockRotation2", QStringLiteral("Clockwise"), {8, 32, 73, 17}, false);
 
     // Below the design's groups: why a key was refused, and the game's own keys back.
-    LabelKeyNote = MakeLabel(TabSheetControls, "LabelKeyNote", QString(), {16, 181, 177, 26}, Qt::AlignLeft);
+    LabelKeyNote = MakeLabel(TabSheetControls, "LabelKeyNote", QString(), {16, 178, 177, 26}, Qt::AlignLeft);
     LabelKeyNote->setWordWrap(true);
     BtnDefaultKeys =
-        Named(new QPushButton(QStringLiteral("&Defaults"), TabSheetControls), "BtnDefaultKeys", {200, 180, 73, 25});
+        Named(new QPushButton(QStringLiteral("&Defaults"), TabSheetControls), "BtnDefaultKeys", {200, 178, 73, 25});
     BtnDefaultKeys->setAutoDefault(false);
 }
 

@@ -288,8 +288,8 @@ TEST_F(OptionsFormTest, DesignCaptionsPlacesAndDesignStates) {
         {Find<QCheckBox>(*form, "ChBoxMusicEnabled"), "Enabled", {8, 16, 65, 17}, 0},
         {Find<QCheckBox>(*form, "ChBoxMusicMute"), "Mute when paused", {8, 32, 113, 17}, 1},
 
-        {Find<QLabel>(*form, "LabelKeyNote"), "", {16, 181, 177, 26}, -1, Qt::AlignLeft},
-        {Find<QPushButton>(*form, "BtnDefaultKeys"), "&Defaults", {200, 180, 73, 25}, -1},
+        {Find<QLabel>(*form, "LabelKeyNote"), "", {16, 178, 177, 26}, -1, Qt::AlignLeft},
+        {Find<QPushButton>(*form, "BtnDefaultKeys"), "&Defaults", {200, 178, 73, 25}, -1},
         // As the "General" page stands its boxes, from the same place.
         {Find<QCheckBox>(*form, "ChBoxLandingPreview"), "Show where the block will land", {40, 24, 169, 17}, 0},
         {Find<QCheckBox>(*form, "ChBoxColourBlindTiles"), "Tiles for colour-blind players", {40, 40, 161, 17}, 0},

@@ -4,13 +4,17 @@
 // pixels the falling block's steps repaint.
 //
 //   bench_game [seconds per level] [--level N] [--scale-factor=F] [--unix-dispatcher]
+//              [--landing-preview]
 //
 // --scale-factor=2 draws the window at twice its size, as on a doubled screen.
+// --landing-preview plays each level twice, without and with the landing
+// preview, the same shapes in both games, and prints what the preview costs.
 #include <QGuiApplication>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +28,7 @@
 #include "bench/RowTimer.h"
 #include "bench/ScratchWindow.h"
 #include "bench/WakeUpCounter.h"
+#include "game/Chance.h"
 #include "game/GameState.h"
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
@@ -61,6 +66,16 @@ public:
     }
 };
 
+// The same shapes in every game, so that two runs play alike.
+class SameShapesEveryGame : public kelmaro::Chance {
+public:
+    void Randomize() override { generator_.seed(36); }
+    int RandomInt(int n) override { return n < 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(generator_); }
+
+private:
+    std::mt19937 generator_;
+};
+
 // Times this thread gave up the processor of its own accord: each is one
 // sleep of the event loop, whoever asked for it.
 long VoluntarySwitchesOfThisThread() {
@@ -75,8 +90,13 @@ int LevelFromArguments(int argc, char** argv) {
     return 0;
 }
 
+// What a level's game cost, for comparing two runs.
+struct LevelCost {
+    double threadPercent = 0, cpuPercent = 0, wakeUps = 0, paintsPerStep = 0, pixelsPerStep = 0;
+};
+
 // Plays one game at level for the given time with no input and prints its figures.
-void MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, double seconds, double stepWorkMs) {
+LevelCost MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, double seconds, double stepWorkMs) {
     TimedForm& form = window.Form();
     bench::RowTimer rows;
     form.rows = &rows;
@@ -119,7 +139,7 @@ void MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, double sec
     form.rows = nullptr;
     if (taken.wall == 0) {
         std::printf("level %d: the game ended by itself before %.1f s; run shorter\n", level, seconds);
-        return;
+        return {};
     }
     const double cpuPercent = taken.cpuPercent, threadPercent = taken.threadPercent, wall = taken.wall;
     const long switches = taken.switches;
@@ -163,6 +183,24 @@ void MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, double sec
         "(the whole playfield: %.0f)\n",
         taken.paints / stepsRun, taken.pixels / stepsRun, s.count ? taken.pixels / static_cast<double>(s.count) : 0.0,
         wholeField);
+    return {threadPercent, cpuPercent, wakeUps, taken.paints / stepsRun, taken.pixels / stepsRun};
+}
+
+// The landing preview's cost: one level without it and with it.
+void MeasurePreview(bench::ScratchWindow<TimedForm>& window, int level, double seconds, double stepWorkMs) {
+    LevelCost cost[2];
+    for (const bool preview : {false, true}) {
+        window.Options().LandingPreview = preview;
+        std::printf("landing preview %s:\n", preview ? "on" : "off");
+        cost[preview] = MeasureLevel(window, level, seconds, stepWorkMs);
+    }
+    window.Options().LandingPreview = false;
+    std::printf(
+        "level %d, the landing preview's cost: %+.3f points of one core for the loop's thread (%.3f%% against "
+        "%.3f%%), %+.2f wake-ups per second, %+.3f repaints and %+.0f screen pixels per step\n\n",
+        level, cost[1].threadPercent - cost[0].threadPercent, cost[1].threadPercent, cost[0].threadPercent,
+        cost[1].wakeUps - cost[0].wakeUps, cost[1].paintsPerStep - cost[0].paintsPerStep,
+        cost[1].pixelsPerStep - cost[0].pixelsPerStep);
 }
 
 }  // namespace
@@ -177,14 +215,21 @@ int main(int argc, char** argv) {
     platform::QtDialogs dialogs(QStringLiteral(KELMARO_TITLE));
     platform::Application app(argc, argv, dialogs);
     bench::ModalBoxDismisser dismisser;
-    bench::ScratchWindow<TimedForm> window;
+    const bool preview = bench::HasFlag(argc, argv, "--landing-preview");
+    SameShapesEveryGame sameShapes;
+    bench::ScratchWindow<TimedForm> window(preview ? &sameShapes : nullptr);
     TimedForm& form = window.Form();
     const double stepWorkMs = RefreshMs(form);
 
     std::printf("bench_game: no input, scale %d, screen scale factor %.3g, platform %s, event dispatcher %s\n",
                 window.Options().BlockScale, form.devicePixelRatioF(), qPrintable(QGuiApplication::platformName()),
                 bench::EventDispatcherName());
-    for (int level : levels) MeasureLevel(window, level, seconds, stepWorkMs);
+    for (int level : levels) {
+        if (preview)
+            MeasurePreview(window, level, seconds, stepWorkMs);
+        else
+            MeasureLevel(window, level, seconds, stepWorkMs);
+    }
     if (dismisser.Dismissed() > 0)
         std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
 

@@ -48,9 +48,14 @@ TEST(PlayerOptions, ALetterChosenForLeftMovesTheBlockAlsoAfterARestart) {
     const DialogWindow settings(QStringLiteral("Settings"));
     settings.Press({QStringLiteral("Tab"), QStringLiteral("a")});
     SaveShot(settings.Grab(), QStringLiteral("keys-left-on-a.png"));
-    settings.Press(QStringLiteral("alt+o"));
+    // On to Right's display: Up is Rotate's, which the note says; Escape
+    // leaves Right its key.
+    settings.Press({QStringLiteral("Tab"), QStringLiteral("Up")});
+    SaveShot(settings.Grab(), QStringLiteral("keys-up-taken.png"));
+    settings.Press({QStringLiteral("Escape"), QStringLiteral("alt+o")});
     ASSERT_TRUE(settings.WaitUntilClosed()) << "the Settings dialog stayed open after OK";
     EXPECT_TRUE(ReadSettings(game).contains("KeyLeft=65")) << ReadSettings(game).toStdString();
+    EXPECT_FALSE(ReadSettings(game).contains("KeyRight")) << "Right kept its first key, which is not written";
 
     ExpectAMovesTheBlockLeft(game);
     game.RequestClose();

@@ -89,6 +89,17 @@ std::string Differences(const QImage& shown, const QImage& expected) {
     return std::to_string(count) + " pixels differ" + first;
 }
 
+TEST_F(MainFormFixture, ThePauseItemsShortcutFollowsThePauseKey) {
+    QAction* pause = Item(*form, "MainMenuGamePause");
+    EXPECT_EQ(pause->shortcut(), QKeySequence(Qt::Key_P));
+    KeyBindings keys = DesignKeys;
+    keys[KeyIndex(KeyAction::Pause)] = 13;
+    program->ApplyKeys(keys);
+    EXPECT_EQ(pause->shortcut(), QKeySequence(Qt::Key_Return));
+    program->ApplyKeys(DesignKeys);
+    EXPECT_EQ(pause->shortcut(), QKeySequence(Qt::Key_P));
+}
+
 // The playfield as a repaint would show it: the settled cells, the falling
 // block and, with the preview, the dimmed tiles where a drop would put it.
 QImage Expected(const GameState& game, const ReferenceArt& art, bool preview) {

@@ -1,7 +1,8 @@
 // The real program on a command line without any display: --help and
 // --version answer and end with 0 (no window needed), wrong usage ends with 2,
 // and a plain start says in one line that there is no display and ends with
-// 1, instead of Qt's abort.
+// 1, instead of Qt's abort. The answers speak the language the environment
+// names, before anything of Qt's starts.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -17,12 +18,15 @@ struct Outcome {
     QString err;
 };
 
-Outcome RunProgram(const QStringList& args) {
+// language: environment variables that choose a language ("LANGUAGE=de").
+Outcome RunProgram(const QStringList& args, const QStringList& language = {}) {
     QProcess process;
     // Nothing that names a display or a Qt platform.
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
     environment.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
+    for (const QString& variable : language)
+        environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(KELMARO_PROGRAM), args);
     Outcome run;
@@ -34,8 +38,8 @@ Outcome RunProgram(const QStringList& args) {
     }
     run.crashed = process.exitStatus() == QProcess::CrashExit;
     run.exitCode = process.exitCode();
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
 
@@ -49,6 +53,25 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
     EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
     EXPECT_EQ(version.out, "Kelmaro 0.4b\n");
     EXPECT_EQ(version.err, "");
+}
+
+TEST(CommandLine, TheAnswersSpeakTheEnvironmentsLanguageAndTheCLocaleKeepsTheDesigns) {
+    const Outcome english = RunProgram({QStringLiteral("--help")});
+    const Outcome c = RunProgram({QStringLiteral("--help")}, {QStringLiteral("LC_ALL=C")});
+    EXPECT_EQ(c.out, english.out);
+    EXPECT_EQ(c.err, "");
+
+    const Outcome german = RunProgram({QStringLiteral("--help")}, {QStringLiteral("LANGUAGE=de")});
+    EXPECT_EQ(german.exitCode, 0);
+    EXPECT_TRUE(german.out.startsWith(QStringLiteral("Aufruf: kelmaro [--help | --version]\n")))
+        << german.out.toStdString();
+    EXPECT_TRUE(german.out.contains(QStringLiteral("  --help     diese Hilfe ausgeben und beenden\n")));
+    // LANG names the language when LANGUAGE does not; a wrong option is told in it too.
+    const Outcome french = RunProgram({QStringLiteral("--bogus")}, {QStringLiteral("LANG=fr_FR.UTF-8")});
+    EXPECT_EQ(french.exitCode, 2);
+    EXPECT_TRUE(french.err.startsWith(QString::fromUtf8("kelmaro: option inconnue «\u202f--bogus\u202f»\n")))
+        << french.err.toStdString();
+    EXPECT_TRUE(french.err.contains(QString::fromUtf8("Utilisation\u202f: kelmaro")));
 }
 
 TEST(CommandLine, AnUnknownOptionPrintsTheUsageToStandardErrorAndEndsWithTwo) {

@@ -1,6 +1,7 @@
 #include "ui/app/Translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
@@ -50,8 +51,11 @@ std::unique_ptr<QTranslator> Loaded(const QString& file, const QString& folder) 
 Q_COREAPP_STARTUP_FUNCTION(InstallIntoNewApplication)
 
 QStringList GameLanguages() {
-    return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("it"),
-            QStringLiteral("pt_BR")};
+    // The translations built into the program: kelmaro_<language>.qm.
+    QStringList languages;
+    for (const QString& file : QDir(GameTranslations).entryList({QStringLiteral("kelmaro_*.qm")}, QDir::Files))
+        languages << file.mid(8, file.size() - 8 - 3);
+    return languages;
 }
 
 QString ChooseLanguage(const QStringList& wanted, const QStringList& available) {

@@ -10,7 +10,8 @@
 // where the system has them installed.
 namespace kelmaro {
 
-// The languages the game is translated into, as Qt names them ("de", "pt_BR").
+// The languages the game is translated into, as Qt names them ("de",
+// "pt_BR"), in the order of their names.
 QStringList GameLanguages();
 
 // Which of the game's languages speaks to a player who reads the languages

@@ -171,12 +171,12 @@ lado do arquivo do programa.
     </message>
     <message>
         <source>&amp;OK</source>
-        <extracomment>Applies and saves the settings. &amp; marks the access key.</extracomment>
+        <extracomment>Applies and saves the settings; at most 65 pixels. &amp; marks the access key.</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <extracomment>Closes the dialog without changing anything. &amp; marks the access key.</extracomment>
+        <extracomment>Closes the dialog without changing anything; at most 65 pixels. &amp; marks the access key, which must differ from OK&apos;s.</extracomment>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
@@ -191,47 +191,47 @@ lado do arquivo do programa.
     </message>
     <message>
         <source>Left:</source>
-        <extracomment>The key that moves the falling block one column to the left.</extracomment>
+        <extracomment>The key that moves the falling block one column to the left. At most 44 pixels (some 8 characters).</extracomment>
         <translation>Esq.:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <extracomment>The key that moves the falling block one column to the right.</extracomment>
+        <extracomment>The key that moves the falling block one column to the right. At most 44 pixels.</extracomment>
         <translation>Dir.:</translation>
     </message>
     <message>
         <source>Rotate:</source>
-        <extracomment>The key that turns the falling block.</extracomment>
+        <extracomment>The key that turns the falling block. At most 44 pixels.</extracomment>
         <translation>Girar:</translation>
     </message>
     <message>
         <source>Down:</source>
-        <extracomment>The key that moves the falling block down one row at once (a soft drop).</extracomment>
+        <extracomment>The key that moves the falling block down one row at once (a soft drop). At most 44 pixels.</extracomment>
         <translation>Descer:</translation>
     </message>
     <message>
         <source>Drop:</source>
-        <extracomment>The key that drops the block to the bottom at once (a hard drop).</extracomment>
+        <extracomment>The key that drops the block to the bottom at once (a hard drop). At most 44 pixels.</extracomment>
         <translation>Soltar:</translation>
     </message>
     <message>
         <source>Pause:</source>
-        <extracomment>The key that pauses and resumes the game.</extracomment>
+        <extracomment>The key that pauses and resumes the game. At most 44 pixels.</extracomment>
         <translation>Pausa:</translation>
     </message>
     <message>
         <source> Block-Rotation </source>
-        <extracomment>The caption of the group box of the direction the block turns in, about 105 pixels; keep the spaces at the ends.</extracomment>
+        <extracomment>The caption of the group box of the direction the block turns in, at most 109 pixels (some 20 characters); keep the spaces at the ends.</extracomment>
         <translation> Rotação </translation>
     </message>
     <message>
         <source>Counter-clockwise</source>
-        <extracomment>The block turns counter-clockwise (anticlockwise); about 95 pixels.</extracomment>
+        <extracomment>The block turns counter-clockwise (anticlockwise); at most 90 pixels (some 16 characters).</extracomment>
         <translation>Anti-horário</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <extracomment>The block turns clockwise; about 95 pixels.</extracomment>
+        <extracomment>The block turns clockwise; at most 90 pixels (some 16 characters).</extracomment>
         <translation>Horário</translation>
     </message>
     <message>
@@ -241,42 +241,42 @@ lado do arquivo do programa.
     </message>
     <message>
         <source>Show next block</source>
-        <extracomment>Shows the block that comes after the falling one in the preview box.</extracomment>
+        <extracomment>Shows the block that comes after the falling one in the preview box. At most 228 pixels.</extracomment>
         <translation>Mostrar a próxima peça</translation>
     </message>
     <message>
         <source>Automatic (un)pause when switching tasks</source>
-        <extracomment>The game pauses while the player works in another program, and goes on when they come back.</extracomment>
+        <extracomment>The game pauses while the player works in another program, and goes on when they come back. At most 228 pixels (some 42 characters).</extracomment>
         <translation>Pausar ao alternar para outro programa</translation>
     </message>
     <message>
         <source>Countdown when resuming game</source>
-        <extracomment>A 3-2-1 countdown before a paused game goes on.</extracomment>
+        <extracomment>A 3-2-1 countdown before a paused game goes on. At most 228 pixels.</extracomment>
         <translation>Contagem regressiva ao retomar o jogo</translation>
     </message>
     <message>
         <source>Smooth scrolling when zapping lines</source>
-        <extracomment>The rows above removed (zapped) rows slide down smoothly instead of jumping.</extracomment>
+        <extracomment>The rows above removed (zapped) rows slide down smoothly instead of jumping. At most 228 pixels.</extracomment>
         <translation>Rolagem suave ao eliminar linhas</translation>
     </message>
     <message>
         <source> Block Scale </source>
-        <extracomment>The caption of the group box of the size of the blocks on the screen, about 65 pixels; keep the spaces at the ends.</extracomment>
+        <extracomment>The caption of the group box of the size of the blocks on the screen, at most 65 pixels (some 12 characters); keep the spaces at the ends.</extracomment>
         <translation> Tamanho </translation>
     </message>
     <message>
         <source>Small</source>
-        <extracomment>The small block size.</extracomment>
+        <extracomment>The small block size; at most 46 pixels (some 8 characters).</extracomment>
         <translation>Pequeno</translation>
     </message>
     <message>
         <source>Medium</source>
-        <extracomment>The medium block size.</extracomment>
+        <extracomment>The medium block size; at most 46 pixels.</extracomment>
         <translation>Médio</translation>
     </message>
     <message>
         <source>Large</source>
-        <extracomment>The large block size.</extracomment>
+        <extracomment>The large block size; at most 46 pixels.</extracomment>
         <translation>Grande</translation>
     </message>
     <message>
@@ -291,42 +291,42 @@ lado do arquivo do programa.
     </message>
     <message>
         <source>Play sounds when</source>
-        <extracomment>Heads the list of events below it that play a sound: &quot;Play sounds when&quot; + &quot;Rotating blocks&quot;, and so on. About 100 pixels.</extracomment>
+        <extracomment>Heads the list of events below it that play a sound: &quot;Play sounds when&quot; + &quot;Rotating blocks&quot;, and so on. At most 220 pixels.</extracomment>
         <translation>Tocar sons ao</translation>
     </message>
     <message>
         <source>Rotating blocks</source>
-        <extracomment>A sound when the player turns a block.</extracomment>
+        <extracomment>A sound when the player turns a block. Left column: at most 92 pixels (some 17 characters).</extracomment>
         <translation>Girar peças</translation>
     </message>
     <message>
         <source>Placing blocks</source>
-        <extracomment>A sound when a block lands and settles.</extracomment>
+        <extracomment>A sound when a block lands and settles. Left column: at most 92 pixels.</extracomment>
         <translation>Encaixar peças</translation>
     </message>
     <message>
         <source>Dropping blocks</source>
-        <extracomment>A sound when the player drops a block to the bottom.</extracomment>
+        <extracomment>A sound when the player drops a block to the bottom. Left column: at most 92 pixels.</extracomment>
         <translation>Soltar peças</translation>
     </message>
     <message>
         <source>Zapping lines</source>
-        <extracomment>A sound when full rows are removed.</extracomment>
+        <extracomment>A sound when full rows are removed. Right column: at most 87 pixels (some 16 characters).</extracomment>
         <translation>Eliminar linhas</translation>
     </message>
     <message>
         <source>Advancing levels</source>
-        <extracomment>A sound when the game reaches the next level.</extracomment>
+        <extracomment>A sound when the game reaches the next level. Right column: at most 87 pixels.</extracomment>
         <translation>Subir de nível</translation>
     </message>
     <message>
         <source>Clearing playfield</source>
-        <extracomment>A sound when the player empties the whole well (a bonus).</extracomment>
+        <extracomment>A sound when the player empties the whole well (a bonus). Right column: at most 87 pixels.</extracomment>
         <translation>Limpar tabuleiro</translation>
     </message>
     <message>
         <source>Sound scheme:</source>
-        <extracomment>Before the list of sound schemes (sets of sounds); right-aligned, about 75 pixels.</extracomment>
+        <extracomment>Before the list of sound schemes (sets of sounds); right-aligned, at most 76 pixels (some 14 characters).</extracomment>
         <translation>Esquema:</translation>
     </message>
     <message>
@@ -336,12 +336,12 @@ lado do arquivo do programa.
     </message>
     <message>
         <source>Enabled</source>
-        <extracomment>The music is on; about 95 pixels.</extracomment>
+        <extracomment>The music is on; at most 95 pixels (some 17 characters).</extracomment>
         <translation>Ativada</translation>
     </message>
     <message>
         <source>Mute when paused</source>
-        <extracomment>The music is silent while the game is paused; about 95 pixels.</extracomment>
+        <extracomment>The music is silent while the game is paused; at most 95 pixels (some 17 characters).</extracomment>
         <translation>Silenciar na pausa</translation>
     </message>
 </context>

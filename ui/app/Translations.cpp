@@ -2,15 +2,29 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QLibraryInfo>
+#include <QMap>
 #include <QTranslator>
 #include <memory>
 
 namespace kelmaro {
 namespace {
 
-// Where the build puts the game's translations among the program's resources.
-const QString GameTranslations = QStringLiteral(":/i18n");
+// The game's translations, built into the program's resources under :/i18n
+// (in a folder below it that depends on Qt's version): each language's file
+// by the language.
+QMap<QString, QString> BuiltInTranslations() {
+    QMap<QString, QString> files;
+    QDirIterator it(QStringLiteral(":/i18n"), {QStringLiteral("kelmaro_*.qm")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString file = it.fileName();
+        files.insert(file.mid(8, file.size() - 8 - 3), path);  // kelmaro_<language>.qm
+    }
+    return files;
+}
 
 // The chosen language's translators. Qt keeps its translators for the whole
 // process, so these live as long; they are made before the application
@@ -40,7 +54,7 @@ void Uninstall(const Chosen& chosen) {
 // Run by every application object as it is made.
 void InstallIntoNewApplication() { Install(TheChosen()); }
 
-std::unique_ptr<QTranslator> Loaded(const QString& file, const QString& folder) {
+std::unique_ptr<QTranslator> Loaded(const QString& file, const QString& folder = QString()) {
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(file, folder)) return nullptr;
     return translator;
@@ -50,13 +64,7 @@ std::unique_ptr<QTranslator> Loaded(const QString& file, const QString& folder) 
 
 Q_COREAPP_STARTUP_FUNCTION(InstallIntoNewApplication)
 
-QStringList GameLanguages() {
-    // The translations built into the program: kelmaro_<language>.qm.
-    QStringList languages;
-    for (const QString& file : QDir(GameTranslations).entryList({QStringLiteral("kelmaro_*.qm")}, QDir::Files))
-        languages << file.mid(8, file.size() - 8 - 3);
-    return languages;
-}
+QStringList GameLanguages() { return BuiltInTranslations().keys(); }
 
 QString ChooseLanguage(const QStringList& wanted, const QStringList& available) {
     for (QString name : wanted) {
@@ -76,7 +84,7 @@ QString UseLanguage(const QLocale& locale) {
     Uninstall(chosen);
     chosen = Chosen{ChooseLanguage(locale.uiLanguages(), GameLanguages()), nullptr, nullptr};
     if (chosen.language.isEmpty()) return {};
-    chosen.game = Loaded(QStringLiteral("kelmaro_") + chosen.language, GameTranslations);
+    chosen.game = Loaded(BuiltInTranslations().value(chosen.language));
     if (!chosen.game) {
         chosen = Chosen{};  // not built into this program: the texts stay English
         return {};

@@ -292,27 +292,27 @@ dossiers de Sound/ à côté du programme.
     <message>
         <source>Play sounds when</source>
         <extracomment>Heads the list of events below it that play a sound: &quot;Play sounds when&quot; + &quot;Rotating blocks&quot;, and so on. At most 220 pixels.</extracomment>
-        <translation>Jouer un son lors de la</translation>
+        <translation>Jouer un son pour&#x202f;:</translation>
     </message>
     <message>
         <source>Rotating blocks</source>
         <extracomment>A sound when the player turns a block. Left column: at most 92 pixels (some 17 characters).</extracomment>
-        <translation>Rotation</translation>
+        <translation>Pièce tournée</translation>
     </message>
     <message>
         <source>Placing blocks</source>
         <extracomment>A sound when a block lands and settles. Left column: at most 92 pixels.</extracomment>
-        <translation>Pose</translation>
+        <translation>Pièce posée</translation>
     </message>
     <message>
         <source>Dropping blocks</source>
         <extracomment>A sound when the player drops a block to the bottom. Left column: at most 92 pixels.</extracomment>
-        <translation>Chute</translation>
+        <translation>Pièce lâchée</translation>
     </message>
     <message>
         <source>Zapping lines</source>
         <extracomment>A sound when full rows are removed. Right column: at most 87 pixels (some 16 characters).</extracomment>
-        <translation>Suppression</translation>
+        <translation>Lignes effacées</translation>
     </message>
     <message>
         <source>Advancing levels</source>

@@ -1,5 +1,8 @@
 #include "tests/e2e/DemoGame.h"
 
+#include <QGuiApplication>
+#include <cstdio>
+#include <exception>
 #include <stdexcept>
 
 #include "tests/e2e/ScreenReading.h"
@@ -64,6 +67,26 @@ void PlayAFewBlocks(GameSession& game, int scale) {
 
     // The last block a few rows down, the way a game looks most of the time.
     for (int i = 0; i < 5; ++i) PressAndSettle(game, scale, QStringLiteral("Down"));
+}
+
+int PictureMakerMain(int argc, char** argv, const char* what, const char* script, void (*shoot)(const QString&)) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <%s>   (inside an X server: run %s)\n", argv[0], what, script);
+        return 2;
+    }
+    if (qgetenv("DISPLAY").isEmpty()) {
+        std::fprintf(stderr, "No X display: run through %s\n", script);
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    try {
+        shoot(QString::fromLocal8Bit(argv[1]));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace e2e

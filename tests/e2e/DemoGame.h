@@ -11,3 +11,14 @@ namespace e2e {
 void PlayAFewBlocks(GameSession& game, int scale);
 
 }  // namespace e2e
+
+namespace e2e {
+
+// main() of a program that makes pictures of the game: checks that it runs
+// inside an X server and has its one argument (the picture or folder to
+// write, named by what), then calls shoot with it. script names the script
+// that runs the program inside Xvfb. Returns the exit code: 0, 1 when
+// shooting failed (said on standard error), 2 for wrong usage.
+int PictureMakerMain(int argc, char** argv, const char* what, const char* script, void (*shoot)(const QString&));
+
+}  // namespace e2e

@@ -10,18 +10,6 @@
 namespace e2e {
 namespace {
 
-// Waits until the dialog shows something else than before and has settled.
-QImage GrabWhenChanged(const DialogWindow& dialog, const QImage& before) {
-    QImage shot, last;
-    WaitUntil([&] {
-        shot = dialog.Grab();
-        const bool settled = shot != before && shot == last;
-        last = shot;
-        return settled;
-    });
-    return shot;
-}
-
 // The captions of the three dialogs the menus open, in the language the
 // program was started in.
 struct DialogCaptions {
@@ -40,7 +28,7 @@ void OpenEachDialog(GameSession& game, const DialogCaptions& captions, const QSt
         SaveShot(shot, shotPrefix + QStringLiteral("settings-controls.png"));
         for (const char* page : {"general", "sound"}) {
             settings.Press(QStringLiteral("Right"));
-            shot = GrabWhenChanged(settings, shot);
+            shot = settings.GrabWhenChanged(shot);
             SaveShot(shot, shotPrefix + QStringLiteral("settings-%1.png").arg(QLatin1String(page)));
         }
         settings.RequestClose();

@@ -3,11 +3,9 @@
 // xdotool (tests/e2e/DemoGame.h) and saves the window (menu bar and client
 // area) as a PNG. Not a test: it checks nothing. Run it through
 // tests/e2e/readme-shot.sh.
-#include <QGuiApplication>
 #include <QImage>
 #include <QStringList>
 #include <cstdio>
-#include <exception>
 #include <fstream>
 
 #include "tests/e2e/DemoGame.h"
@@ -37,21 +35,5 @@ void PlayAndShoot(const QString& target) {
 }  // namespace e2e
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <picture.png>   (inside an X server, e.g. through xvfb-run)\n", argv[0]);
-        return 2;
-    }
-    if (qgetenv("DISPLAY").isEmpty()) {
-        std::fprintf(stderr, "No X display: run through tests/e2e/readme-shot.sh\n");
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QGuiApplication app(argc, argv);
-    try {
-        e2e::PlayAndShoot(QString::fromLocal8Bit(argv[1]));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return e2e::PictureMakerMain(argc, argv, "picture.png", "tests/e2e/readme-shot.sh", e2e::PlayAndShoot);
 }

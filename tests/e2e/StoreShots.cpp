@@ -4,10 +4,8 @@
 // highscore table holds a few players' games. Not a test: it checks nothing.
 // Run it through scripts/screenshots.sh.
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
-#include <exception>
 #include <stdexcept>
 
 #include "tests/e2e/DemoGame.h"
@@ -64,21 +62,5 @@ void ShootAll(const QString& folder) {
 }  // namespace e2e
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>   (inside an X server: run scripts/screenshots.sh)\n", argv[0]);
-        return 2;
-    }
-    if (qgetenv("DISPLAY").isEmpty()) {
-        std::fprintf(stderr, "No X display: run through scripts/screenshots.sh\n");
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QGuiApplication app(argc, argv);
-    try {
-        e2e::ShootAll(QString::fromLocal8Bit(argv[1]));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return e2e::PictureMakerMain(argc, argv, "folder", "scripts/screenshots.sh", e2e::ShootAll);
 }

@@ -18,10 +18,10 @@
 #include "tests/support/GameLanguage.h"
 #include "tests/support/ScratchGameFolder.h"
 #include "tests/support/SimulatedTime.h"
+#include "tests/ui/dialogs/IdleOptionsHost.h"
 #include "tests/ui/window/MainFormFixture.h"
 #include "ui/app/EmbeddedResources.h"
 #include "ui/dialogs/OptionsForm.h"
-#include "ui/dialogs/OptionsFormHost.h"
 #include "ui/window/MainForm.h"
 
 namespace kelmaro {
@@ -118,24 +118,13 @@ TEST_P(MainWindowCaptions, StandClearOfTheGroupBoxFramesAndEndOnOneLineAtEverySc
     }
 }
 
-// Stands in for the main window; the dialog is only looked at.
-class IdleHost : public OptionsFormHost {
-public:
-    void SetSoundMenuChecks(bool, bool) override {}
-    void ApplyBlockScale(int) override {}
-    void LoadSounds(const std::string&) override {}
-    void ShowNextBlock(bool) override {}
-    void ApplyMusicSwitches(bool, bool) override {}
-    void AttachTaskSwitchHandlers(bool) override {}
-};
-
 class SettingsDialogCaptions : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SettingsDialogCaptions, StandClearOfTheGroupBoxFramesAndThePageEdges) {
     LoadEmbeddedResources();
     const InLanguage language(GetParam());
     ScratchGameFolder folder{KELMARO_GAME_FOLDER};
-    IdleHost host;
+    testing_support::IdleOptionsHost host;
     TOptionsRec options;
     TOptionsForm form(host, options, testing_support::FilesInFolder(folder.AppDir()), nullptr, FileSystemCheck());
     form.show();

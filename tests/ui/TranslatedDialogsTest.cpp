@@ -34,12 +34,12 @@
 #include "tests/support/RecordingShell.h"
 #include "tests/support/ScratchGameFolder.h"
 #include "tests/ui/dialogs/HighscoreDialogs.h"
+#include "tests/ui/dialogs/IdleOptionsHost.h"
 #include "ui/app/EmbeddedResources.h"
 #include "ui/dialogs/AboutForm.h"
 #include "ui/dialogs/HighscoreEntry.h"
 #include "ui/dialogs/HighscoreForm.h"
 #include "ui/dialogs/OptionsForm.h"
-#include "ui/dialogs/OptionsFormHost.h"
 #include "ui/widgets/KeyDisplay.h"
 #include "ui/widgets/LinkLabel.h"
 
@@ -137,17 +137,6 @@ QChar AccessKey(const QString& text) {
     return {};
 }
 
-// Stands in for the main window; the settings dialog is only looked at.
-class IdleHost : public OptionsFormHost {
-public:
-    void SetSoundMenuChecks(bool, bool) override {}
-    void ApplyBlockScale(int) override {}
-    void LoadSounds(const std::string&) override {}
-    void ShowNextBlock(bool) override {}
-    void ApplyMusicSwitches(bool, bool) override {}
-    void AttachTaskSwitchHandlers(bool) override {}
-};
-
 std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -196,7 +185,7 @@ protected:
 
     testing_support::ScratchGameFolder folder{KELMARO_GAME_FOLDER};
     testing_support::RecordingShell shell;
-    IdleHost host;
+    testing_support::IdleOptionsHost host;
 };
 
 void ExpectTranslatedAndFitting(const Texts& english, const Texts& translated, const std::string& language) {

@@ -13,11 +13,7 @@ constexpr std::int32_t VkEscape = 27, VkF3 = 114, VkF24 = 135;
 constexpr std::int32_t NamedKeys[] = {8,  13, 19, 32, 33, 34,  35,  36,  37,  38,
                                       39, 40, 44, 45, 46, 186, 187, 188, 189, 190};
 
-constexpr std::string_view ActionNames[KeyActionCount] = {"Left", "Right", "Rotate", "Down", "Drop", "Pause"};
-
 }  // namespace
-
-std::string_view KeyActionName(KeyAction action) { return ActionNames[KeyIndex(action)]; }
 
 bool IsBindableKey(std::int32_t code) {
     if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) return true;

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "settings/KeyActions.h"
 
@@ -10,10 +9,6 @@
 // game's virtual-key codes (platform/VirtualKeys.h); the window translates
 // Qt's keys to them.
 namespace kelmaro {
-
-// The action as the "Controls" page names it: "Left", "Right", "Rotate",
-// "Down", "Drop", "Pause".
-std::string_view KeyActionName(KeyAction action);
 
 // Whether an action may have this key: a letter, a digit, Space, Backspace,
 // Return, Pause, Print, Insert, Delete, the arrows and the keys above them,

@@ -33,21 +33,18 @@ std::string_view SettingKeyOf(KeyAction action) {
 TEST(KeyBindingsTest, TheDefaultsAreTheGamesOwnKeysInThePagesOrder) {
     const struct {
         KeyAction action;
-        const char* name;
         const char* settingKey;
         std::uint16_t key;
     } actions[] = {
-        {KeyAction::Left, "Left", "KeyLeft", Left},     {KeyAction::Right, "Right", "KeyRight", Right},
-        {KeyAction::Rotate, "Rotate", "KeyRotate", Up}, {KeyAction::Down, "Down", "KeyDown", Down},
-        {KeyAction::Drop, "Drop", "KeyDrop", Space},    {KeyAction::Pause, "Pause", "KeyPause", P},
+        {KeyAction::Left, "KeyLeft", Left}, {KeyAction::Right, "KeyRight", Right}, {KeyAction::Rotate, "KeyRotate", Up},
+        {KeyAction::Down, "KeyDown", Down}, {KeyAction::Drop, "KeyDrop", Space},   {KeyAction::Pause, "KeyPause", P},
     };
     ASSERT_EQ(std::size(actions), KeyActions.size());
     for (std::size_t i = 0; i < KeyActions.size(); ++i) {
         EXPECT_EQ(KeyActions[i], actions[i].action);
-        EXPECT_EQ(KeyActionName(actions[i].action), actions[i].name);
         EXPECT_EQ(SettingKeyOf(actions[i].action), actions[i].settingKey);
-        EXPECT_EQ(DesignKeys[KeyIndex(actions[i].action)], actions[i].key) << actions[i].name;
-        EXPECT_TRUE(IsBindableKey(actions[i].key)) << actions[i].name;
+        EXPECT_EQ(DesignKeys[KeyIndex(actions[i].action)], actions[i].key) << actions[i].settingKey;
+        EXPECT_TRUE(IsBindableKey(actions[i].key)) << actions[i].settingKey;
     }
 }
 
@@ -102,7 +99,7 @@ TEST(KeyBindingsTest, APressedKeyIsBoundRefusedTakenOrEndsTheCapture) {
         if (c.outcome == KeyCaptureOutcome::Bound) expected[KeyIndex(c.action)] = c.pressed;
         EXPECT_EQ(capture.Keys, expected) << c.name << ": only a bound key changes the bindings";
         if (c.outcome == KeyCaptureOutcome::Taken) {
-            EXPECT_EQ(KeyActionName(capture.Holder), KeyActionName(c.holder)) << c.name;
+            EXPECT_EQ(capture.Holder, c.holder) << c.name;
         }
     }
 }

@@ -75,6 +75,7 @@ private:
     void TakeSetting(const SettingEntry& setting, TOptionsRec& o) const;
     TOptionsRec ChosenOptions() const;
     KeyBindings KeysShown() const;
+    static QString ActionName(KeyAction action);
     // What OK does in the running game to go from one set of options to the
     // other, through the host; from the options to the ones before the first
     // OK, it undoes that OK.

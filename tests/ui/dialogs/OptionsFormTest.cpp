@@ -31,6 +31,7 @@
 #include "settings/SettingsTable.h"
 #include "tests/support/AnsweredWritability.h"
 #include "tests/support/FilesInFolder.h"
+#include "tests/support/GameLanguage.h"
 #include "tests/support/PrintOptions.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/WidgetsByName.h"
@@ -222,9 +223,17 @@ protected:
     std::vector<std::unique_ptr<testing_support::AnsweredWritability>> checks;  // one for each Open
 };
 
-TEST_F(OptionsFormTest, DesignCaptionsPlacesAndDesignStates) {
+// In English the design's texts; in every language its places and states,
+// each caption fitting where it is drawn and clear of its neighbours.
+class OptionsFormDesign : public OptionsFormTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(OptionsFormDesign, CaptionsPlacesAndDesignStates) {
+    const testing_support::InLanguage language(GetParam());
+    const bool english = GetParam() == "en";
     auto form = Open();
-    EXPECT_EQ(form->windowTitle(), "Settings");
+    if (english) {
+        EXPECT_EQ(form->windowTitle(), "Settings");
+    }
     EXPECT_EQ(form->size(), QSize(313, 289));
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_EQ(form->pos(), QPoint(190, 101));
@@ -237,10 +246,12 @@ TEST_F(OptionsFormTest, DesignCaptionsPlacesAndDesignStates) {
     QTabWidget* pages = Find<QTabWidget>(*form, "PageControl1");
     EXPECT_EQ(pages->geometry(), QRect(8, 8, 297, 233));
     ASSERT_EQ(pages->count(), 4);
-    EXPECT_EQ(pages->tabText(0), "Controls");
-    EXPECT_EQ(pages->tabText(1), "General");
-    EXPECT_EQ(pages->tabText(2), "Sound");
-    EXPECT_EQ(pages->tabText(3), "Extras") << "the game's additions, after the design's pages";
+    if (english) {
+        EXPECT_EQ(pages->tabText(0), "Controls");
+        EXPECT_EQ(pages->tabText(1), "General");
+        EXPECT_EQ(pages->tabText(2), "Sound");
+        EXPECT_EQ(pages->tabText(3), "Extras") << "the game's additions, after the design's pages";
+    }
     EXPECT_EQ(pages->widget(3), Find<QWidget>(*form, "TabSheetExtras"));
     EXPECT_EQ(pages->currentWidget(), Find<QWidget>(*form, "TabSheetControls"));
 
@@ -294,8 +305,8 @@ TEST_F(OptionsFormTest, DesignCaptionsPlacesAndDesignStates) {
         {Find<QCheckBox>(*form, "ChBoxLandingPreview"), "Show where the block will land", {40, 24, 169, 17}, 0},
         {Find<QCheckBox>(*form, "ChBoxColourBlindTiles"), "Tiles for colour-blind players", {40, 40, 161, 17}, 0},
         {Find<QCheckBox>(*form, "ChBoxKeepKeyPresses"), "Keep every key press", {40, 56, 121, 17}, 0},
-        {Find<QLabel>(*form, "LabelStartLevel"), "Start at level:", {40, 107, 69, 13}, -1, Qt::AlignLeft},
-        {Find<QSpinBox>(*form, "SpEdStartLevel"), "1", {120, 104, 41, 21}, -1},
+        {Find<QLabel>(*form, "LabelStartLevel"), "Start at level:", {40, 107, 101, 13}, -1, Qt::AlignLeft},
+        {Find<QSpinBox>(*form, "SpEdStartLevel"), "1", {148, 104, 41, 21}, -1},
     };
     for (const Expect& e : cases) {
         SCOPED_TRACE(e.widget->objectName().toStdString());
@@ -333,7 +344,9 @@ TEST_F(OptionsFormTest, DesignCaptionsPlacesAndDesignStates) {
             EXPECT_EQ(spin->minimum(), 1);
             EXPECT_EQ(spin->maximum(), 10);
         }
-        EXPECT_EQ(text, e.text);
+        if (english || qobject_cast<QComboBox*>(e.widget)) {
+            EXPECT_EQ(text, e.text);  // a scheme is named by its folder in every language
+        }
         // At its design place. A caption wider than the design in this font
         // widens its control, never cuts the text; a group box grows with
         // its contents, on both sides.
@@ -374,7 +387,9 @@ TEST_F(OptionsFormTest, DesignCaptionsPlacesAndDesignStates) {
         SCOPED_TRACE(i + 1);
         const KeyDisplay* display = Find<KeyDisplay>(*form, ("HotKey" + std::to_string(i + 1)).c_str());
         EXPECT_EQ(display->VirtualKey(), keys[i]);
-        EXPECT_EQ(display->text(), names[i]);
+        if (english) {
+            EXPECT_EQ(display->text(), names[i]);
+        }
         EXPECT_EQ(display->geometry(), QRect(places[i], QSize(65, 19)));
         EXPECT_TRUE(display->isEnabled());
         EXPECT_EQ(display->focusPolicy(), Qt::StrongFocus) << "a click or Tab reaches it";
@@ -388,6 +403,9 @@ TEST_F(OptionsFormTest, DesignCaptionsPlacesAndDesignStates) {
             EXPECT_FALSE(w->geometry().adjusted(0, 0, 0, -1).intersects(padRow)) << w->objectName().toStdString();
         }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, OptionsFormDesign, ::testing::ValuesIn(testing_support::EveryLanguage()),
+                         testing_support::LanguageName);
 
 // Each setting on its own: a dialog opened on a value away from its default
 // shows it in the design's control and OK keeps it; opened on the defaults,

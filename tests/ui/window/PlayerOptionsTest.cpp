@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/LandingPlace.h"
+#include "tests/support/CaseNames.h"
 #include "tests/ui/window/MainFormFixture.h"
 
 namespace kelmaro {
@@ -17,16 +18,8 @@ namespace {
 using testing_support::Item;
 using testing_support::Picture;
 
-template <typename Case>
-auto operator<<(std::ostream& out, const Case& c) -> decltype(c.name, out) {
-    return out << c.name;
-}
-struct CaseName {
-    template <typename Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
-        return info.param.name;
-    }
-};
+using testing_support::CaseName;
+using testing_support::operator<<;
 
 // Left on A, Pause on Q, the other four the game's own.
 const std::string ChosenKeys = "[General]\r\nAutoPause=0\r\n[Controls]\r\nKeyLeft=65\r\nKeyPause=81\r\n";

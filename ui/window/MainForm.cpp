@@ -39,6 +39,11 @@ namespace {
 constexpr int DesignScale = SmallBlockScale;
 constexpr int InfoFontPixels = 27;
 
+// Two full-screen layouts alike: for the same area and the same tile size.
+bool SameFullScreen(const FullScreenLayout& a, const FullScreenLayout& b) {
+    return a.Layout.Client == b.Layout.Client && a.TilePixels == b.TilePixels && a.Cell == b.Cell;
+}
+
 // Around the well in full screen: black, with light texts and grey frames.
 QPalette FullScreenPalette(QPalette palette) {
     palette.setColor(QPalette::Window, Qt::black);
@@ -332,7 +337,7 @@ void TMainForm::ShowBlockScale(int chosen, bool playing) {
     if (fullScreen_) {
         // Another screen (or another size or factor of it) gets a layout of its own.
         const FullScreenLayout here = LayoutForThisScreen();
-        if (here.Layout.Client == fullScreen_->Layout.Client && here.TilePixels == fullScreen_->TilePixels) return;
+        if (SameFullScreen(here, *fullScreen_)) return;
         fullScreen_ = here;
         UseCells(here.TilePixels, qreal(here.TilePixels) / here.Cell);
         GenerateGraphics();
@@ -418,8 +423,7 @@ void TMainForm::FollowScreen() {
     MainMenuOptionsBlockScaleMedium->setEnabled(allowed.Medium);
     MainMenuOptionsBlockScaleLarge->setEnabled(allowed.Large);
     if (!commands_ || !isVisible()) return;
-    const bool newRoom = fullScreen_ ? LayoutForThisScreen().Layout.Client != fullScreen_->Layout.Client ||
-                                           LayoutForThisScreen().TilePixels != fullScreen_->TilePixels
+    const bool newRoom = fullScreen_ ? !SameFullScreen(LayoutForThisScreen(), *fullScreen_)
                                      : BlockScaleToShow(options_.BlockScale, room, chrome) != shownScale_;
     if (newRoom) platform::RunHandler([this] { commands_->FormScreenChanged(); });
 }

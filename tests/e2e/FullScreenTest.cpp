@@ -21,19 +21,6 @@ QRect Screen() { return QGuiApplication::primaryScreen()->geometry(); }
 
 QString ScreenName() { return QStringLiteral("%1x%2").arg(Screen().width()).arg(Screen().height()); }
 
-// Waits until the frame has settled (two looks alike) where it is not the
-// screen; returns it.
-QRect SettledWindowFrame(const GameSession& game) {
-    QRect frame, last;
-    WaitUntil([&] {
-        frame = FrameGeometry(game.Window());
-        const bool settled = frame.size() != game.WindowGeometry().size() && frame == last;
-        last = frame;
-        return settled;
-    });
-    return frame;
-}
-
 bool CoversTheScreen(const GameSession& game) {
     return FrameGeometry(game.Window()) == Screen() && game.WindowGeometry() == Screen();
 }
@@ -85,7 +72,7 @@ TEST(FullScreen, FillsTheHeightWithCrispTilesAndComesBackWhereTheWindowWas) {
     WindowManager windowManager;
     GameSession game;
     game.Start();
-    const QRect windowed = SettledWindowFrame(game);
+    const QRect windowed = SettledFrame(game.Window());
 
     // In full screen before a game: the frames of the black well and preview.
     game.Press(QStringLiteral("F11"));

@@ -27,11 +27,7 @@ QString SettingsText(const GameSession& game) {
 TEST(ScreenFit, ASavedScaleThatDoesNotFitShowsTheLargestThatDoesAndIsKept) {
     WindowManager windowManager;
     GameSession game;
-    {
-        QFile settings(game.Folder().FilePath(QStringLiteral("Kelmaro.ini")));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[General]\r\nBlockScale=27\r\n");
-    }
+    game.Folder().WriteFile(QStringLiteral("Kelmaro.ini"), "[General]\r\nBlockScale=27\r\n");
     QProcessEnvironment env;
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(Ratio));
     game.Start({QString(), {}, env, Ratio});

@@ -5,7 +5,7 @@
 namespace kelmaro {
 namespace {
 
-constexpr std::int32_t VkEscape = 27, VkF3 = 114, VkF24 = 135;
+constexpr std::int32_t VkEscape = 27, VkF3 = 114, VkF11 = 122, VkF24 = 135;
 
 // The keys besides letters, digits and function keys that the key displays
 // name: Backspace, Return, Pause, Space, Page Up/Down, End, Home, the arrows,
@@ -17,8 +17,8 @@ constexpr std::int32_t NamedKeys[] = {8,  13, 19, 32, 33, 34,  35,  36,  37,  38
 
 bool IsBindableKey(std::int32_t code) {
     if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) return true;
-    // F1 and F2 (112 and 113) start games from the menu.
-    if (code >= VkF3 && code <= VkF24) return true;
+    // F1 and F2 (112 and 113) start games from the menu, F11 switches full screen.
+    if (code >= VkF3 && code <= VkF24) return code != VkF11;
     return std::find(std::begin(NamedKeys), std::end(NamedKeys), code) != std::end(NamedKeys);
 }
 

@@ -12,9 +12,10 @@ namespace kelmaro {
 
 // Whether an action may have this key: a letter, a digit, Space, Backspace,
 // Return, Pause, Print, Insert, Delete, the arrows and the keys above them,
-// F3 to F24, or one of ; = , - . (the keys the key displays can name). Never
-// Escape (it ends a capture), F1 or F2 (the menu's shortcuts), Tab (it moves
-// through the dialog), a modifier or lock key, or a code without a key.
+// F3 to F24 but F11, or one of ; = , - . (the keys the key displays can
+// name). Never Escape (it ends a capture, and full screen), F1, F2 or F11
+// (the menu's shortcuts), Tab (it moves through the dialog), a modifier or
+// lock key, or a code without a key.
 bool IsBindableKey(std::int32_t code);
 
 // A key pressed while the display of `action` waits for one.

@@ -73,6 +73,7 @@ TEST(KeyBindingsTest, APressedKeyIsBoundRefusedTakenOrEndsTheCapture) {
         // Refused.
         {"F1 starts a game", DesignKeys, KeyAction::Left, F1, false, KeyCaptureOutcome::Refused, {}},
         {"F2 is the other menu shortcut", DesignKeys, KeyAction::Left, F2, false, KeyCaptureOutcome::Refused, {}},
+        {"F11 switches full screen", DesignKeys, KeyAction::Left, 122, false, KeyCaptureOutcome::Refused, {}},
         {"Tab moves through the dialog", DesignKeys, KeyAction::Left, Tab, false, KeyCaptureOutcome::Refused, {}},
         {"Shift alone", DesignKeys, KeyAction::Left, 16, true, KeyCaptureOutcome::Refused, {}},
         {"Ctrl alone", DesignKeys, KeyAction::Left, 17, false, KeyCaptureOutcome::Refused, {}},

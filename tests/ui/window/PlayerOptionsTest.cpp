@@ -106,7 +106,7 @@ QImage Expected(const GameState& game, const ReferenceArt& art, bool preview) {
     if (!game.Block.Placed) DrawBlock(canvas, art.blocks, game.Block, s);
     if (preview) {
         platform::ImageList dimmed;
-        GenerateLandingTiles(dimmed, art.tiles, s);
+        GenerateLandingTiles(dimmed, art.tiles.ForScale(s), s);
         RedrawLandingCells(canvas, dimmed, s, {}, LandingCells(game.Playfield, game.Block), game.Block.Shape);
     }
     return expected;

@@ -49,7 +49,8 @@ struct MusicState {
 //
 // The mutex guards the state and our calls into the mixer. The keeper thread
 // opens the device (without the mutex, so the game never waits for a slow
-// device) and closes it when it has rested long enough.
+// device: while it opens, it touches nothing here but the libraries, which
+// load safely from any thread) and closes it when it has rested long enough.
 struct SoundSystem::State {
     std::mutex mutex;
     std::condition_variable keeperWake;  // a request or a new rest time
@@ -64,9 +65,9 @@ struct SoundSystem::State {
     Clock::time_point pendingSince;
     MusicState music;
     SoundLibraries libraries;
-    // The sound libraries, loaded by the keeper thread at the first opening.
-    // Set before the device is first Open, and the mixer is only called while
-    // it is.
+    // The sound libraries, loaded by the keeper thread at the first opening
+    // and set here when the opening is over. The mixer is only called while
+    // the device is Open.
     const SdlFunctions* sdl = nullptr;
     const MixerFunctions* mixer = nullptr;
     std::thread keeper;
@@ -81,30 +82,40 @@ using State = SoundSystem::State;
 
 void KeeperLoop(State& sound);
 
+// What an opening found: the libraries (as far as they loaded) and whether
+// the device is open.
+struct Opening {
+    const SdlFunctions* sdl = nullptr;
+    const MixerFunctions* mixer = nullptr;
+    bool open = false;
+};
+
+// Runs on the keeper thread without the mutex, so it leaves the state alone.
 // A device that cannot be opened leaves the game silent; the log says why.
-bool OpenDevice(State& sound) {
+Opening OpenDevice(SoundLibraries& libraries) {
     std::string problem;
-    const MixerFunctions* loadedMixer = sound.libraries.Mixer(problem);
-    if (!loadedMixer) {
+    Opening opening;
+    opening.mixer = libraries.Mixer(problem);
+    if (!opening.mixer) {
         std::fprintf(stderr, "Kelmaro: no sound: %s\n", problem.c_str());
-        return false;
+        return opening;
     }
-    sound.mixer = loadedMixer;
-    sound.sdl = sound.libraries.Sdl(problem);
+    const SdlFunctions* sdl = opening.sdl = libraries.Sdl(problem);
     // SDL would otherwise take over SIGINT and SIGTERM while the device is
     // open and turn them into events that nobody reads: the game would no
     // longer end when the system asks it to.
-    sound.sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (sound.sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "Kelmaro: no sound: the audio system did not start (%s)\n", sound.sdl->GetError());
-        return false;
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "Kelmaro: no sound: the audio system did not start (%s)\n", sdl->GetError());
+        return opening;
     }
-    if (sound.mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, DeviceBufferFrames) != 0) {
-        std::fprintf(stderr, "Kelmaro: no sound: the audio device could not be opened (%s)\n", sound.sdl->GetError());
-        sound.sdl->QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+    if (opening.mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, DeviceBufferFrames) != 0) {
+        std::fprintf(stderr, "Kelmaro: no sound: the audio device could not be opened (%s)\n", sdl->GetError());
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
+        return opening;
     }
-    return true;
+    opening.open = true;
+    return opening;
 }
 
 // Halts the channel first: only then does the mixer no longer read the chunk.
@@ -171,9 +182,12 @@ void RequestOpenLocked(State& sound) {
     sound.keeperWake.notify_one();
 }
 
-void FinishOpeningLocked(State& sound, bool opened) {
-    sound.state = opened ? SoundDeviceState::Open : SoundDeviceState::Unavailable;
-    if (opened) {
+void FinishOpeningLocked(State& sound, const Opening& opening) {
+    // Once loaded, a library stays: a failed opening keeps what loaded before.
+    if (opening.sdl) sound.sdl = opening.sdl;
+    if (opening.mixer) sound.mixer = opening.mixer;
+    sound.state = opening.open ? SoundDeviceState::Open : SoundDeviceState::Unavailable;
+    if (opening.open) {
         UpdateMusicLocked(sound);
         if (!sound.pendingEffect.empty() && Clock::now() - sound.pendingSince <= PendingEffectFreshFor)
             PlayEffectLocked(sound, sound.pendingEffect.data(), sound.pendingEffect.size());
@@ -218,9 +232,9 @@ void KeeperLoop(State& sound) {
         if (sound.openWanted) {
             sound.openWanted = false;
             lock.unlock();
-            const bool opened = OpenDevice(sound);
+            const Opening opening = OpenDevice(sound.libraries);
             lock.lock();
-            FinishOpeningLocked(sound, opened);
+            FinishOpeningLocked(sound, opening);
         } else if (sound.restAt && Clock::now() >= *sound.restAt) {
             sound.restAt.reset();
             RestOrRearmLocked(sound);

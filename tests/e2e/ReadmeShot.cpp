@@ -91,7 +91,8 @@ void PlayAndShoot(const QString& target) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <picture.png>   (inside an X server, e.g. through xvfb-run)\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <picture.png>   (inside an X server, e.g. through tests/e2e/in-xvfb.sh)\n",
+                     argv[0]);
         return 2;
     }
     if (qgetenv("DISPLAY").isEmpty()) {

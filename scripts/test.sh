@@ -10,4 +10,6 @@ scripts/build.sh
 cd build
 ctest --output-on-failure --timeout 600 -j "$(nproc)"
 ctest --test-dir sanitize --output-on-failure --timeout 600 -j "$(nproc)"
-ctest --test-dir tsan --output-on-failure --timeout 600 -j "$(nproc)"
+# Left out, with a note at configure time, where the compiler has no
+# ThreadSanitizer runtime (never in CI, where that is an error).
+[ ! -d tsan ] || ctest --test-dir tsan --output-on-failure --timeout 600 -j "$(nproc)"

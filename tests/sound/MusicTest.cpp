@@ -20,10 +20,12 @@ namespace kelmaro {
 namespace {
 
 namespace fs = std::filesystem;
-using soundtest::Wait;
+using testing_support::WaitForMixedSound;
+using testing_support::WaitUntil;
 
 // A music track much shorter than the waits below, so that sound after its
-// end proves that it loops.
+// end proves that it loops. The waits are for the mixer to have mixed so much
+// sound; the recording's windows count back from its end in the same sound.
 constexpr int TrackMs = 200;
 constexpr int TrackLevel = 5000;
 
@@ -45,11 +47,11 @@ TEST_F(MusicTest, MusicOnAtStartUpLoopsAndStopAndPlayPauseAndResumeIt) {
     options_.MusicEnabled = true;
     StartSoundAndMusic(player_, folder_.AppDir(), options_);            // opens the device in the background
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio_));  // waits for it
-    Wait(300);
+    ASSERT_TRUE(WaitForMixedSound(300));
     player_.Stop();  // the pause
-    Wait(300);
+    ASSERT_TRUE(WaitForMixedSound(300));
     player_.Play();  // the resume
-    Wait(300);
+    ASSERT_TRUE(WaitForMixedSound(300));
     const auto output = recorder.Finish();
 
     EXPECT_GE(soundtest::PeakBetween(output, 750, 650), TrackLevel * 9 / 10) << "no music after the track's end";
@@ -62,11 +64,11 @@ TEST_F(MusicTest, MenuSwitchesMusicOnAndOffWithoutAGame) {
     soundtest::DiskRecorder recorder(audio_, folder_.Path());
     StartSoundAndMusic(player_, folder_.AppDir(), options_);
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio_));
-    Wait(150);
+    ASSERT_TRUE(WaitForMixedSound(150));
     EXPECT_TRUE(ToggleMusic(options_, player_, folder_.AppDir(), false));
-    Wait(300);
+    ASSERT_TRUE(WaitForMixedSound(300));
     EXPECT_FALSE(ToggleMusic(options_, player_, folder_.AppDir(), false));
-    Wait(200);
+    ASSERT_TRUE(WaitForMixedSound(200));
     const auto output = recorder.Finish();
 
     EXPECT_EQ(soundtest::PeakBetween(output, 1000, 550), 0) << "music before it was switched on";
@@ -81,16 +83,16 @@ TEST_F(MusicTest, StoppedMusicLetsTheDeviceRestAndPlayWakesIt) {
     options_.MusicEnabled = true;
     StartSoundAndMusic(player_, folder_.AppDir(), options_);
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio_));
-    Wait(platform::DeviceRestAfterMs + 500);
+    // Mixed sound never runs ahead of the clock: the rest time has passed.
+    ASSERT_TRUE(WaitForMixedSound(platform::DeviceRestAfterMs + 500));
     EXPECT_TRUE(audio_.DeviceOpen()) << "closed while the music played";
 
     player_.Stop();
-    Wait(platform::DeviceRestAfterMs + 500);
-    EXPECT_FALSE(audio_.DeviceOpen()) << "stopped music kept the device open";
+    EXPECT_TRUE(WaitUntil([&] { return !audio_.DeviceOpen(); })) << "stopped music kept the device open";
 
     player_.Play();
-    Wait(400);
-    EXPECT_TRUE(audio_.DeviceOpen());
+    ASSERT_TRUE(WaitUntil([&] { return audio_.DeviceOpen(); }));
+    ASSERT_TRUE(WaitForMixedSound(400));
     EXPECT_GE(soundtest::PeakOfTail(recorder.Finish(), 100), TrackLevel * 9 / 10) << "no music after the rest";
 }
 
@@ -99,10 +101,10 @@ TEST_F(MusicTest, WithoutTrackPlayAndStopDoNothing) {
     ASSERT_TRUE(recorder.Open());
     player_.Open(folder_.AppDir() + "Music/Missing.wav");
     player_.Play();
-    Wait(100);
+    ASSERT_TRUE(WaitForMixedSound(100));
     player_.Stop();
     player_.Play();
-    Wait(100);
+    ASSERT_TRUE(WaitForMixedSound(100));
     EXPECT_EQ(soundtest::Peak(recorder.Finish()), 0);
 }
 
@@ -126,7 +128,7 @@ TEST_F(MusicTest, AnOggFileInTheThemesPlacePlays) {
     soundtest::DiskRecorder recorder(audio_, folder_.Path());
     ASSERT_TRUE(recorder.Open());
     EXPECT_TRUE(ToggleMusic(options_, player_, folder_.AppDir(), false));
-    Wait(400);
+    ASSERT_TRUE(WaitForMixedSound(400));
     EXPECT_GE(soundtest::PeakOfTail(recorder.Finish(), 100), TrackLevel * 8 / 10);
 }
 
@@ -187,13 +189,13 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
         std::error_code ignored;  // the track may be gone
         fs::permissions(track, fs::perms::owner_all, ignored);
     }
-    Wait(200);
+    ASSERT_TRUE(WaitForMixedSound(200));
 
     messages.clear();
     fs::remove_all(track);
     soundtest::WriteFile(track, good);
     EXPECT_TRUE(ToggleMusic(options_, player_, folder_.AppDir(), false));
-    Wait(300);
+    ASSERT_TRUE(WaitForMixedSound(300));
     const auto output = recorder.Finish();
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(soundtest::PeakBetween(output, 1000, 350), 0) << "sound without a playable track";

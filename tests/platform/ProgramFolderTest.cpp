@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/CannotRun.h"
+#include "tests/support/ReadOnlyPlaces.h"
+
 namespace kelmaro {
 namespace {
 
@@ -23,6 +26,7 @@ protected:
         root_ = name;
     }
     void TearDown() override {
+        readOnly_.Restore();
         // Give write permission back so that the folder can go.
         for (const auto& entry : fs::recursive_directory_iterator(root_))
             if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
@@ -30,7 +34,15 @@ protected:
     }
     bool IsEmpty(const fs::path& folder) const { return fs::is_empty(folder); }
 
+    // A folder without write permission, as a player meets it: a root runner
+    // looks at it as the unprivileged user. Empty when that is possible.
+    std::string LockedForAPlayer(const fs::path& locked) {
+        fs::create_directory(locked);
+        return readOnly_.MakeReadOnly(locked.string(), root_.string());
+    }
+
     fs::path root_;
+    testing_support::ReadOnlyPlaces readOnly_;
 };
 
 TEST(ProgramFolder, IsTheRealFolderOfTheRunningProgramWithASeparatorAtTheEnd) {
@@ -55,13 +67,21 @@ TEST_F(ScratchFolder, MissingFolderOrAFileIsNotWritable) {
     EXPECT_FALSE(platform::FolderIsWritable((root_ / "file").string() + "/"));
 }
 
-TEST_F(ScratchFolder, FolderWithoutWritePermissionIsWritableOnlyForRoot) {
-    // Root may create files whatever the permission bits say, so for root the
-    // honest answer is "writable".
+TEST_F(ScratchFolder, FolderWithoutWritePermissionIsNotWritableForAPlayer) {
+    const fs::path locked = root_ / "locked";
+    if (const std::string why = LockedForAPlayer(locked); !why.empty()) KELMARO_CANNOT_RUN(why);
+    EXPECT_FALSE(platform::FolderIsWritable(locked.string() + "/"));
+    EXPECT_TRUE(IsEmpty(locked));
+}
+
+// Root may create files whatever the permission bits say, so for root the
+// honest answer is "writable".
+TEST_F(ScratchFolder, FolderWithoutWritePermissionIsWritableForRoot) {
+    if (geteuid() != 0) GTEST_SKIP() << "a player cannot see what root is told";
     const fs::path locked = root_ / "locked";
     fs::create_directory(locked);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(platform::FolderIsWritable(locked.string() + "/"), geteuid() == 0);
+    EXPECT_TRUE(platform::FolderIsWritable(locked.string() + "/"));
     EXPECT_TRUE(IsEmpty(locked));
 }
 
@@ -78,11 +98,8 @@ TEST_F(ScratchFolder, CreateFolderPathFailsWhereAFileStandsAndSaysWhy) {
     EXPECT_EQ(platform::CreateFolderPath((root_ / "config" / "kelmaro").string() + "/"), std::errc::not_a_directory);
     EXPECT_EQ(platform::CreateFolderPath((root_ / "config").string()), std::errc::not_a_directory);
     const fs::path locked = root_ / "locked";
-    fs::create_directory(locked);
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-    if (geteuid() != 0) {  // an administrator may create it anyway
-        EXPECT_EQ(platform::CreateFolderPath((locked / "kelmaro").string()), std::errc::permission_denied);
-    }
+    if (const std::string why = LockedForAPlayer(locked); !why.empty()) KELMARO_CANNOT_RUN(why);
+    EXPECT_EQ(platform::CreateFolderPath((locked / "kelmaro").string()), std::errc::permission_denied);
 }
 
 }  // namespace

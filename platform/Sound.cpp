@@ -14,6 +14,7 @@
 
 #include "platform/PlainWav.h"
 #include "platform/SoundLibrary.h"
+#include "platform/WavChunks.h"
 
 namespace kelmaro::platform {
 
@@ -41,6 +42,12 @@ struct MusicState {
     bool started = false;   // the track has been started once (Stop pauses it)
     double resumeAt = 0;    // seconds into the track, kept while the device rests
 };
+
+// Whether samples of that many bytes, in frames of frameBytes at rate frames
+// a second, play for at most MaxEffectMinutes.
+bool FitsMinutes(std::uint64_t bytes, std::uint64_t frameBytes, std::uint64_t rate) {
+    return frameBytes > 0 && rate > 0 && bytes / frameBytes <= rate * 60 * MaxEffectMinutes;
+}
 
 }  // namespace
 
@@ -130,6 +137,8 @@ void StopCurrentEffectLocked(State& sound) {
 void PlayEffectLocked(State& sound, const std::uint8_t* wav, std::size_t size) {
     StopCurrentEffectLocked(sound);
     if (!wav || size == 0 || size > static_cast<std::size_t>(INT_MAX)) return;
+    const std::vector<std::uint8_t> repaired = WithChunksInsideFile(wav, size);
+    if (!repaired.empty()) wav = repaired.data();
     SDL_RWops* source = sound.sdl->RWFromConstMem(wav, static_cast<int>(size));
     if (!source) return;
     sound.currentChunk = sound.mixer->LoadWAV_RW(source, 1);
@@ -337,15 +346,25 @@ bool SoundSystem::IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::
         reason = "File is too large";
         return false;
     }
+    const std::string tooLong = "Sound is longer than " + std::to_string(MaxEffectMinutes) + " minutes";
     // The game's own sounds are plain PCM and need no library to be checked,
     // so that reading them at start-up does not load the sound libraries.
-    if (IsPlainPcmWav(wav, size)) return true;
+    if (IsPlainPcmWav(wav, size)) {
+        const PlainPcmFormat plain = PlainPcmFormatOf(wav);
+        if (!FitsMinutes(size - PlainPcmHeaderBytes, plain.frameBytes, plain.rate)) {
+            reason = tooLong;
+            return false;
+        }
+        return true;
+    }
     std::string problem;
     const SdlFunctions* library = state_->libraries.Sdl(problem);
     if (!library) {
         reason = "No playable WAV data: " + problem;
         return false;
     }
+    const std::vector<std::uint8_t> repaired = WithChunksInsideFile(wav, size);
+    if (!repaired.empty()) wav = repaired.data();
     SDL_RWops* source = library->RWFromConstMem(wav, static_cast<int>(size));
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
@@ -355,6 +374,19 @@ bool SoundSystem::IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::
         return false;
     }
     library->FreeWAV(samples);
+    // The mixer converts the samples to the device's format as it decodes
+    // them: what SDL reads but cannot convert (more than eight channels) the
+    // mixer cannot play.
+    SDL_AudioCVT conversion;
+    if (library->BuildAudioCVT(&conversion, format.format, format.channels, format.freq, MIX_DEFAULT_FORMAT, 2,
+                               MIX_DEFAULT_FREQUENCY) < 0) {
+        reason = std::string("No playable WAV data: ") + library->GetError();
+        return false;
+    }
+    if (!FitsMinutes(length, SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels, format.freq)) {
+        reason = tooLong;
+        return false;
+    }
     return true;
 }
 

@@ -20,6 +20,7 @@
 namespace kelmaro::platform {
 
 constexpr int DeviceRestAfterMs = 3000;
+constexpr int MaxEffectMinutes = 10;
 
 // What the audio device is doing: closed (never opened, or resting),
 // opening, open, or found missing (until Shutdown).
@@ -55,7 +56,8 @@ public:
     void Shutdown();
 
     // Whether the data is a WAV file the effects can play; if not, why not.
-    // Needs no device.
+    // Needs no device. A sound longer than MaxEffectMinutes is refused: the
+    // mixer decodes an effect whole, in the device's format, before it plays.
     bool IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reason);
 
     struct State;

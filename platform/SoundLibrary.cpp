@@ -53,6 +53,7 @@ const SdlFunctions* SoundLibraries::Sdl(std::string& problem) {
         find(f.RWFromFile, "SDL_RWFromFile");
         find(f.LoadWAV_RW, "SDL_LoadWAV_RW");
         find(f.FreeWAV, "SDL_FreeWAV");
+        find(f.BuildAudioCVT, "SDL_BuildAudioCVT");
         find(f.InitSubSystem, "SDL_InitSubSystem");
         find(f.QuitSubSystem, "SDL_QuitSubSystem");
         find(f.TLSCleanup, "SDL_TLSCleanup");

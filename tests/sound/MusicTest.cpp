@@ -1,7 +1,6 @@
 #include "sound/SoundMenu.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QString>
 #include <filesystem>
@@ -13,6 +12,8 @@
 #include "platform/Sound.h"
 #include "settings/Options.h"
 #include "tests/sound/SoundFixtures.h"
+#include "tests/support/CannotRun.h"
+#include "tests/support/ReadOnlyPlaces.h"
 #include "tests/support/SoundDevice.h"
 #include "tests/support/TestDialogs.h"
 
@@ -37,6 +38,7 @@ protected:
     void TearDown() override { audio_.Shutdown(); }
 
     soundtest::GameFolder folder_;
+    testing_support::ReadOnlyPlaces readOnly_;
     platform::SoundSystem audio_;
     platform::MediaPlayer player_{audio_};
     TOptionsRec options_;
@@ -141,7 +143,21 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
         std::function<void(const fs::path& track)> arrange;
         std::string reason;
     };
-    std::vector<TrackCase> cases = {
+    // The good track with one more chunk after its sound data.
+    const auto withChunk = [](const char(&name)[5], std::uint32_t claimed, std::vector<std::uint8_t> body) {
+        return [=](const fs::path& track) {
+            std::vector<std::uint8_t> bytes = soundtest::SineWav(TrackLevel, TrackMs);
+            bytes.insert(bytes.end(), name, name + 4);
+            for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(claimed >> (8 * i)));
+            bytes.insert(bytes.end(), body.begin(), body.end());
+            soundtest::WriteFile(track, bytes);
+        };
+    };
+    // A sampler chunk's 36 bytes, saying it lists 1000 loops of 24 bytes.
+    std::vector<std::uint8_t> sampler(36, 0);
+    sampler[28] = 1000 & 0xFF;
+    sampler[29] = 1000 >> 8;
+    const std::vector<TrackCase> cases = {
         {"missing", [](const fs::path& track) { fs::remove(track); }, "File doesn't exist"},
         {"folder in its place",
          [](const fs::path& track) {
@@ -155,10 +171,27 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
              soundtest::WriteFile(track, {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0});
          },
          "Neither a WAV nor an OGG file"},
+        // What would make the mixer ask for gigabytes, or read past a chunk.
+        {"a chunk claiming more than the file holds", withChunk("LIST", 0xFFFFFF00, {'I', 'N', 'F', 'O'}),
+         "A chunk of the WAV file claims more bytes than the file holds"},
+        {"a loop list claiming more loops than it holds", withChunk("smpl", 36, sampler),
+         "The loop list of the WAV file claims more loops than it holds"},
+        {"no channels",
+         [](const fs::path& track) {
+             std::vector<std::uint8_t> bytes = soundtest::SineWav(TrackLevel, TrackMs);
+             bytes[22] = 0;  // the format chunk's channels
+             soundtest::WriteFile(track, bytes);
+         },
+         "The WAV file has 0 channels at 44100 Hz, which no sound device plays"},
+        // A root runner reads every file: this case runs as a player.
+        {"unreadable",
+         [&](const fs::path& track) {
+             if (const std::string why = readOnly_.MakeUnreadable(track.string(), folder_.Path().string());
+                 !why.empty())
+                 ADD_FAILURE() << why;
+         },
+         "Cannot open the file: Permission denied"},
     };
-    if (geteuid() != 0)  // root reads every file
-        cases.push_back({"unreadable", [](const fs::path& track) { fs::permissions(track, fs::perms::none); },
-                         "Cannot open the file: Permission denied"});
 
     std::vector<std::string> messages;
     testing_support::DialogStandIn responder;
@@ -186,8 +219,7 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
         EXPECT_FALSE(player_.Playing());
         EXPECT_EQ(messages.size(), 1u);
         EXPECT_FALSE(ToggleMusic(options_, player_, folder_.AppDir(), false));
-        std::error_code ignored;  // the track may be gone
-        fs::permissions(track, fs::perms::owner_all, ignored);
+        readOnly_.Restore();
     }
     ASSERT_TRUE(WaitForMixedSound(200));
 

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/MusicStream.h"
 #include "platform/PlainWav.h"
 #include "platform/SoundLibrary.h"
 #include "platform/WavChunks.h"
@@ -155,10 +156,12 @@ void UpdateMusicLocked(State& sound) {
         // Loaded from a stream, the track's kind is told by its content:
         // Mix_LoadMUS would go by the name's ending and take an OGG file
         // named Theme.wav for a broken WAV.
-        SDL_RWops* file = sound.sdl->RWFromFile(music.path.c_str(), "rb");
-        music.track = file ? sound.mixer->LoadMUS_RW(file, 1) : nullptr;
+        std::string problem;
+        SDL_RWops* stream = OpenMusicStream(*sound.sdl, music.path, problem);
+        music.track = stream ? sound.mixer->LoadMUS_RW(stream, 1) : nullptr;
         if (!music.track) {
-            std::fprintf(stderr, "Kelmaro: no music: %s (%s)\n", music.path.c_str(), sound.sdl->GetError());
+            if (stream) problem = sound.sdl->GetError();
+            std::fprintf(stderr, "Kelmaro: no music: %s (%s)\n", music.path.c_str(), problem.c_str());
             music = MusicState{};  // no track: Play and Stop stay without effect
             return;
         }

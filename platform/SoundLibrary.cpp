@@ -51,6 +51,8 @@ const SdlFunctions* SoundLibraries::Sdl(std::string& problem) {
         find(f.GetError, "SDL_GetError");
         find(f.RWFromConstMem, "SDL_RWFromConstMem");
         find(f.RWFromFile, "SDL_RWFromFile");
+        find(f.AllocRW, "SDL_AllocRW");
+        find(f.FreeRW, "SDL_FreeRW");
         find(f.LoadWAV_RW, "SDL_LoadWAV_RW");
         find(f.FreeWAV, "SDL_FreeWAV");
         find(f.BuildAudioCVT, "SDL_BuildAudioCVT");

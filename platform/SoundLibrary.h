@@ -17,6 +17,8 @@ struct SdlFunctions {
     decltype(&SDL_GetError) GetError = nullptr;
     decltype(&SDL_RWFromConstMem) RWFromConstMem = nullptr;
     decltype(&SDL_RWFromFile) RWFromFile = nullptr;
+    decltype(&SDL_AllocRW) AllocRW = nullptr;
+    decltype(&SDL_FreeRW) FreeRW = nullptr;
     decltype(&SDL_LoadWAV_RW) LoadWAV_RW = nullptr;
     decltype(&SDL_FreeWAV) FreeWAV = nullptr;
     decltype(&SDL_BuildAudioCVT) BuildAudioCVT = nullptr;

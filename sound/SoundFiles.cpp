@@ -6,6 +6,7 @@
 
 #include "platform/Files.h"
 #include "platform/Sound.h"
+#include "platform/WavChunks.h"
 
 namespace kelmaro {
 
@@ -26,56 +27,6 @@ bool StartsLikeWav(const std::uint8_t* start, std::size_t size) {
 
 // An Ogg stream (Vorbis or Opus inside).
 bool StartsLikeOgg(const std::uint8_t* start, std::size_t size) { return HasTag(start, size, 0, "OggS"); }
-
-std::uint32_t U32At(const std::uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-// SDL converts one to eight channels, at rates below 2^31 / 512.
-constexpr std::uint32_t MaxChannels = 8;
-constexpr std::uint32_t MaxRate = 0x7FFFFFFF / 512;
-
-// What the mixer would trip over in a WAV track, or empty. It reads each
-// chunk but the sound data into memory of the size the chunk claims, so a
-// small file whose chunk claims gigabytes would have it ask for them; it
-// takes the loops of the sampler chunk ("smpl") for as many as the chunk
-// says it lists, reading past its end if the chunk holds fewer; and it hands
-// the channels and the rate of the format chunk unchecked to SDL's
-// converter, which divides by them. The sound data is streamed and may be
-// cut short, as in a file copied in part. Reads the chunk headers only, and
-// the first bytes of the format and sampler chunks.
-std::string WavTrackDamage(std::FILE* file) {
-    if (std::fseek(file, 0, SEEK_END) != 0) return {};  // not a file to walk: the mixer will see
-    const long end = std::ftell(file);
-    if (end < 0) return {};
-    const auto size = static_cast<std::uint64_t>(end);
-    constexpr std::uint64_t ChunkHeader = 8;
-    for (std::uint64_t at = 12; size - at >= ChunkHeader;) {  // after "RIFF", its size and "WAVE"
-        std::uint8_t header[ChunkHeader];
-        if (std::fseek(file, static_cast<long>(at), SEEK_SET) != 0 || std::fread(header, 1, 8, file) != 8) break;
-        const std::uint64_t claimed = U32At(header + 4);
-        const bool data = std::memcmp(header, "data", 4) == 0;
-        if (claimed > size - at - ChunkHeader)
-            return data ? std::string() : "A chunk of the WAV file claims more bytes than the file holds";
-        // The format: its tag, the channels, the rate.
-        std::uint8_t format[8];
-        if (std::memcmp(header, "fmt ", 4) == 0 && claimed >= sizeof format &&
-            std::fread(format, 1, sizeof format, file) == sizeof format) {
-            const std::uint32_t channels = format[2] | (format[3] << 8), rate = U32At(format + 4);
-            if (channels < 1 || channels > MaxChannels || rate < 1 || rate > MaxRate)
-                return "The WAV file has " + std::to_string(channels) + " channels at " + std::to_string(rate) +
-                       " Hz, which no sound device plays";
-        }
-        // The sampler chunk: 36 bytes, then 24 for each loop and the extra data.
-        std::uint8_t sampler[36];
-        if (std::memcmp(header, "smpl", 4) == 0 && claimed >= sizeof sampler &&
-            std::fread(sampler, 1, sizeof sampler, file) == sizeof sampler &&
-            sizeof sampler + 24 * static_cast<std::uint64_t>(U32At(sampler + 28)) + U32At(sampler + 32) > claimed)
-            return "The loop list of the WAV file claims more loops than it holds";
-        at += ChunkHeader + claimed + claimed % 2;  // an odd-sized chunk is followed by a pad byte
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -146,7 +97,8 @@ std::string MusicTrackProblem(const std::string& path) {
     const bool failed = std::ferror(file) != 0;
     const int error = errno;
     const bool wav = StartsLikeWav(start, got);
-    const std::string damage = wav && !failed ? WavTrackDamage(file) : std::string();
+    // What the mixer reads of a WAV track: its format and its sound data.
+    const std::string damage = wav && !failed ? platform::ReadWavLayout(file).problem : std::string();
     std::fclose(file);
 
     if (failed) return "Cannot read the file: " + SystemReason(error);

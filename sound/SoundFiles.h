@@ -48,13 +48,10 @@ std::string MusicTrackPath(const std::string& appDir);
 // Why the music track at path cannot be played, or empty when it looks
 // playable: "File doesn't exist" (also for a folder), a file that cannot be
 // opened or read, an empty one, one that is neither a WAV nor an OGG file,
-// and a WAV file that would make the mixer ask for more memory than the file
-// holds, read past a chunk's end (a chunk other than the sound data, or a
-// loop list, that claims more than it holds) or hand SDL's converter a
-// format it cannot take (no channels or more than eight, a rate of 0 or
-// above 4 MHz). Only the first bytes and the
-// WAV chunk headers are read: the track is streamed while it plays, so a
-// damaged file further on is the mixer's to find.
+// and a WAV file without a playable format or sound data
+// (platform::ReadWavLayout). Only the first bytes and the WAV chunk headers
+// are read: the track is streamed while it plays, so a damaged file further
+// on is the mixer's to find.
 std::string MusicTrackProblem(const std::string& path);
 
 }  // namespace kelmaro

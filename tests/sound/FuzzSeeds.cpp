@@ -244,6 +244,27 @@ Bytes LoopListClaimingMillions() {
     return wav;
 }
 
+// a loop list in 20 bytes, shorter than its own header, and a text without
+// its closing NUL, which the mixer's music reader read past;
+Bytes ShortLoopList() {
+    Bytes chunks;
+    Chunk(chunks, "smpl", Bytes(20, 0x44));
+    Chunk(chunks, "fmt ", Fmt({1, 1, 22050, 16, 2, {}}));
+    Chunk(chunks, "data", PcmData(100, 1, 16, 22050));
+    return Riff(chunks);
+}
+
+Bytes UnterminatedText() {
+    Bytes list;
+    Tag(list, "INFO");
+    Chunk(list, "INAM", {'K', 'e', 'l', 'm', 'a', 'r', 'o', '!'});
+    Bytes chunks;
+    Chunk(chunks, "fmt ", Fmt({1, 1, 22050, 16, 2, {}}));
+    Chunk(chunks, "data", PcmData(100, 1, 16, 22050));
+    Chunk(chunks, "LIST", list);
+    return Riff(chunks);
+}
+
 // nine channels, which SDL reads and the mixer cannot convert;
 Bytes NineChannels() { return PcmWav(9, 8000, 16, 20); }
 
@@ -363,6 +384,8 @@ int main(int argc, char** argv) {
     Write(folder, "found_data_claims_gigabytes.wav", DataClaimingGigabytes());
     Write(folder, "found_list_claims_gigabytes.wav", ListClaimingGigabytes());
     Write(folder, "found_loop_list_claims_millions.wav", LoopListClaimingMillions());
+    Write(folder, "found_short_loop_list.wav", ShortLoopList());
+    Write(folder, "found_unterminated_text.wav", UnterminatedText());
     Write(folder, "found_nine_channels.wav", NineChannels());
     Write(folder, "found_rate_beyond_converting.wav", RateBeyondConverting());
     Write(folder, "found_no_channels_at_no_rate.wav", NoChannelsAtNoRate());

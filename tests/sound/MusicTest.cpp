@@ -143,20 +143,6 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
         std::function<void(const fs::path& track)> arrange;
         std::string reason;
     };
-    // The good track with one more chunk after its sound data.
-    const auto withChunk = [](const char(&name)[5], std::uint32_t claimed, std::vector<std::uint8_t> body) {
-        return [=](const fs::path& track) {
-            std::vector<std::uint8_t> bytes = soundtest::SineWav(TrackLevel, TrackMs);
-            bytes.insert(bytes.end(), name, name + 4);
-            for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(claimed >> (8 * i)));
-            bytes.insert(bytes.end(), body.begin(), body.end());
-            soundtest::WriteFile(track, bytes);
-        };
-    };
-    // A sampler chunk's 36 bytes, saying it lists 1000 loops of 24 bytes.
-    std::vector<std::uint8_t> sampler(36, 0);
-    sampler[28] = 1000 & 0xFF;
-    sampler[29] = 1000 >> 8;
     const std::vector<TrackCase> cases = {
         {"missing", [](const fs::path& track) { fs::remove(track); }, "File doesn't exist"},
         {"folder in its place",
@@ -171,11 +157,6 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
              soundtest::WriteFile(track, {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0});
          },
          "Neither a WAV nor an OGG file"},
-        // What would make the mixer ask for gigabytes, or read past a chunk.
-        {"a chunk claiming more than the file holds", withChunk("LIST", 0xFFFFFF00, {'I', 'N', 'F', 'O'}),
-         "A chunk of the WAV file claims more bytes than the file holds"},
-        {"a loop list claiming more loops than it holds", withChunk("smpl", 36, sampler),
-         "The loop list of the WAV file claims more loops than it holds"},
         {"no channels",
          [](const fs::path& track) {
              std::vector<std::uint8_t> bytes = soundtest::SineWav(TrackLevel, TrackMs);
@@ -183,6 +164,14 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
              soundtest::WriteFile(track, bytes);
          },
          "The WAV file has 0 channels at 44100 Hz, which no sound device plays"},
+        {"no sound data",
+         [](const fs::path& track) {
+             std::vector<std::uint8_t> bytes = soundtest::SineWav(TrackLevel, TrackMs);
+             bytes.resize(44);
+             bytes[40] = bytes[41] = bytes[42] = bytes[43] = 0;  // the data chunk's size
+             soundtest::WriteFile(track, bytes);
+         },
+         "The WAV file holds no sound data"},
         // A root runner reads every file: this case runs as a player.
         {"unreadable",
          [&](const fs::path& track) {
@@ -232,6 +221,40 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(soundtest::PeakBetween(output, 1000, 350), 0) << "sound without a playable track";
     EXPECT_GE(soundtest::PeakOfTail(output, 100), TrackLevel * 9 / 10) << "the track put in place did not play";
+}
+
+// The mixer's readers of a WAV file's texts and loop points trust what the
+// chunks claim, and read past their ends: it is shown the format and the
+// sound data alone, so a track whose other chunks lie plays all the same.
+TEST_F(MusicTest, AWavTrackWhoseOtherChunksLiePlays) {
+    std::vector<std::uint8_t> bytes = soundtest::SineWav(TrackLevel, TrackMs);
+    const auto chunk = [&](const char(&name)[5], std::uint32_t claimed, std::vector<std::uint8_t> body) {
+        bytes.insert(bytes.end(), name, name + 4);
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(claimed >> (8 * i)));
+        bytes.insert(bytes.end(), body.begin(), body.end());
+    };
+    chunk("LIST", 16, {'I', 'N', 'F', 'O', 'I', 'N', 'A', 'M', 4, 0, 0, 0, 'T', 'u', 'n', 'e'});  // no NUL
+    std::vector<std::uint8_t> sampler(36, 0);
+    sampler[28] = 0x01, sampler[31] = 0x0F;  // 251 million loops, none of them there
+    chunk("smpl", 36, sampler);
+    chunk("smpl", 12, std::vector<std::uint8_t>(12, 0xFF));  // shorter than a sampler chunk's header
+    chunk("junk", 0xFFFFFFF0, {1, 2, 3});                    // claims 4 GB
+    const auto riffBytes = static_cast<std::uint32_t>(bytes.size() - 8);
+    for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<std::uint8_t>(riffBytes >> (8 * i));
+    soundtest::WriteFile(folder_.Path() / "Music" / "Theme.wav", bytes);
+
+    std::vector<std::string> messages;
+    testing_support::DialogStandIn responder;
+    responder.message = [&](const QString& text, platform::MsgDlgType, platform::MsgDlgButtons) {
+        messages.push_back(text.toStdString());
+        return platform::ModalResult::OK;
+    };
+    soundtest::DiskRecorder recorder(audio_, folder_.Path());
+    ASSERT_TRUE(recorder.Open());
+    EXPECT_TRUE(ToggleMusic(options_, player_, folder_.AppDir(), false));
+    ASSERT_TRUE(WaitForMixedSound(2 * TrackMs));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_GE(soundtest::PeakOfTail(recorder.Finish(), 100), TrackLevel * 9 / 10);
 }
 
 }  // namespace

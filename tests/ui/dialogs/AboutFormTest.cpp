@@ -10,6 +10,7 @@
 #include "platform/Fonts.h"
 #include "tests/support/RecordingShell.h"
 #include "ui/dialogs/AboutForm.h"
+#include "ui/dialogs/BuildInfo.h"
 #include "ui/widgets/GroupBox.h"
 #include "ui/widgets/LinkLabel.h"
 
@@ -18,6 +19,11 @@ namespace {
 
 const ProjectContact Contact{QStringLiteral("Ann Example"), QStringLiteral("ann@example.com"),
                              QStringLiteral("https://example.net/game/")};
+
+// The credits of the design's dialog, whatever the build was configured with.
+const ProjectContact DesignContact{QStringLiteral("Kelmaro"), QStringLiteral("kelmaro@example.org"),
+                                   QStringLiteral("https://www.example.org/kelmaro/")};
+const QString DesignMusicCredit = QStringLiteral("Theme, Kelmaro's own synth");
 
 class AboutFormTest : public ::testing::Test {
 protected:
@@ -28,7 +34,7 @@ protected:
 };
 
 TEST_F(AboutFormTest, DesignCaptionsTextsAndPlaces) {
-    TAboutForm form(nullptr, shell);
+    TAboutForm form(nullptr, shell, DesignContact, DesignMusicCredit);
     form.show();
     EXPECT_EQ(form.windowTitle(), "About");
     EXPECT_EQ(form.size(), QSize(425, 273));
@@ -84,6 +90,20 @@ TEST_F(AboutFormTest, DesignCaptionsTextsAndPlaces) {
     EXPECT_EQ(form.LabelTitle->font().pixelSize(), 32);
     EXPECT_EQ(form.LabelVersion->font().pixelSize(), 11);
     EXPECT_EQ(form.focusWidget(), form.BtnOK);
+}
+
+// Whoever ships the game sets the credits when the build is configured
+// (ui/CMakeLists.txt); the dialog shows what was set there.
+TEST_F(AboutFormTest, ShowsTheCreditsTheBuildWasConfiguredWith) {
+    const AboutCredits configured =
+        CreditsFor({QString::fromUtf8(KELMARO_CONTACT_NAME), QString::fromUtf8(KELMARO_CONTACT_MAIL),
+                    QString::fromUtf8(KELMARO_CONTACT_WEB)});
+    TAboutForm form(nullptr, shell);
+    EXPECT_EQ(form.LabelDrelm->text(), configured.Author.Text);
+    EXPECT_EQ(form.LabelURL->text(), configured.Web.Text);
+    EXPECT_EQ(form.LabelAdditionalSound->text(), configured.AdditionalSound.Text);
+    EXPECT_EQ(form.LabelTesters2->text(), configured.Testers2.Text);
+    EXPECT_EQ(form.LabelMusic1->text(), QString::fromUtf8(KELMARO_MUSIC_CREDIT));
 }
 
 TEST_F(AboutFormTest, EachLinkHandsExactlyItsAddressToTheDesktop) {

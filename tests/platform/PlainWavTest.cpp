@@ -171,7 +171,7 @@ TEST(PlayableWav, RefusesWhatTheMixerCannotConvertOrWouldPlayTooLong) {
         std::string reason;  // empty: playable
     };
     const Case cases[] = {
-        {"nine channels", WithLayout(9, 16), false, "No playable WAV data: Invalid source channels"},
+        {"nine channels", WithLayout(9, 16), false, "No playable WAV data: "},  // and SDL's words
         {"ten minutes, plain", sound(4000, 8, 4000 * 600), true, ""},
         {"two frames more, plain", sound(4000, 8, 4000 * 600 + 2), true, tooLong},
         {"ten minutes at 100 Hz", sound(100, 16, 100 * 600), false, ""},
@@ -185,7 +185,10 @@ TEST(PlayableWav, RefusesWhatTheMixerCannotConvertOrWouldPlayTooLong) {
         EXPECT_EQ(platform::IsPlainPcmWav(c.wav.data(), c.wav.size()), c.plain);
         std::string reason;
         EXPECT_EQ(audio.IsPlayableWav(c.wav.data(), c.wav.size(), reason), c.reason.empty());
-        EXPECT_EQ(reason, c.reason);
+        if (c.reason == tooLong || c.reason.empty())
+            EXPECT_EQ(reason, c.reason);
+        else
+            EXPECT_TRUE(reason.size() > c.reason.size() && reason.rfind(c.reason, 0) == 0) << reason;
     }
 }
 

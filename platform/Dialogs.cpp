@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Application.h"
+#include "platform/Cp1252Validator.h"
 
 namespace kelmaro::platform {
 namespace {
@@ -48,6 +49,8 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value, i
     return ApplicationDialogs().Input(caption, prompt, value, maxLength);
 }
 
+void ShowFailure(const Failure& failure) { ShowHandlerError(QString::fromStdString(failure.Message())); }
+
 ModalResult QtDialogs::Message(const QString& text, MsgDlgType type, MsgDlgButtons buttons) {
     QMessageBox box(IconFor(type), title_, text,
                     buttons == MsgDlgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
@@ -73,6 +76,7 @@ bool QtDialogs::Input(const QString& caption, const QString& prompt, QString& va
     label->setTextFormat(Qt::PlainText);
     auto* edit = new QLineEdit(value, &dialog);
     edit->setMaxLength(maxLength);
+    edit->setValidator(new Cp1252Validator(edit));
     edit->selectAll();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -2,6 +2,8 @@
 #include <QString>
 #include <utility>
 
+#include "base/Failure.h"
+
 class QWidget;
 
 namespace kelmaro::platform {
@@ -18,9 +20,11 @@ public:
     // A modal message box; the text is always plain text.
     virtual ModalResult Message(const QString& text, MsgDlgType type, MsgDlgButtons buttons) = 0;
     // A modal prompt with an edit field that takes at most maxLength
-    // characters (UTF-16 units: a character beyond them counts twice).
-    // Returns whether OK was pressed; value holds the text shown first and,
-    // on OK, the text typed.
+    // characters, and only characters Windows-1252 holds: the game keeps
+    // what the player types in its single-byte files, so the field refuses
+    // the rest as they are typed or pasted (and every character it takes is
+    // one UTF-16 unit). Returns whether OK was pressed; value holds the text
+    // shown first and, on OK, the text typed.
     virtual bool Input(const QString& caption, const QString& prompt, QString& value, int maxLength) = 0;
 };
 
@@ -39,5 +43,9 @@ private:
 // Shown through the dialogs the application was made with (Application).
 ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons);
 bool InputQuery(const QString& caption, const QString& prompt, QString& value, int maxLength = 255);
+
+// An error box with the failure's message (what failed, then why) and a full
+// stop, as an error that leaves a handler is shown.
+void ShowFailure(const Failure& failure);
 
 }  // namespace kelmaro::platform

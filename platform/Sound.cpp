@@ -4,7 +4,6 @@
 #include <chrono>
 #include <climits>
 #include <condition_variable>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -72,6 +71,11 @@ struct SoundSystem::State {
     std::vector<std::uint8_t> pendingEffect;
     Clock::time_point pendingSince;
     MusicState music;
+    // Why the device or the track failed last; the device's is written to
+    // the standard error only when it differs from the one written before.
+    std::optional<Failure> deviceFailure;
+    std::optional<Failure> deviceFailureWritten;
+    std::optional<Failure> trackFailure;
     SoundLibraries libraries;
     // The sound libraries, loaded by the keeper thread at the first opening
     // and set here when the opening is over. The mixer is only called while
@@ -91,38 +95,36 @@ using State = SoundSystem::State;
 void KeeperLoop(State& sound);
 
 // What an opening found: the libraries (as far as they loaded) and whether
-// the device is open.
+// the device is open, or why not.
 struct Opening {
     const SdlFunctions* sdl = nullptr;
     const MixerFunctions* mixer = nullptr;
-    bool open = false;
+    Result<void> opened;
 };
 
 // Runs on the keeper thread without the mutex, so it leaves the state alone.
-// A device that cannot be opened leaves the game silent; the log says why.
+// A device that cannot be opened leaves the game silent; the failure says why.
 Opening OpenDevice(SoundLibraries& libraries) {
-    std::string problem;
     Opening opening;
-    opening.mixer = libraries.Mixer(problem);
-    if (!opening.mixer) {
-        std::fprintf(stderr, "Kelmaro: no sound: %s\n", problem.c_str());
+    const Result<const MixerFunctions*> loadedMixer = libraries.Mixer();
+    if (!loadedMixer) {
+        opening.opened = loadedMixer.Error();
         return opening;
     }
-    const SdlFunctions* sdl = opening.sdl = libraries.Sdl(problem);
+    opening.mixer = *loadedMixer;
+    const SdlFunctions* sdl = opening.sdl = *libraries.Sdl();  // loaded with the mixer
     // SDL would otherwise take over SIGINT and SIGTERM while the device is
     // open and turn them into events that nobody reads: the game would no
     // longer end when the system asks it to.
     sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "Kelmaro: no sound: the audio system did not start (%s)\n", sdl->GetError());
+        opening.opened = Failure{"Unable to start the audio system", sdl->GetError()};
         return opening;
     }
     if (opening.mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, DeviceBufferFrames) != 0) {
-        std::fprintf(stderr, "Kelmaro: no sound: the audio device could not be opened (%s)\n", sdl->GetError());
+        opening.opened = Failure{"Unable to open the audio device", sdl->GetError()};
         sdl->QuitSubSystem(SDL_INIT_AUDIO);
-        return opening;
     }
-    opening.open = true;
     return opening;
 }
 
@@ -160,8 +162,10 @@ void UpdateMusicLocked(State& sound) {
         SDL_RWops* stream = OpenMusicStream(*sound.sdl, music.path, problem);
         music.track = stream ? sound.mixer->LoadMUS_RW(stream, 1) : nullptr;
         if (!music.track) {
-            if (stream) problem = sound.sdl->GetError();
-            std::fprintf(stderr, "Kelmaro: no music: %s (%s)\n", music.path.c_str(), problem.c_str());
+            // Found on the sound's own thread, long after the switch-on that
+            // checked the file: no box, but the reason is kept and written.
+            sound.trackFailure = Failure{"Failed to load " + music.path, stream ? sound.sdl->GetError() : problem};
+            WriteToStandardError(*sound.trackFailure);
             music = MusicState{};  // no track: Play and Stop stay without effect
             return;
         }
@@ -198,8 +202,15 @@ void FinishOpeningLocked(State& sound, const Opening& opening) {
     // Once loaded, a library stays: a failed opening keeps what loaded before.
     if (opening.sdl) sound.sdl = opening.sdl;
     if (opening.mixer) sound.mixer = opening.mixer;
-    sound.state = opening.open ? SoundDeviceState::Open : SoundDeviceState::Unavailable;
-    if (opening.open) {
+    const Result<void>& opened = opening.opened;
+    sound.state = opened ? SoundDeviceState::Open : SoundDeviceState::Unavailable;
+    sound.deviceFailure.reset();
+    if (!opened) {
+        sound.deviceFailure = opened.Error();
+        if (sound.deviceFailureWritten != sound.deviceFailure) WriteToStandardError(opened.Error());
+        sound.deviceFailureWritten = sound.deviceFailure;
+    }
+    if (opened) {
         UpdateMusicLocked(sound);
         if (!sound.pendingEffect.empty() && Clock::now() - sound.pendingSince <= PendingEffectFreshFor)
             PlayEffectLocked(sound, sound.pendingEffect.data(), sound.pendingEffect.size());
@@ -299,6 +310,12 @@ bool SoundSystem::DeviceOpen() {
     return sound.state == SoundDeviceState::Open;
 }
 
+std::optional<Failure> SoundSystem::DeviceFailure() {
+    State& sound = *state_;
+    std::lock_guard lock(sound.mutex);
+    return sound.deviceFailure;
+}
+
 std::vector<std::uint8_t> SoundSystem::EffectNowPlaying() {
     State& sound = *state_;
     std::lock_guard lock(sound.mutex);
@@ -340,57 +357,38 @@ void SoundSystem::Shutdown() {
     sound.state = SoundDeviceState::Closed;
 }
 
-bool SoundSystem::IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reason) {
-    if (!wav || size == 0) {
-        reason = "File is empty";
-        return false;
-    }
-    if (size > static_cast<std::size_t>(INT_MAX)) {
-        reason = "File is too large";
-        return false;
-    }
-    const std::string tooLong = "Sound is longer than " + std::to_string(MaxEffectMinutes) + " minutes";
+Result<void> SoundSystem::CheckPlayableWav(const std::uint8_t* wav, std::size_t size) {
+    if (!wav || size == 0) return Failure{"File is empty", ""};
+    if (size > static_cast<std::size_t>(INT_MAX)) return Failure{"File is too large", ""};
+    const Failure tooLong{"Sound is longer than " + std::to_string(MaxEffectMinutes) + " minutes", ""};
     // The game's own sounds are plain PCM and need no library to be checked,
     // so that reading them at start-up does not load the sound libraries.
     if (IsPlainPcmWav(wav, size)) {
         const PlainPcmFormat plain = PlainPcmFormatOf(wav);
-        if (!FitsMinutes(size - PlainPcmHeaderBytes, plain.frameBytes, plain.rate)) {
-            reason = tooLong;
-            return false;
-        }
-        return true;
+        if (!FitsMinutes(size - PlainPcmHeaderBytes, plain.frameBytes, plain.rate)) return tooLong;
+        return {};
     }
-    std::string problem;
-    const SdlFunctions* library = state_->libraries.Sdl(problem);
-    if (!library) {
-        reason = "No playable WAV data: " + problem;
-        return false;
-    }
+    const Result<const SdlFunctions*> library = state_->libraries.Sdl();
+    if (!library) return Failure{"No playable WAV data", library.Error().Message()};
+    const SdlFunctions& sdl = **library;
     const std::vector<std::uint8_t> repaired = WithChunksInsideFile(wav, size);
     if (!repaired.empty()) wav = repaired.data();
-    SDL_RWops* source = library->RWFromConstMem(wav, static_cast<int>(size));
+    SDL_RWops* source = sdl.RWFromConstMem(wav, static_cast<int>(size));
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!source || !library->LoadWAV_RW(source, 1, &format, &samples, &length)) {
-        reason = std::string("No playable WAV data: ") + library->GetError();
-        return false;
-    }
-    library->FreeWAV(samples);
+    if (!source || !sdl.LoadWAV_RW(source, 1, &format, &samples, &length))
+        return Failure{"No playable WAV data", sdl.GetError()};
+    sdl.FreeWAV(samples);
     // The mixer converts the samples to the device's format as it decodes
     // them: what SDL reads but cannot convert (more than eight channels) the
     // mixer cannot play.
     SDL_AudioCVT conversion;
-    if (library->BuildAudioCVT(&conversion, format.format, format.channels, format.freq, MIX_DEFAULT_FORMAT, 2,
-                               MIX_DEFAULT_FREQUENCY) < 0) {
-        reason = std::string("No playable WAV data: ") + library->GetError();
-        return false;
-    }
-    if (!FitsMinutes(length, SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels, format.freq)) {
-        reason = tooLong;
-        return false;
-    }
-    return true;
+    if (sdl.BuildAudioCVT(&conversion, format.format, format.channels, format.freq, MIX_DEFAULT_FORMAT, 2,
+                          MIX_DEFAULT_FREQUENCY) < 0)
+        return Failure{"No playable WAV data", sdl.GetError()};
+    if (!FitsMinutes(length, SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels, format.freq)) return tooLong;
+    return {};
 }
 
 void MediaPlayer::Open(const std::string& path) {
@@ -405,9 +403,16 @@ void MediaPlayer::Open(const std::string& path) {
     }
     const bool wanted = music.wanted && !path.empty();
     music = MusicState{path, nullptr, false, wanted, false, 0};
+    sound.trackFailure.reset();
     UpdateMusicLocked(sound);
     // A track that played may have gone: the device may rest now.
     if (sound.state == SoundDeviceState::Open) ArmRestLocked(sound);
+}
+
+std::optional<Failure> MediaPlayer::TrackFailure() const {
+    State& sound = *sound_.state_;
+    std::lock_guard lock(sound.mutex);
+    return sound.trackFailure;
 }
 
 bool MediaPlayer::Playing() const {

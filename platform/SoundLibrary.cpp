@@ -17,32 +17,36 @@ public:
     explicit Resolver(const char* library) : library_(library) {
         // Local symbols: the game's own names never mix with the library's.
         handle_ = dlopen(library, RTLD_NOW | RTLD_LOCAL);
-        if (!handle_) problem_ = "the library " + std::string(library) + " could not be loaded: " + dlerror();
+        if (!handle_) {
+            const char* why = dlerror();
+            failure_ = Failure{Unable(), why ? why : "Unknown error"};
+        }
     }
     template <typename Function>
     void operator()(Function& function, const char* name) {
-        if (!problem_.empty()) return;
+        if (failure_) return;
         function = reinterpret_cast<Function>(dlsym(handle_, name));
-        if (!function) problem_ = std::string(library_) + " has no function " + name;
+        if (!function) failure_ = Failure{Unable(), std::string("it has no function ") + name};
     }
-    const std::string& Problem() const { return problem_; }
+    const std::optional<Failure>& Problem() const { return failure_; }
 
 private:
+    std::string Unable() const { return std::string("Unable to load the library ") + library_; }
+
     const char* library_;
     void* handle_ = nullptr;
-    std::string problem_;
+    std::optional<Failure> failure_;
 };
 
 template <typename Functions>
-const Functions* Result(bool ok, const Functions& functions, const std::string& why, std::string& problem) {
-    if (ok) return &functions;
-    problem = why;
-    return nullptr;
+Result<const Functions*> Found(const std::optional<Failure>& failure, const Functions& functions) {
+    if (failure) return *failure;
+    return &functions;
 }
 
 }  // namespace
 
-const SdlFunctions* SoundLibraries::Sdl(std::string& problem) {
+Result<const SdlFunctions*> SoundLibraries::Sdl() {
     Loaded<SdlFunctions>& sdl = sdl_;
     std::call_once(sdl.once, [&sdl] {
         Resolver find(SdlLibraryName);
@@ -59,14 +63,13 @@ const SdlFunctions* SoundLibraries::Sdl(std::string& problem) {
         find(f.InitSubSystem, "SDL_InitSubSystem");
         find(f.QuitSubSystem, "SDL_QuitSubSystem");
         find(f.TLSCleanup, "SDL_TLSCleanup");
-        sdl.problem = find.Problem();
-        sdl.ok = sdl.problem.empty();
+        sdl.failure = find.Problem();
     });
-    return Result(sdl.ok, sdl.functions, sdl.problem, problem);
+    return Found(sdl.failure, sdl.functions);
 }
 
-const MixerFunctions* SoundLibraries::Mixer(std::string& problem) {
-    if (!Sdl(problem)) return nullptr;
+Result<const MixerFunctions*> SoundLibraries::Mixer() {
+    if (const Result<const SdlFunctions*> sdl = Sdl(); !sdl) return sdl.Error();
     Loaded<MixerFunctions>& mixer = mixer_;
     std::call_once(mixer.once, [&mixer] {
         Resolver find(MixerLibraryName);
@@ -88,10 +91,9 @@ const MixerFunctions* SoundLibraries::Mixer(std::string& problem) {
         find(f.HaltMusic, "Mix_HaltMusic");
         find(f.PlayingMusic, "Mix_PlayingMusic");
         find(f.PausedMusic, "Mix_PausedMusic");
-        mixer.problem = find.Problem();
-        mixer.ok = mixer.problem.empty();
+        mixer.failure = find.Problem();
     });
-    return Result(mixer.ok, mixer.functions, mixer.problem, problem);
+    return Found(mixer.failure, mixer.functions);
 }
 
 }  // namespace kelmaro::platform

@@ -42,9 +42,16 @@ std::string FormatProblem(const std::vector<std::uint8_t>& format) {
 }  // namespace
 
 std::vector<std::uint8_t> WithChunksInsideFile(const std::uint8_t* wav, std::size_t size) {
-    if (!wav || size < RiffHeaderBytes || !IsRiffWave(wav)) return {};
+    // SDL also reads a file that starts with "WAVE", without the RIFF header.
+    std::size_t first = 0;
+    if (wav && size >= RiffHeaderBytes && IsRiffWave(wav))
+        first = RiffHeaderBytes;
+    else if (wav && size >= 4 && std::memcmp(wav, "WAVE", 4) == 0)
+        first = 4;
+    else
+        return {};
     std::vector<std::uint8_t> copy;
-    for (std::size_t at = RiffHeaderBytes; size - at >= ChunkHeaderBytes;) {
+    for (std::size_t at = first; size - at >= ChunkHeaderBytes;) {
         const std::size_t follow = size - at - ChunkHeaderBytes;
         std::size_t claimed = U32At(wav + at + 4);
         if (claimed > follow) {

@@ -14,10 +14,11 @@ namespace kelmaro::platform {
 // it ask for 4 GB (and the mixer does the same each time it plays the
 // file). What it then plays is only what the file holds.
 //
-// For RIFF WAVE data with a chunk that claims more bytes than follow it, a
-// copy in which that chunk claims exactly the bytes that follow; empty when
-// no chunk does (or the data is no RIFF WAVE file). The copy plays as the
-// file would: a short data chunk plays what is there.
+// For RIFF WAVE data (or data that starts with "WAVE" and its chunks, which
+// SDL reads too) with a chunk that claims more bytes than follow it, a copy
+// in which that chunk claims exactly the bytes that follow; empty when no
+// chunk does (or the data is neither). The copy plays as the file would: a
+// short data chunk plays what is there.
 std::vector<std::uint8_t> WithChunksInsideFile(const std::uint8_t* wav, std::size_t size);
 
 // Where a WAV file keeps the two chunks a player needs: the format and the

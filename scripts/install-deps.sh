@@ -7,14 +7,14 @@ set -euo pipefail
 
 play_packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev
   libsdl2-mixer-dev
 )
 test_packages=(
   libgtest-dev libgmock-dev
   libvorbis-dev libopus-dev
   clang libclang-rt-dev clang-format
-  xvfb xauth xdotool libxcb1-dev libxcb-damage0-dev
+  xvfb xauth xdotool libxcb-damage0-dev
   desktop-file-utils appstream man-db mandoc
   dpkg-dev file lintian
   openbox x11-utils

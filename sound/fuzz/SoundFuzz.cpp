@@ -1,18 +1,19 @@
 // Feeds arbitrary bytes to the game the way a downloaded sound scheme or
 // music track reaches it: once as a scheme's WAV file (read and checked by
 // ReadSoundFile, then played by the sound system, which decodes it with
-// SDL_mixer), once as the music track (checked by MusicTrackProblem, then
+// SDL_mixer), once as the music track (checked by CheckMusicTrack, then
 // loaded, started, paused and resumed by the music player). Each time the
 // device (SDL's dummy driver, open for the whole run) mixes a few buffers of
 // it, so that the mixer's decoders and converters run on the bytes too.
 //
 // Every input must end as a sound or as the game's message with a reason:
-//   - a refused file has a reason fit for "Failed to load <path> (<reason>).";
+//   - a refused file has a message fit for the box: "Failed to load <path>"
+//     and a reason of one line;
 //   - a sound file the game accepts holds the file's bytes as they stand,
 //     and the mixer plays it (it decodes into a chunk);
 //   - a music track the game accepts plays, or the mixer refuses it when the
-//     track is loaded; the game then goes on silently and logs the mixer's
-//     reason (the switch-on cannot wait for the device to know more).
+//     track is loaded; the game then goes on silently and keeps the mixer's
+//     reason (TrackFailure: the switch-on cannot wait for the device).
 // Crashes, hangs (-timeout) and huge allocations (-malloc_limit_mb) are
 // libFuzzer's to catch. The outcomes are counted and printed at the end.
 #include <dlfcn.h>
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -111,12 +113,14 @@ struct Outcomes {
     }
 };
 
-// A reason for the message box: some words, no line breaks or control bytes.
-void CheckReason(const std::string& reason) {
-    Check(!reason.empty(), "a refused file has a reason");
-    Check(reason.size() <= 300, "the reason is short");
-    Check(std::none_of(reason.begin(), reason.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
-          "the reason is one line of text");
+// A message for the box: the path, a reason, no line breaks or control bytes.
+void CheckMessage(const kelmaro::Failure& failure, const std::string& path) {
+    const std::string message = failure.Message();
+    Check(message.rfind("Failed to load " + path, 0) == 0, "the message names the file");
+    Check(message.size() > ("Failed to load " + path).size(), "a refused file has a reason");
+    Check(message.size() <= path.size() + 300, "the reason is short");
+    Check(std::none_of(message.begin(), message.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+          "the message is one line of text");
 }
 
 class Game {
@@ -137,27 +141,27 @@ public:
 
     void AsSchemeSound(const std::uint8_t* data, std::size_t size) {
         Write(soundPath_, data, size);
-        const kelmaro::SoundFileContent file = kelmaro::ReadSoundFile(audio_, soundPath_);
-        if (!file.problem.empty()) {
-            CheckReason(file.problem);
-            Check(file.bytes.empty(), "a refused file leaves the buffer as it was");
+        const kelmaro::Result<std::vector<std::uint8_t>> file = kelmaro::ReadSoundFile(audio_, soundPath_);
+        if (!file) {
+            CheckMessage(file.Error(), soundPath_);
             ++outcomes_.soundRefused;
             return;
         }
-        Check(file.bytes.size() == size && std::equal(file.bytes.begin(), file.bytes.end(), data),
+        const std::vector<std::uint8_t>& bytes = *file;
+        Check(bytes.size() == size && std::equal(bytes.begin(), bytes.end(), data),
               "the buffer holds the file as it stands");
         KeepDeviceOpen();
         // What the sound system hands the mixer: the file, with no chunk
         // claiming more than it holds.
-        std::vector<std::uint8_t> played = platform::WithChunksInsideFile(file.bytes.data(), file.bytes.size());
-        if (played.empty()) played = file.bytes;
+        std::vector<std::uint8_t> played = platform::WithChunksInsideFile(bytes.data(), bytes.size());
+        if (played.empty()) played = bytes;
         SDL_RWops* source = probe_.RWFromConstMem(played.data(), static_cast<int>(played.size()));
         Mix_Chunk* chunk = source ? probe_.LoadWAV_RW(source, 1) : nullptr;
         if (!chunk) std::fprintf(stderr, "the mixer says: %s\n", probe_.GetError());
         Check(chunk != nullptr, "a sound the game accepts is one the mixer plays");
         probe_.FreeChunk(chunk);
 
-        audio_.PlayWavFromMemory(file.bytes.data(), file.bytes.size());
+        audio_.PlayWavFromMemory(bytes.data(), bytes.size());
         LetItMix(2);
         audio_.PlayWavFromMemory(nullptr, 0);
         ++outcomes_.soundPlays;
@@ -165,8 +169,8 @@ public:
 
     void AsMusicTrack(const std::uint8_t* data, std::size_t size) {
         Write(trackPath_, data, size);
-        if (const std::string problem = kelmaro::MusicTrackProblem(trackPath_); !problem.empty()) {
-            CheckReason(problem);
+        if (const kelmaro::Result<void> track = kelmaro::CheckMusicTrack(trackPath_); !track) {
+            CheckMessage(track.Error(), trackPath_);
             ++outcomes_.trackRefused;
             return;
         }
@@ -174,6 +178,9 @@ public:
         player_.Open(trackPath_);  // the device is open: the track loads now
         player_.Play();
         if (!player_.Playing()) {
+            const std::optional<kelmaro::Failure> failure = player_.TrackFailure();
+            Check(failure.has_value(), "a track the mixer refuses has its reason kept");
+            CheckMessage(*failure, trackPath_);
             ++outcomes_.trackRefusedByMixer;
             return;
         }

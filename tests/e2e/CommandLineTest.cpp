@@ -1,11 +1,18 @@
-// The real program on a command line without any display: --help and
-// --version answer and end with 0 (no window needed), wrong usage ends with 2,
-// and a plain start says in one line that there is no display and ends with
-// 1, instead of Qt's abort.
+// The real program on a command line without a display to open its window
+// on: --help and --version answer and end with 0 (no window needed), wrong
+// usage ends with 2, and a plain start says in one line that there is no
+// display, or that the one named cannot be reached, and ends with 1, instead
+// of Qt's abort.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include "tests/support/DeadXDisplay.h"
 
 namespace e2e {
 namespace {
@@ -17,10 +24,11 @@ struct Outcome {
     QString err;
 };
 
-Outcome RunProgram(const QStringList& args) {
+// display: the variables that name displays, on top of an environment that
+// names none and no Qt platform.
+Outcome RunProgram(const QStringList& args, const QProcessEnvironment& display = {}) {
     QProcess process;
-    // Nothing that names a display or a Qt platform.
-    QProcessEnvironment environment;
+    QProcessEnvironment environment = display;
     environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
     environment.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
     process.setProcessEnvironment(environment);
@@ -68,6 +76,49 @@ TEST(CommandLine, WithoutADisplayOneLineSaysSoAndTheProgramEndsWithOne) {
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("kelmaro: "))) << run.err.toStdString();
     EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
     EXPECT_FALSE(run.err.contains(QStringLiteral("Reinstalling")));
+}
+
+void ExpectOneSentenceNaming(const Outcome& run, const QString& display) {
+    EXPECT_FALSE(run.crashed) << run.err.toStdString();
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("kelmaro: "))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith(QStringLiteral(".\n"))) << run.err.toStdString();
+    EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral(". "))) << "one sentence: " << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QLatin1Char('\'') + display + QLatin1Char('\''))) << run.err.toStdString();
+}
+
+TEST(CommandLine, AnXDisplayWithoutServerIsNamedAndTheProgramEndsWithOne) {
+    const QString display = QString::fromStdString(kelmaro::testing_support::DeadXDisplay());
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    ExpectOneSentenceNaming(RunProgram({}, environment), display);
+}
+
+TEST(CommandLine, ADeadWaylandCompositorIsNamedAndTheProgramEndsWithOne) {
+    // The socket a compositor that died leaves behind: there, but nobody listens.
+    QTemporaryDir runtime;
+    const QString socketPath = runtime.filePath(QStringLiteral("wayland-dead"));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketPath.toStdString().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(fd);
+
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-dead"));
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    ExpectOneSentenceNaming(RunProgram({}, environment), socketPath);
+
+    // With a dead X display beside it: both, in one sentence.
+    const QString display = QString::fromStdString(kelmaro::testing_support::DeadXDisplay());
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    const Outcome both = RunProgram({}, environment);
+    ExpectOneSentenceNaming(both, socketPath);
+    EXPECT_TRUE(both.err.contains(QLatin1Char('\'') + display + QLatin1Char('\''))) << both.err.toStdString();
 }
 
 }  // namespace

@@ -67,11 +67,11 @@ Wav WithChunkAt(std::size_t at, const char (&name)[5], std::uint32_t bytes) {
 
 // SDL's own verdict, straight from the library.
 bool SdlLoads(const Wav& wav) {
-    std::string problem;
     platform::SoundLibraries libraries;
-    const platform::SdlFunctions* sdl = libraries.Sdl(problem);
-    if (!sdl) ADD_FAILURE() << problem;
-    if (!sdl || wav.empty()) return false;
+    const auto loaded = libraries.Sdl();
+    if (!loaded) ADD_FAILURE() << loaded.Error().Message();
+    if (!loaded || wav.empty()) return false;
+    const platform::SdlFunctions* sdl = *loaded;
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
@@ -146,8 +146,8 @@ TEST(PlainWav, PlainOnlyWhereSdlSurelyPlaysAndSdlJudgesTheRest) {
         if (c.plain) {
             EXPECT_TRUE(sdl) << "called plain, but SDL does not play it";
         }
-        std::string reason;
-        EXPECT_EQ(audio.IsPlayableWav(c.wav.data(), c.wav.size(), reason), sdl) << reason;
+        const auto playable = audio.CheckPlayableWav(c.wav.data(), c.wav.size());
+        EXPECT_EQ(static_cast<bool>(playable), sdl) << (playable ? "" : playable.Error().Message());
     }
 }
 
@@ -164,14 +164,15 @@ TEST(PlayableWav, RefusesWhatTheMixerCannotConvertOrWouldPlayTooLong) {
         return wav;
     };
     const std::string tooLong = "Sound is longer than 10 minutes";
+    const std::string notPlayable = "No playable WAV data";  // and SDL's words why
     struct Case {
         const char* what;
         Wav wav;
         bool plain;
-        std::string reason;  // empty: playable
+        std::string refused;  // what the failure says; empty: playable
     };
     const Case cases[] = {
-        {"nine channels", WithLayout(9, 16), false, "No playable WAV data: "},  // and SDL's words
+        {"nine channels", WithLayout(9, 16), false, notPlayable},
         {"ten minutes, plain", sound(4000, 8, 4000 * 600), true, ""},
         {"two frames more, plain", sound(4000, 8, 4000 * 600 + 2), true, tooLong},
         {"ten minutes at 100 Hz", sound(100, 16, 100 * 600), false, ""},
@@ -183,12 +184,11 @@ TEST(PlayableWav, RefusesWhatTheMixerCannotConvertOrWouldPlayTooLong) {
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(SdlLoads(c.wav)) << "SDL reads every one of them";
         EXPECT_EQ(platform::IsPlainPcmWav(c.wav.data(), c.wav.size()), c.plain);
-        std::string reason;
-        EXPECT_EQ(audio.IsPlayableWav(c.wav.data(), c.wav.size(), reason), c.reason.empty());
-        if (c.reason == tooLong || c.reason.empty())
-            EXPECT_EQ(reason, c.reason);
-        else
-            EXPECT_TRUE(reason.size() > c.reason.size() && reason.rfind(c.reason, 0) == 0) << reason;
+        const auto playable = audio.CheckPlayableWav(c.wav.data(), c.wav.size());
+        ASSERT_EQ(static_cast<bool>(playable), c.refused.empty());
+        if (playable) continue;
+        EXPECT_EQ(playable.Error().What, c.refused);
+        EXPECT_EQ(playable.Error().Reason.empty(), c.refused == tooLong) << playable.Error().Message();
     }
 }
 
@@ -212,6 +212,11 @@ TEST(WavChunks, NoChunkOfTheCopyClaimsMoreThanFollowsIt) {
     expected = list;
     PutU32(expected, 40, static_cast<std::uint32_t>(list.size() - 44));
     EXPECT_EQ(platform::WithChunksInsideFile(list.data(), list.size()), expected);
+
+    // SDL reads a file without the RIFF header, from "WAVE" on, as well.
+    const Wav headless(gigabytes.begin() + 8, gigabytes.end());
+    expected.assign(plain.begin() + 8, plain.end());
+    EXPECT_EQ(platform::WithChunksInsideFile(headless.data(), headless.size()), expected);
 }
 
 // The point of the check: every sound that comes with the game is plain, so

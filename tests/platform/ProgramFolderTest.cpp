@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "tests/support/CannotRun.h"
 #include "tests/support/ReadOnlyPlaces.h"
@@ -33,13 +34,6 @@ protected:
         fs::remove_all(root_);
     }
     bool IsEmpty(const fs::path& folder) const { return fs::is_empty(folder); }
-
-    // A folder without write permission, as a player meets it: a root runner
-    // looks at it as the unprivileged user. Empty when that is possible.
-    std::string LockedForAPlayer(const fs::path& locked) {
-        fs::create_directory(locked);
-        return readOnly_.MakeReadOnly(locked.string(), root_.string());
-    }
 
     fs::path root_;
     testing_support::ReadOnlyPlaces readOnly_;
@@ -67,9 +61,12 @@ TEST_F(ScratchFolder, MissingFolderOrAFileIsNotWritable) {
     EXPECT_FALSE(platform::FolderIsWritable((root_ / "file").string() + "/"));
 }
 
+// A root runner looks at it as the unprivileged user.
 TEST_F(ScratchFolder, FolderWithoutWritePermissionIsNotWritableForAPlayer) {
     const fs::path locked = root_ / "locked";
-    if (const std::string why = LockedForAPlayer(locked); !why.empty()) KELMARO_CANNOT_RUN(why);
+    fs::create_directory(locked);
+    if (const std::string why = readOnly_.MakeReadOnly(locked.string(), root_.string()); !why.empty())
+        KELMARO_CANNOT_RUN(why);
     EXPECT_FALSE(platform::FolderIsWritable(locked.string() + "/"));
     EXPECT_TRUE(IsEmpty(locked));
 }
@@ -87,19 +84,38 @@ TEST_F(ScratchFolder, FolderWithoutWritePermissionIsWritableForRoot) {
 
 TEST_F(ScratchFolder, CreateFolderPathMakesMissingParentsForTheOwnerOnly) {
     const fs::path folder = root_ / "config" / "kelmaro";
-    ASSERT_FALSE(platform::CreateFolderPath(folder.string() + "/"));
+    ASSERT_TRUE(platform::CreateFolderPath(folder.string() + "/"));
     ASSERT_TRUE(fs::is_directory(folder));
     EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
-    EXPECT_FALSE(platform::CreateFolderPath(folder.string() + "/")) << "an existing folder is fine";
+    EXPECT_TRUE(platform::CreateFolderPath(folder.string() + "/")) << "an existing folder is fine";
 }
 
-TEST_F(ScratchFolder, CreateFolderPathFailsWhereAFileStandsAndSaysWhy) {
+// The player is told which folder and why, in the system's words.
+TEST_F(ScratchFolder, CreateFolderPathFailsWhereAFileStandsOrTheParentIsReadOnlyAndSaysWhy) {
     std::ofstream(root_ / "config") << "x";
-    EXPECT_EQ(platform::CreateFolderPath((root_ / "config" / "kelmaro").string() + "/"), std::errc::not_a_directory);
-    EXPECT_EQ(platform::CreateFolderPath((root_ / "config").string()), std::errc::not_a_directory);
     const fs::path locked = root_ / "locked";
-    if (const std::string why = LockedForAPlayer(locked); !why.empty()) KELMARO_CANNOT_RUN(why);
-    EXPECT_EQ(platform::CreateFolderPath((locked / "kelmaro").string()), std::errc::permission_denied);
+    fs::create_directory(locked);
+    struct Case {
+        std::string folder;
+        std::string message;
+    };
+    const Case cases[] = {
+        {(root_ / "config" / "kelmaro").string() + "/",
+         "Unable to create the folder " + (root_ / "config" / "kelmaro").string() + ": Not a directory"},
+        {(root_ / "config").string(),
+         "Unable to create the folder " + (root_ / "config").string() + ": Not a directory"},
+        {(locked / "kelmaro").string() + "/",
+         "Unable to create the folder " + (locked / "kelmaro").string() + ": Permission denied"},
+    };
+    if (const std::string why = readOnly_.MakeReadOnly(locked.string(), root_.string()); !why.empty())
+        KELMARO_CANNOT_RUN(why);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const Result<void> created = platform::CreateFolderPath(c.folder);
+        ASSERT_FALSE(created);
+        EXPECT_EQ(created.Error().Message(), c.message);
+    }
+    EXPECT_TRUE(IsEmpty(locked));
 }
 
 }  // namespace

@@ -177,6 +177,69 @@ private:
     std::optional<std::string> old_;
 };
 
+// A device that cannot be opened shows no box: the game goes on silently. Why
+// is kept, in SDL's words, and written once to the standard error, also when
+// a later opening finds the same.
+TEST_F(SoundTest, ADeviceThatCannotBeOpenedSaysWhyOnceOnTheStandardError) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* driver;
+        std::string output;  // where the disk driver writes
+        std::string what;
+        std::string named;  // what SDL's reason names
+    };
+    const Case cases[] = {
+        {"no-such-driver", "", "Unable to start the audio system", "no-such-driver"},
+        {"disk", dir.filePath("missing/out.raw").toStdString(), "Unable to open the audio device",
+         dir.filePath("missing/out.raw").toStdString()},
+    };
+    const auto wav = SquareWaveWav(50);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.driver);
+        ScopedEnv driver("SDL_AUDIODRIVER", c.driver);
+        ScopedEnv output("SDL_DISKAUDIOFILE", c.output);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(kelmaro::testing_support::WaitForSoundDevice(audio));
+        audio.PlayWavFromMemory(wav.data(), wav.size());
+        audio.Shutdown();
+        EXPECT_FALSE(kelmaro::testing_support::WaitForSoundDevice(audio));
+        const std::string written = ::testing::internal::GetCapturedStderr();
+
+        const std::optional<kelmaro::Failure> failure = audio.DeviceFailure();
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->What, c.what);
+        EXPECT_NE(failure->Reason.find(c.named), std::string::npos) << failure->Reason;
+        EXPECT_EQ(written, "kelmaro: " + failure->Message() + ".\n");
+        audio.Shutdown();
+    }
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
+    EXPECT_FALSE(audio.DeviceFailure().has_value()) << "the dummy device opens";
+}
+
+// A track that starts like a WAV file but that the mixer cannot read is
+// found only once the device is open, on the sound's own thread: no box, but
+// the mixer's reason is kept and written to the standard error.
+TEST_F(SoundTest, ATrackTheMixerRefusesSaysWhyOnTheStandardError) {
+    QTemporaryDir dir;
+    const std::string track = dir.filePath("Theme.wav").toStdString();
+    const char bytes[] = "RIFF\x20\x00\x00\x00WAVEjunk that is no chunk at all";
+    std::ofstream(track, std::ios::binary).write(bytes, sizeof bytes - 1);
+    platform::MediaPlayer player(audio);
+    ::testing::internal::CaptureStderr();
+    player.Open(track);
+    player.Play();
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
+    EXPECT_TRUE(WaitUntil([&] { return player.TrackFailure().has_value(); }));
+    const std::string written = ::testing::internal::GetCapturedStderr();
+
+    const std::optional<kelmaro::Failure> failure = player.TrackFailure();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->What, "Failed to load " + track);
+    EXPECT_FALSE(failure->Reason.empty());
+    EXPECT_EQ(written, "kelmaro: " + failure->Message() + ".\n");
+    EXPECT_FALSE(player.Playing());
+}
+
 std::vector<char> ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -228,6 +228,12 @@ Bytes DataClaimingGigabytes() {
     return wav;
 }
 
+// the same without the RIFF header, which SDL reads from "WAVE" on;
+Bytes HeadlessDataClaimingGigabytes() {
+    const Bytes wav = DataClaimingGigabytes();
+    return Bytes(wav.begin() + 8, wav.end());
+}
+
 // a LIST chunk of 4 GB, which the mixer's music reader would allocate;
 Bytes ListClaimingGigabytes() {
     Bytes wav = WavWithListAndLoop();
@@ -382,6 +388,7 @@ int main(int argc, char** argv) {
     Write(folder, "vorbis_cut.ogg", Bytes(vorbis.begin(), vorbis.begin() + static_cast<long>(vorbis.size() * 2 / 3)));
     Write(folder, "opus.ogg", OpusOgg());
     Write(folder, "found_data_claims_gigabytes.wav", DataClaimingGigabytes());
+    Write(folder, "found_headless_data_claims_gigabytes.wav", HeadlessDataClaimingGigabytes());
     Write(folder, "found_list_claims_gigabytes.wav", ListClaimingGigabytes());
     Write(folder, "found_loop_list_claims_millions.wav", LoopListClaimingMillions());
     Write(folder, "found_short_loop_list.wav", ShortLoopList());

@@ -38,7 +38,6 @@ protected:
     void TearDown() override { audio_.Shutdown(); }
 
     soundtest::GameFolder folder_;
-    testing_support::ReadOnlyPlaces readOnly_;
     platform::SoundSystem audio_;
     platform::MediaPlayer player_{audio_};
     TOptionsRec options_;
@@ -141,29 +140,31 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
     struct TrackCase {
         const char* name;
         std::function<void(const fs::path& track)> arrange;
-        std::string reason;
+        std::string told;  // what follows the path
     };
+    testing_support::ReadOnlyPlaces places;
+    std::string cannotRun;
     const std::vector<TrackCase> cases = {
-        {"missing", [](const fs::path& track) { fs::remove(track); }, "File doesn't exist"},
+        {"missing", [](const fs::path& track) { fs::remove(track); }, " (File doesn't exist)."},
         {"folder in its place",
          [](const fs::path& track) {
              fs::remove(track);
              fs::create_directories(track);
          },
-         "File doesn't exist"},
-        {"empty", [](const fs::path& track) { soundtest::WriteFile(track, {}); }, "File is empty"},
+         " (File doesn't exist): Is a directory."},
+        {"empty", [](const fs::path& track) { soundtest::WriteFile(track, {}); }, ": File is empty."},
         {"neither WAV nor OGG",
          [](const fs::path& track) {
              soundtest::WriteFile(track, {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0});
          },
-         "Neither a WAV nor an OGG file"},
+         ": Neither a WAV nor an OGG file."},
         {"no channels",
          [](const fs::path& track) {
              std::vector<std::uint8_t> bytes = soundtest::SineWav(TrackLevel, TrackMs);
              bytes[22] = 0;  // the format chunk's channels
              soundtest::WriteFile(track, bytes);
          },
-         "The WAV file has 0 channels at 44100 Hz, which no sound device plays"},
+         ": The WAV file has 0 channels at 44100 Hz, which no sound device plays."},
         {"no sound data",
          [](const fs::path& track) {
              std::vector<std::uint8_t> bytes = soundtest::SineWav(TrackLevel, TrackMs);
@@ -171,15 +172,11 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
              bytes[40] = bytes[41] = bytes[42] = bytes[43] = 0;  // the data chunk's size
              soundtest::WriteFile(track, bytes);
          },
-         "The WAV file holds no sound data"},
-        // A root runner reads every file: this case runs as a player.
+         ": The WAV file holds no sound data."},
+        // Last: as root, the rest of the case runs as an ordinary player.
         {"unreadable",
-         [&](const fs::path& track) {
-             if (const std::string why = readOnly_.MakeUnreadable(track.string(), folder_.Path().string());
-                 !why.empty())
-                 ADD_FAILURE() << why;
-         },
-         "Cannot open the file: Permission denied"},
+         [&](const fs::path& track) { cannotRun = places.MakeUnreadable(track.string(), folder_.AppDir()); },
+         ": Permission denied."},
     };
 
     std::vector<std::string> messages;
@@ -200,16 +197,17 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
         fs::remove_all(track);
         soundtest::WriteFile(track, good);
         c.arrange(track);
+        if (!cannotRun.empty()) KELMARO_CANNOT_RUN(cannotRun);
         EXPECT_TRUE(ToggleMusic(options_, player_, folder_.AppDir(), false));
-        EXPECT_EQ(messages, std::vector<std::string>{"Failed to load " + folder_.AppDir() + "Music/Theme.wav (" +
-                                                     c.reason + ")."});
+        EXPECT_EQ(messages,
+                  std::vector<std::string>{"Failed to load " + folder_.AppDir() + "Music/Theme.wav" + c.told});
         player_.Stop();  // a pause and its resume
         player_.Play();
         EXPECT_FALSE(player_.Playing());
         EXPECT_EQ(messages.size(), 1u);
         EXPECT_FALSE(ToggleMusic(options_, player_, folder_.AppDir(), false));
-        readOnly_.Restore();
     }
+    places.Restore();
     ASSERT_TRUE(WaitForMixedSound(200));
 
     messages.clear();

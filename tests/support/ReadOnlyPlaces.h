@@ -1,12 +1,12 @@
 #pragma once
 // Files and folders that refuse the game's writes (or its reads), on any
 // runner. A player's read-only files carry chmod marks, so that is what a
-// non-root runner uses. Root passes every mode check, so when the runner is
-// root the case runs as an ordinary player instead: the scratch folder is
-// handed to an unprivileged user (65534, "nobody") and the test process
-// takes that user's identity as its effective ids until Restore. That needs
-// no tool and no file system feature, only the right to change ids, which
-// root has.
+// non-root runner uses.
+// Root passes every mode check, so when the runner is root the case runs as
+// an ordinary player instead: the scratch folder is handed to an unprivileged
+// user (65534, "nobody") and the test process takes that user's identity as
+// its effective ids until Restore. That needs no tool and no file system
+// feature, only the right to change ids, which root has.
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -32,13 +32,11 @@ public:
         return Mark(path, scratchFolder, std::filesystem::is_directory(path) ? 0555 : 0444);
     }
 
-    // The same for a file or folder that may be neither read nor written.
+    // Makes path, a file or folder inside scratchFolder, one this process can
+    // neither read nor look into, as MakeReadOnly does.
     std::string MakeUnreadable(const std::string& path, const std::string& scratchFolder) {
         return Mark(path, scratchFolder, 0);
     }
-
-    // Whether the case runs as the unprivileged user (the runner is root).
-    bool AsPlayer() const { return asPlayer_; }
 
     // The runner's own identity back, and write permission back to what was
     // marked, so that the scratch folder can be removed.

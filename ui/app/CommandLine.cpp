@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "kelmaro/Version.h"
+#include "platform/DisplayProbes.h"
 
 namespace kelmaro {
 
@@ -14,6 +15,29 @@ constexpr char ProgramName[] = "kelmaro";
 bool Set(const EnvironmentLookup& environment, const char* name) {
     const char* value = environment(name);
     return value != nullptr && *value != '\0';
+}
+
+// How the obstacle's display was named, for the player to find it.
+std::string Source(const platform::DisplayObstacle& obstacle) {
+    return obstacle.From.empty() ? "the default Wayland display" : obstacle.From;
+}
+
+std::string Describe(const platform::DisplayObstacle& obstacle) {
+    using What = platform::DisplayObstacle::What;
+    const std::string named = "'" + obstacle.Display + "' (" + Source(obstacle) + ")";
+    switch (obstacle.Kind) {
+    case What::XDisplayUnset: return "DISPLAY names no X display";
+    case What::XDisplayBadName: return named + " is not the name of an X display";
+    case What::XServerSilent: return "no X server can be reached on the display " + named;
+    case What::XServerRefused:
+        return "the X server on the display " + named + " refused the game (" + obstacle.Reason + ")";
+    case What::WaylandBadSocket: return named + " is not an open socket";
+    case What::WaylandNoRuntime: return "the Wayland display " + named + " lies in XDG_RUNTIME_DIR, which is not set";
+    case What::WaylandSilent: return "no Wayland compositor can be reached at " + named;
+    case What::WaylandNoPlugin:
+        return "Qt's Wayland plugin (the package qt6-wayland) is not installed for the Wayland display at " + named;
+    }
+    return {};
 }
 
 }  // namespace
@@ -50,8 +74,15 @@ std::string UsageText() {
            "More in the manual page: man 6 kelmaro\n";
 }
 
+std::string UnreachableDisplayText(const platform::DisplayReach& reach) {
+    std::string text = "cannot open the game's window, because ";
+    for (std::size_t i = 0; i < reach.Obstacles.size(); ++i)
+        text += (i == 0 ? "" : ", and ") + Describe(reach.Obstacles[i]);
+    return text + ".";
+}
+
 std::optional<int> HandleCommandLine(const std::vector<std::string>& args, const EnvironmentLookup& environment,
-                                     std::ostream& out, std::ostream& err) {
+                                     platform::DisplayProbes& probes, std::ostream& out, std::ostream& err) {
     const CommandLineChoice choice = ReadCommandLine(args);
     switch (choice.Action) {
     case CommandLineAction::ShowHelp: out << UsageText(); return 0;
@@ -66,13 +97,20 @@ std::optional<int> HandleCommandLine(const std::vector<std::string>& args, const
                " start it from a graphical desktop session.\n";
         return 1;
     }
+    // Qt aborts as well when the display named cannot be reached.
+    const platform::DisplayReach reach = platform::ReachDisplay(environment, probes);
+    if (!reach.Reachable) {
+        err << ProgramName << ": " << UnreachableDisplayText(reach) << '\n';
+        return 1;
+    }
     return std::nullopt;
 }
 
 std::optional<int> HandleCommandLine(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    platform::SystemDisplayProbes probes;
     return HandleCommandLine(
-        args, [](const char* name) { return std::getenv(name); }, std::cout, std::cerr);
+        args, [](const char* name) { return std::getenv(name); }, probes, std::cout, std::cerr);
 }
 
 }  // namespace kelmaro

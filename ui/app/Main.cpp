@@ -24,8 +24,8 @@
 namespace platform = kelmaro::platform;
 
 int main(int argc, char** argv) {
-    // --help, --version, wrong usage and a missing display end the program
-    // before Qt starts.
+    // --help, --version, wrong usage and a display that is missing or cannot
+    // be reached end the program before Qt starts.
     if (const std::optional<int> exitCode = kelmaro::HandleCommandLine(argc, argv)) return *exitCode;
     // Message boxes are captioned with the program's title; the other windows
     // carry their own titles only.
@@ -47,8 +47,7 @@ int main(int argc, char** argv) {
     const platform::UserFilePlaces places = platform::FindUserFiles(appDir);
     for (const std::string& folder : places.FoldersToCreate) {
         // The game runs on without it: each save there then fails and says so.
-        if (const std::error_code failure = platform::CreateFolderPath(folder))
-            qWarning("Kelmaro: cannot create the folder %s (%s)", folder.c_str(), failure.message().c_str());
+        if (const auto created = platform::CreateFolderPath(folder); !created) platform::ShowFailure(created.Error());
     }
     platform::DesktopShell shell;
     platform::DesktopActivation activation;

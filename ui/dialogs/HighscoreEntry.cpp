@@ -1,28 +1,13 @@
 #include "ui/dialogs/HighscoreEntry.h"
 
-#include <exception>
-#include <functional>
-
 #include "highscores/HighscoreFile.h"
 #include "highscores/HighscoreTable.h"
-#include "platform/Application.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "ui/dialogs/HighscoreForm.h"
 
 namespace kelmaro {
 namespace {
-
-// Saves the table; false after reporting a failure in an error box.
-bool SaveOrReport(const std::function<void()>& save) {
-    try {
-        save();
-        return true;
-    } catch (const std::exception& e) {
-        platform::ShowHandlerError(QString::fromUtf8(e.what()));
-        return false;
-    }
-}
 
 void ShowError(const QString& text) {
     platform::MessageDlg(text, platform::MsgDlgType::Error, platform::MsgDlgButtons::OK);
@@ -36,7 +21,9 @@ void LoadHighscores(THighscoreTable& table, const std::string& path) {
     case HighscoreLoad::Outcome::Loaded: break;
     case HighscoreLoad::Outcome::Missing:
         // The message only once the new file is there.
-        if (SaveOrReport([&] { ResetHighscores(table, path); }))
+        if (const Result<void> reset = ResetHighscores(table, path); !reset)
+            platform::ShowFailure(reset.Error());
+        else
             platform::MessageDlg(QStringLiteral("Highscores.dat not found. Highscores have been reset."),
                                  platform::MsgDlgType::Information, platform::MsgDlgButtons::OK);
         break;
@@ -66,9 +53,12 @@ void EnterHighscore(THighscoreTable& table, THighscoreRec& game, const std::stri
     game.Name = platform::ToCp1252(typed).substr(0, HighscoreNameCapacity);
     // Saved into the table as the file holds it now, which another copy of
     // the game may have changed; the dialog then shows that merged table.
-    int entry = 0;
-    if (!SaveOrReport([&] { entry = InsertHighscoreAndSave(table, game, path); })) return;
-    ShowHighscoreDialog(table, owner, entry);
+    const Result<int> entry = InsertHighscoreAndSave(table, game, path);
+    if (!entry) {
+        platform::ShowFailure(entry.Error());
+        return;
+    }
+    ShowHighscoreDialog(table, owner, *entry);
 }
 
 void ShowHighscoreDialog(const THighscoreTable& table, QWidget* owner, int newEntry) {

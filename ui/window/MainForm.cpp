@@ -70,7 +70,7 @@ TMainForm::TMainForm(GameContext& context) : MediaPlayer1(context.Audio), contex
     setFocusPolicy(Qt::StrongFocus);
     // The art is built into the program, so only a broken build lacks it: the
     // game still runs, with the blocks of a missing set left blank.
-    if (!Tiles.Load()) qWarning("Kelmaro: tile art is missing from the program; blocks of that size stay blank");
+    if (const Result<void> art = Tiles.Load(); !art) platform::ShowFailure(art.Error());
     BuildComponents();
     BuildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -444,7 +444,7 @@ TEST_F(EndRequestOverADialogTest, TheNamePromptClosesAndStoresNothing) {
 
 // A settings file that cannot be written at exit (here a folder stands in
 // its place, which stops even an administrator): the error box names the
-// file, and the program still ends normally.
+// file and the reason, and the program still ends normally.
 TEST_F(StartupTest, ASettingsFileThatCannotBeWrittenAtExitIsReportedAndTheProgramEnds) {
     std::filesystem::create_directory(folder.Path() / "Kelmaro.ini");
     bool windowGone = false;
@@ -453,10 +453,26 @@ TEST_F(StartupTest, ASettingsFileThatCannotBeWrittenAtExitIsReportedAndTheProgra
 
     const QString fullPath = QString::fromStdString((folder.Path() / "Kelmaro.ini").string());
     ASSERT_EQ(dialogs.messages.size(), 2);  // the highscore reset at start, then the write
-    EXPECT_EQ(dialogs.messages[1], "Unable to write to " + fullPath + ".");
+    EXPECT_EQ(dialogs.messages[1], "Unable to write to " + fullPath + ": Is a directory.");
     EXPECT_TRUE(windowGone);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "Kelmaro.ini"));
+}
+
+// Once a signal has ended the program, nobody is there to answer a box: the
+// exit's write error goes to the standard error instead, the same text with
+// its reason.
+TEST_F(StartupTest, AfterASignalTheExitsWriteErrorGoesToTheStandardErrorWithItsReason) {
+    std::filesystem::create_directory(folder.Path() / "Kelmaro.ini");
+    afterStartUp = [](TMainForm&) { testing_support::TheTestDialogs().Use(nullptr); };  // boxes show for real
+    ::testing::internal::CaptureStderr();
+    const ProgramRun run = RunProgram([](TMainForm&) { std::raise(SIGTERM); });
+    const std::string written = ::testing::internal::GetCapturedStderr();
+
+    const std::string fullPath = (folder.Path() / "Kelmaro.ini").string();
+    EXPECT_NE(written.find("kelmaro: Unable to write to " + fullPath + ": Is a directory.\n"), std::string::npos)
+        << written;
+    EXPECT_EQ(run.exitCode, 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "platform/MusicStream.h"
 #include "platform/PlainWav.h"
+#include "platform/RuntimeLibrary.h"
 #include "platform/SoundLibrary.h"
 #include "platform/WavChunks.h"
 
@@ -116,13 +117,17 @@ Opening OpenDevice(SoundLibraries& libraries) {
     // SDL would otherwise take over SIGINT and SIGTERM while the device is
     // open and turn them into events that nobody reads: the game would no
     // longer end when the system asks it to.
-    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        opening.opened = Failure{"Unable to start the audio system", sdl->GetError()};
-        return opening;
+    {
+        std::lock_guard subsystems(SdlSubsystemLock());
+        sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            opening.opened = Failure{"Unable to start the audio system", sdl->GetError()};
+            return opening;
+        }
     }
     if (opening.mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, DeviceBufferFrames) != 0) {
         opening.opened = Failure{"Unable to open the audio device", sdl->GetError()};
+        std::lock_guard subsystems(SdlSubsystemLock());
         sdl->QuitSubSystem(SDL_INIT_AUDIO);
     }
     return opening;
@@ -233,6 +238,7 @@ void CloseDeviceLocked(State& sound) {
     }
     sound.mixer->CloseAudio();
     sound.mixer->Quit();
+    std::lock_guard subsystems(SdlSubsystemLock());
     sound.sdl->QuitSubSystem(SDL_INIT_AUDIO);
     sound.state = SoundDeviceState::Closed;
 }
@@ -314,14 +320,6 @@ std::optional<Failure> SoundSystem::DeviceFailure() {
     State& sound = *state_;
     std::lock_guard lock(sound.mutex);
     return sound.deviceFailure;
-}
-
-std::vector<std::uint8_t> SoundSystem::EffectNowPlaying() {
-    State& sound = *state_;
-    std::lock_guard lock(sound.mutex);
-    const Mix_Chunk* chunk = sound.currentChunk;
-    if (sound.state != SoundDeviceState::Open || !chunk || sound.mixer->Playing(EffectChannel) == 0) return {};
-    return std::vector<std::uint8_t>(chunk->abuf, chunk->abuf + chunk->alen);
 }
 
 void SoundSystem::PlayWavFromMemory(const std::uint8_t* wav, std::size_t size) {

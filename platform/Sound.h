@@ -56,9 +56,6 @@ public:
     // Why the device was found Unavailable at its last opening ("Unable to
     // open the audio device" and SDL's message); nothing when it opened.
     std::optional<Failure> DeviceFailure();
-    // For tests: the samples of the effect playing now, as the device plays
-    // them (decoded, in the device's format); empty when no effect plays.
-    std::vector<std::uint8_t> EffectNowPlaying();
     // Stops everything and closes the device (at exit; also lets tests
     // switch drivers). Waits for an opening still under way.
     void Shutdown();

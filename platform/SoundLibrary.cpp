@@ -1,42 +1,15 @@
 #include "platform/SoundLibrary.h"
 
-#include <dlfcn.h>
 #include <mutex>
+
+#include "platform/RuntimeLibrary.h"
 
 namespace kelmaro::platform {
 
 namespace {
 
-// The run-time names of the libraries the SDL2 development packages link against.
-constexpr const char* SdlLibraryName = "libSDL2-2.0.so.0";
+// The run-time name of the library the SDL2_mixer development package links against.
 constexpr const char* MixerLibraryName = "libSDL2_mixer-2.0.so.0";
-
-// Finds each function by name; the first one missing stops the search.
-class Resolver {
-public:
-    explicit Resolver(const char* library) : library_(library) {
-        // Local symbols: the game's own names never mix with the library's.
-        handle_ = dlopen(library, RTLD_NOW | RTLD_LOCAL);
-        if (!handle_) {
-            const char* why = dlerror();
-            failure_ = Failure{Unable(), why ? why : "Unknown error"};
-        }
-    }
-    template <typename Function>
-    void operator()(Function& function, const char* name) {
-        if (failure_) return;
-        function = reinterpret_cast<Function>(dlsym(handle_, name));
-        if (!function) failure_ = Failure{Unable(), std::string("it has no function ") + name};
-    }
-    const std::optional<Failure>& Problem() const { return failure_; }
-
-private:
-    std::string Unable() const { return std::string("Unable to load the library ") + library_; }
-
-    const char* library_;
-    void* handle_ = nullptr;
-    std::optional<Failure> failure_;
-};
 
 template <typename Functions>
 Result<const Functions*> Found(const std::optional<Failure>& failure, const Functions& functions) {
@@ -49,7 +22,7 @@ Result<const Functions*> Found(const std::optional<Failure>& failure, const Func
 Result<const SdlFunctions*> SoundLibraries::Sdl() {
     Loaded<SdlFunctions>& sdl = sdl_;
     std::call_once(sdl.once, [&sdl] {
-        Resolver find(SdlLibraryName);
+        RuntimeLibrary find(SdlLibraryName);
         SdlFunctions& f = sdl.functions;
         find(f.SetHint, "SDL_SetHint");
         find(f.GetError, "SDL_GetError");
@@ -72,7 +45,7 @@ Result<const MixerFunctions*> SoundLibraries::Mixer() {
     if (const Result<const SdlFunctions*> sdl = Sdl(); !sdl) return sdl.Error();
     Loaded<MixerFunctions>& mixer = mixer_;
     std::call_once(mixer.once, [&mixer] {
-        Resolver find(MixerLibraryName);
+        RuntimeLibrary find(MixerLibraryName);
         MixerFunctions& f = mixer.functions;
         find(f.OpenAudio, "Mix_OpenAudio");
         find(f.CloseAudio, "Mix_CloseAudio");

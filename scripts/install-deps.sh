@@ -9,6 +9,7 @@ play_packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libgl-dev libxcb1-dev
   libsdl2-mixer-dev
+  libx11-dev
 )
 test_packages=(
   libgtest-dev libgmock-dev
@@ -17,7 +18,7 @@ test_packages=(
   xvfb xauth xdotool libxcb-damage0-dev
   desktop-file-utils appstream man-db mandoc
   dpkg-dev file lintian
-  openbox x11-utils
+  openbox x11-utils x11-xserver-utils
   git util-linux
 )
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+#include <dlfcn.h>
+
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -32,6 +35,22 @@ std::vector<std::uint8_t> SquareWaveWav(int milliseconds, int sampleRate = 22050
 using kelmaro::testing_support::WaitForMixedSound;
 using kelmaro::testing_support::WaitUntil;
 
+// The samples of the effect playing now, as the device plays them (decoded,
+// in the device's format); empty when no effect plays. Asked of the mixer the
+// sound system has loaded: the effects play on its channel 0.
+std::vector<std::uint8_t> EffectNowPlaying(platform::SoundSystem& audio) {
+    void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (!mixer) return {};
+    const auto playing = reinterpret_cast<decltype(&Mix_Playing)>(dlsym(mixer, "Mix_Playing"));
+    const auto chunkOf = reinterpret_cast<decltype(&Mix_GetChunk)>(dlsym(mixer, "Mix_GetChunk"));
+    std::vector<std::uint8_t> samples;
+    if (playing && chunkOf && audio.DeviceOpen() && playing(0) != 0) {
+        if (const Mix_Chunk* chunk = chunkOf(0)) samples.assign(chunk->abuf, chunk->abuf + chunk->alen);
+    }
+    dlclose(mixer);
+    return samples;
+}
+
 // Each case starts from a closed device on the driver CTest chose (dummy).
 class SoundTest : public ::testing::Test {
 protected:
@@ -61,18 +80,18 @@ TEST_F(SoundTest, PlayReplaceAndStopOnDummyDevice) {
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio)) << "the dummy driver should give a device";
     const auto first = SquareWaveWav(3000);
     const auto second = SquareWaveWav(2000);
-    EXPECT_TRUE(audio.EffectNowPlaying().empty());
+    EXPECT_TRUE(EffectNowPlaying(audio).empty());
     audio.PlayWavFromMemory(first.data(), first.size());
-    EXPECT_NEAR(audio.EffectNowPlaying().size(), DeviceBytes(3000), DeviceBytes(30));
+    EXPECT_NEAR(EffectNowPlaying(audio).size(), DeviceBytes(3000), DeviceBytes(30));
     audio.PlayWavFromMemory(second.data(), second.size());
-    EXPECT_NEAR(audio.EffectNowPlaying().size(), DeviceBytes(2000), DeviceBytes(20)) << "not replaced";
+    EXPECT_NEAR(EffectNowPlaying(audio).size(), DeviceBytes(2000), DeviceBytes(20)) << "not replaced";
     audio.PlayWavFromMemory(nullptr, 0);
-    EXPECT_TRUE(audio.EffectNowPlaying().empty()) << "not stopped";
+    EXPECT_TRUE(EffectNowPlaying(audio).empty()) << "not stopped";
     audio.PlayWavFromMemory(nullptr, 0);
-    EXPECT_TRUE(audio.EffectNowPlaying().empty());
+    EXPECT_TRUE(EffectNowPlaying(audio).empty());
     audio.PlayWavFromMemory(second.data(), second.size());
     ASSERT_TRUE(WaitForMixedSound(20));
-    const auto playing = audio.EffectNowPlaying();
+    const auto playing = EffectNowPlaying(audio);
     EXPECT_NEAR(playing.size(), DeviceBytes(2000), DeviceBytes(20));
     EXPECT_GT(LoudShare(playing), 0.8);
 }
@@ -85,21 +104,21 @@ TEST_F(SoundTest, CallerMayFreeOrOverwriteBufferWhilePlaying) {
     {
         auto wav = std::make_unique<std::vector<std::uint8_t>>(SquareWaveWav(2000));
         audio.PlayWavFromMemory(wav->data(), wav->size());
-        playing = audio.EffectNowPlaying();
+        playing = EffectNowPlaying(audio);
         std::fill(wav->begin(), wav->end(), 0xCD);
     }
     ASSERT_TRUE(WaitForMixedSound(50));
     EXPECT_GT(LoudShare(playing), 0.8);
-    EXPECT_TRUE(audio.EffectNowPlaying() == playing) << "the sound changed with the caller's freed buffer";
+    EXPECT_TRUE(EffectNowPlaying(audio) == playing) << "the sound changed with the caller's freed buffer";
 
     auto replaced = SquareWaveWav(2500);
     audio.PlayWavFromMemory(replaced.data(), replaced.size());
-    playing = audio.EffectNowPlaying();
+    playing = EffectNowPlaying(audio);
     replaced.assign(8, 0);
     replaced.shrink_to_fit();
     ASSERT_TRUE(WaitForMixedSound(50));
     EXPECT_NEAR(playing.size(), DeviceBytes(2500), DeviceBytes(25));
-    EXPECT_TRUE(audio.EffectNowPlaying() == playing) << "the sound changed with the caller's shrunk buffer";
+    EXPECT_TRUE(EffectNowPlaying(audio) == playing) << "the sound changed with the caller's shrunk buffer";
 }
 
 // Data that is no playable WAV stops the sound playing and plays nothing, at
@@ -118,9 +137,9 @@ TEST_F(SoundTest, UnplayableDataPlaysNothing) {
     for (const Bad& bad : {Bad{"garbage", garbage, garbage.size()}, Bad{"truncated", truncated, truncated.size()},
                            Bad{"no bytes", garbage, 0}}) {
         audio.PlayWavFromMemory(good.data(), good.size());
-        ASSERT_FALSE(audio.EffectNowPlaying().empty());
+        ASSERT_FALSE(EffectNowPlaying(audio).empty());
         audio.PlayWavFromMemory(bad.data.data(), bad.size);
-        EXPECT_TRUE(audio.EffectNowPlaying().empty()) << bad.name;
+        EXPECT_TRUE(EffectNowPlaying(audio).empty()) << bad.name;
     }
 }
 
@@ -131,7 +150,7 @@ TEST_F(SoundTest, AShortDataChunkPlaysWhatIsThere) {
     wrongLength[40] = 0xFF;  // the data chunk's length: far more than follow
     wrongLength[43] = 0x7F;
     audio.PlayWavFromMemory(wrongLength.data(), wrongLength.size());
-    const auto playing = audio.EffectNowPlaying();
+    const auto playing = EffectNowPlaying(audio);
     EXPECT_NEAR(playing.size(), DeviceBytes(2000), DeviceBytes(20));
     EXPECT_GT(LoudShare(playing), 0.8);
 }
@@ -334,7 +353,7 @@ TEST_F(DiskSoundTest, DeviceRestsWhenSilentAndWakesForTheNextEffect) {
     bool closedWhilePlaying = false;
     ASSERT_TRUE(WaitUntil(
         [&] {
-            const bool playing = !audio.EffectNowPlaying().empty();  // a copy of its samples: looked at now and then
+            const bool playing = !EffectNowPlaying(audio).empty();  // a copy of its samples: looked at now and then
             closedWhilePlaying |= !audio.DeviceOpen();
             return !playing;
         },

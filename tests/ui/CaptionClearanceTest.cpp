@@ -15,7 +15,6 @@
 #include "settings/Options.h"
 #include "tests/support/FilesInFolder.h"
 #include "tests/support/ScratchGameFolder.h"
-#include "tests/support/SimulatedTime.h"
 #include "tests/ui/window/MainFormFixture.h"
 #include "ui/app/EmbeddedResources.h"
 #include "ui/dialogs/OptionsForm.h"
@@ -82,20 +81,22 @@ TEST_F(MainWindowCaptions, StandClearOfTheGroupBoxFramesAndEndOnOneLineAtEverySc
     form->ShowScore(9999999, 9999);
     const std::int32_t rowPoints[4] = {250, 750, 1500, 2500};
     form->ShowLevel(10, 50, rowPoints);
-    for (QAction* scale : {form->MainMenuOptionsBlockScaleSmall, form->MainMenuOptionsBlockScaleMedium,
-                           form->MainMenuOptionsBlockScaleLarge}) {
-        scale->trigger();
+    using testing_support::Component;
+    using testing_support::Label;
+    for (const char* scale :
+         {"MainMenuOptionsBlockScaleSmall", "MainMenuOptionsBlockScaleMedium", "MainMenuOptionsBlockScaleLarge"}) {
+        testing_support::Item(*form, scale)->trigger();
         SCOPED_TRACE(context.Options.BlockScale);
-        ExpectClearOfFrame(*form->GBoxGame, GroupBoxFrame);
-        ExpectClearOfFrame(*form->GBoxScoring, GroupBoxFrame);
+        ExpectClearOfFrame(*Component(*form, "GBoxGame"), GroupBoxFrame);
+        ExpectClearOfFrame(*Component(*form, "GBoxScoring"), GroupBoxFrame);
 
         // "Score:", "Lines:" and "Level:" end on one line.
-        const int captionsEnd = InkInParent(*form->LabelScore).right();
-        EXPECT_EQ(InkInParent(*form->LabelLines).right(), captionsEnd);
-        EXPECT_EQ(InkInParent(*form->LabelLevel).right(), captionsEnd);
+        const int captionsEnd = InkInParent(*Label(*form, "LabelScore")).right();
+        EXPECT_EQ(InkInParent(*Label(*form, "LabelLines")).right(), captionsEnd);
+        EXPECT_EQ(InkInParent(*Label(*form, "LabelLevel")).right(), captionsEnd);
         // Nothing is cut off at a label's edge: each caption fits its label.
         for (QLabel* label : form->findChildren<QLabel*>()) {
-            if (label == form->LabelInfo) continue;
+            if (label == Label(*form, "LabelInfo")) continue;
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
                 << label->objectName().toStdString();
         }

@@ -30,7 +30,7 @@
 #include "tests/support/AnsweredWritability.h"
 #include "tests/support/FilesInFolder.h"
 #include "tests/support/PrintOptions.h"
-#include "tests/support/SimulatedTime.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "ui/dialogs/OptionsForm.h"
 #include "ui/dialogs/OptionsFormHost.h"
 #include "ui/widgets/GroupBox.h"

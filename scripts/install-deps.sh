@@ -12,7 +12,7 @@ play_packages=(
 )
 test_packages=(
   libgtest-dev libgmock-dev
-  clang libclang-rt-dev clang-format
+  clang libclang-rt-dev clang-format-19
   xvfb xauth xdotool libxcb1-dev libxcb-damage0-dev
   desktop-file-utils appstream man-db mandoc
   dpkg-dev file lintian

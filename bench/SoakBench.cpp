@@ -357,10 +357,7 @@ int main(int argc, char** argv) {
                 current = window.games + 1;
                 window.Session().NewGameCommand();
             },
-            [&] {
-                PlayOut(
-                    window, bot, [&] { return window.now; }, [&](std::uint32_t ms) { window.now += ms; });
-            });
+            [&] { PlayOut(window, bot, [&] { return window.now; }, [&](std::uint32_t ms) { window.now += ms; }); });
         Print("rules, stand-in window", run);
     }
 
@@ -388,10 +385,7 @@ int main(int argc, char** argv) {
                 current = window->games + 1;
                 window->MainMenuGameNewClassicModeClick();
             },
-            [&] {
-                PlayOut(
-                    *window, bot, [&] { return time.Now(); }, [&](std::uint32_t ms) { time.Spend(ms); });
-            });
+            [&] { PlayOut(*window, bot, [&] { return time.Now(); }, [&](std::uint32_t ms) { time.Spend(ms); }); });
         Print("rules and picture, main window", run);
         window.reset();
     }

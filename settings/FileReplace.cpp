@@ -148,7 +148,7 @@ void ReplaceFileContent(const std::string& path, const std::string& bytes, const
 
     const std::string target = ResolveLink(path);
 
-    struct stat existing {};
+    struct stat existing{};
     const bool hadFile = ::stat(target.c_str(), &existing) == 0;
 
     RemoveStaleTemps(target);

@@ -17,7 +17,7 @@ namespace kelmaro {
 // The block scale: written as an integer; a value read that is not one of the
 // three drawable scales is pulled to the nearest of them.
 struct BlockScaleField {
-    std::int32_t TOptionsRec::*Member;
+    std::int32_t TOptionsRec::* Member;
 };
 
 // How a setting is read and written follows from its field:

@@ -71,8 +71,7 @@ std::optional<int> HandleCommandLine(const std::vector<std::string>& args, const
 
 std::optional<int> HandleCommandLine(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return HandleCommandLine(
-        args, [](const char* name) { return std::getenv(name); }, std::cout, std::cerr);
+    return HandleCommandLine(args, [](const char* name) { return std::getenv(name); }, std::cout, std::cerr);
 }
 
 }  // namespace kelmaro

@@ -227,7 +227,7 @@ void TOptionsForm::FormCreate() {
     ChBoxMusicEnabledClick();  // also when the box kept its state: music off greys "Mute when paused"
 }
 
-QCheckBox* TOptionsForm::CheckBoxOf(bool TOptionsRec::*field) const {
+QCheckBox* TOptionsForm::CheckBoxOf(bool TOptionsRec::* field) const {
     const std::pair<bool TOptionsRec::*, QCheckBox*> boxes[] = {
         {&TOptionsRec::NextBlock, ChBoxNextBlock},       {&TOptionsRec::AutoPause, ChBoxAutoPause},
         {&TOptionsRec::Countdown, ChBoxCountdown},       {&TOptionsRec::Smooth, ChBoxSmooth},
@@ -246,8 +246,8 @@ void TOptionsForm::ShowSetting(const SettingEntry& setting, const TOptionsRec& o
     // The one setting of each other kind has controls of its own: the turning
     // direction, the block scale and the sound scheme.
     std::visit(FieldHandlers{
-                   [&](bool TOptionsRec::*field) { CheckBoxOf(field)->setChecked(o.*field); },
-                   [&](std::uint8_t TOptionsRec::*field) {
+                   [&](bool TOptionsRec::* field) { CheckBoxOf(field)->setChecked(o.*field); },
+                   [&](std::uint8_t TOptionsRec::* field) {
                        (o.*field == 1 ? RaBtnBlockRotation1 : RaBtnBlockRotation2)->setChecked(true);
                    },
                    [&](BlockScaleField scale) {
@@ -257,17 +257,17 @@ void TOptionsForm::ShowSetting(const SettingEntry& setting, const TOptionsRec& o
                                                     : RaBtnBlockScaleLarge)
                            ->setChecked(true);
                    },
-                   [&](std::string TOptionsRec::*field) { SelectScheme(o.*field); },
+                   [&](std::string TOptionsRec::* field) { SelectScheme(o.*field); },
                },
                setting.Field);
 }
 
 void TOptionsForm::TakeSetting(const SettingEntry& setting, TOptionsRec& o) const {
     std::visit(FieldHandlers{
-                   [&](bool TOptionsRec::*field) { o.*field = CheckBoxOf(field)->isChecked(); },
-                   [&](std::uint8_t TOptionsRec::*field) { o.*field = RaBtnBlockRotation1->isChecked() ? 1 : 2; },
+                   [&](bool TOptionsRec::* field) { o.*field = CheckBoxOf(field)->isChecked(); },
+                   [&](std::uint8_t TOptionsRec::* field) { o.*field = RaBtnBlockRotation1->isChecked() ? 1 : 2; },
                    [&](BlockScaleField scale) { o.*scale.Member = ChosenBlockScale(); },
-                   [&](std::string TOptionsRec::*field) { o.*field = ChosenScheme(); },
+                   [&](std::string TOptionsRec::* field) { o.*field = ChosenScheme(); },
                },
                setting.Field);
 }

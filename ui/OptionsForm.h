@@ -84,7 +84,7 @@ private:
     std::int32_t ChosenBlockScale() const;
     void SelectScheme(const std::string& schemeName);
     // A setting's controls, by its entry in SettingsTable.
-    QCheckBox* CheckBoxOf(bool TOptionsRec::*field) const;
+    QCheckBox* CheckBoxOf(bool TOptionsRec::* field) const;
     void ShowSetting(const SettingEntry& setting, const TOptionsRec& o);
     void TakeSetting(const SettingEntry& setting, TOptionsRec& o) const;
     // Brings the options and the window back to what they were before the first

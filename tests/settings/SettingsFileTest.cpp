@@ -118,7 +118,7 @@ struct BoolCase {
     const char* section;
     const char* key;
     const char* value;
-    bool TOptionsRec::*field;
+    bool TOptionsRec::* field;
     bool expected;
 };
 
@@ -306,10 +306,10 @@ TEST_F(SettingsFileTest, EverySettingComesBackFromTheWritesThatCarryIt) {
         SCOPED_TRACE(std::string(setting.Section) + " " + std::string(setting.Key));
         TOptionsRec changed;
         std::visit(FieldHandlers{
-                       [&](bool TOptionsRec::*field) { changed.*field = !(changed.*field); },
-                       [&](std::uint8_t TOptionsRec::*field) { changed.*field = 2; },
+                       [&](bool TOptionsRec::* field) { changed.*field = !(changed.*field); },
+                       [&](std::uint8_t TOptionsRec::* field) { changed.*field = 2; },
                        [&](BlockScaleField scale) { changed.*scale.Member = MediumBlockScale; },
-                       [&](std::string TOptionsRec::*field) { changed.*field = "Chiptune"; },
+                       [&](std::string TOptionsRec::* field) { changed.*field = "Chiptune"; },
                    },
                    setting.Field);
         ASSERT_NE(changed, TOptionsRec{});
@@ -524,7 +524,7 @@ TEST_F(SettingsFileTest, ReplacingTheFileKeepsItsPermissions) {
     WriteFile("[General]\nBlockScale=20\n");
     ASSERT_EQ(::chmod(path_.c_str(), 0640), 0);
     WriteShutdownSettings(path_, {1, 2}, TOptionsRec{});
-    struct stat after {};
+    struct stat after{};
     ASSERT_EQ(::stat(path_.c_str(), &after), 0);
     EXPECT_EQ(after.st_mode & 07777, 0640u);
 }

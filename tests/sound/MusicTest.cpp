@@ -149,9 +149,7 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
          "File doesn't exist"},
         {"empty", [](const fs::path& track) { soundtest::WriteFile(track, {}); }, "File is empty"},
         {"neither WAV nor OGG",
-         [](const fs::path& track) {
-             soundtest::WriteFile(track, {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0});
-         },
+         [](const fs::path& track) { soundtest::WriteFile(track, {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0}); },
          "Neither a WAV nor an OGG file"},
     };
     if (geteuid() != 0)  // root reads every file

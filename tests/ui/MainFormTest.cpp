@@ -77,13 +77,13 @@ TEST_F(MainFormTest, AScoreQualifiesFromTheTenthEntrysScoreUp) {
 
 struct ScaleCase {
     int scale;
-    QAction* TMainForm::*item;
+    QAction* TMainForm::* item;
 };
 
 TEST_F(MainFormTest, LayoutFollowsTheBlockScale) {
     struct Expect {
         int s;
-        QAction* TMainForm::*item;
+        QAction* TMainForm::* item;
         QRect playfieldBevel, playfield, nextBevel, next, info, game, scoring;
         QSize client;
     };

@@ -16,7 +16,7 @@ test_packages=(
   xvfb xauth xdotool libxcb1-dev libxcb-damage0-dev
   desktop-file-utils appstream man-db mandoc
   dpkg-dev file lintian
-  openbox x11-utils
+  openbox x11-utils qt6-gtk-platformtheme
   git util-linux
 )
 

@@ -29,7 +29,7 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "settings/Options.h"
-#include "ui/MainForm.h"
+#include "ui/window/MainForm.h"
 
 namespace platform = kelmaro::platform;
 

@@ -23,7 +23,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Sound.h"
 #include "settings/Options.h"
-#include "ui/MainForm.h"
+#include "ui/window/MainForm.h"
 
 namespace platform = kelmaro::platform;
 

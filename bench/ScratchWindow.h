@@ -12,8 +12,8 @@
 #include "platform/Clock.h"
 #include "tests/support/FilesInFolder.h"
 #include "tests/support/ScratchGameFolder.h"
-#include "ui/EmbeddedResources.h"
-#include "ui/MainForm.h"
+#include "ui/app/EmbeddedResources.h"
+#include "ui/window/MainForm.h"
 
 namespace bench {
 

@@ -26,7 +26,7 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "settings/Options.h"
-#include "ui/MainForm.h"
+#include "ui/window/MainForm.h"
 
 namespace platform = kelmaro::platform;
 

@@ -35,9 +35,9 @@
 #include "tests/support/ScratchGameFolder.h"
 #include "tests/support/SimulatedTime.h"
 #include "tests/support/TestDialogs.h"
-#include "ui/BlockGraphics.h"
-#include "ui/EmbeddedResources.h"
-#include "ui/MainForm.h"
+#include "ui/app/EmbeddedResources.h"
+#include "ui/window/BlockGraphics.h"
+#include "ui/window/MainForm.h"
 
 namespace platform = kelmaro::platform;
 

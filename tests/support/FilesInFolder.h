@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/UserFiles.h"
-#include "ui/GameFiles.h"
+#include "ui/app/GameFiles.h"
 
 namespace kelmaro::testing_support {
 

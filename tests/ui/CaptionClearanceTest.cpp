@@ -16,11 +16,11 @@
 #include "tests/support/FilesInFolder.h"
 #include "tests/support/ScratchGameFolder.h"
 #include "tests/support/SimulatedTime.h"
-#include "tests/ui/MainFormFixture.h"
-#include "ui/EmbeddedResources.h"
-#include "ui/MainForm.h"
-#include "ui/OptionsForm.h"
-#include "ui/OptionsFormHost.h"
+#include "tests/ui/window/MainFormFixture.h"
+#include "ui/app/EmbeddedResources.h"
+#include "ui/dialogs/OptionsForm.h"
+#include "ui/dialogs/OptionsFormHost.h"
+#include "ui/window/MainForm.h"
 
 namespace kelmaro {
 namespace {

@@ -14,8 +14,8 @@
 #include "tests/support/ScratchGameFolder.h"
 #include "tests/support/ScriptedActivation.h"
 #include "tests/support/SimulatedTime.h"
-#include "ui/EmbeddedResources.h"
-#include "ui/MainForm.h"
+#include "ui/app/EmbeddedResources.h"
+#include "ui/window/MainForm.h"
 
 namespace kelmaro {
 namespace {

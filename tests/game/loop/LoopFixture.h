@@ -27,8 +27,8 @@
 #include "tests/support/ScratchGameFolder.h"
 #include "tests/support/ScriptedActivation.h"
 #include "tests/support/SimulatedTime.h"
-#include "ui/EmbeddedResources.h"
-#include "ui/MainForm.h"
+#include "ui/app/EmbeddedResources.h"
+#include "ui/window/MainForm.h"
 
 // Readable failure messages for captions and for the cases of a table.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

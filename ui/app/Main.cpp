@@ -1,0 +1,63 @@
+// The program's entry: the command line, the application with its title, the
+// main window, and the event loop until the window is closed.
+#include <memory>
+#include <optional>
+
+#include "kelmaro/Version.h"
+#include "platform/Activation.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/EndRequest.h"
+#include "platform/Fonts.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Shell.h"
+#include "platform/Sound.h"
+#include "ui/app/ApplicationIcon.h"
+#include "ui/app/CommandLine.h"
+#include "ui/app/DesktopIdentity.h"
+#include "ui/app/EmbeddedResources.h"
+#include "ui/app/GameContext.h"
+#include "ui/app/Startup.h"
+#include "ui/window/MainForm.h"
+
+namespace platform = kelmaro::platform;
+
+int main(int argc, char** argv) {
+    // --help, --version, wrong usage and a missing display end the program
+    // before Qt starts.
+    if (const std::optional<int> exitCode = kelmaro::HandleCommandLine(argc, argv)) return *exitCode;
+    // Message boxes are captioned with the program's title; the other windows
+    // carry their own titles only.
+    platform::QtDialogs dialogs(QStringLiteral(KELMARO_TITLE));
+    platform::Application app(argc, argv, dialogs);
+    // SIGTERM, SIGINT, SIGHUP and a logout end the program as closing its
+    // window does, from start-up on.
+    platform::WatchForEndRequests();
+    kelmaro::SetDesktopIdentity();
+    kelmaro::LoadEmbeddedResources();
+    // Message boxes and prompts use the embedded font too, whatever fonts the machine has.
+    QApplication::setFont(platform::DialogFont(11));
+
+    app.setWindowIcon(kelmaro::ApplicationIcon());
+
+    // The files live beside the program; when its folder cannot be written
+    // (an installed game), in the player's own folders.
+    const std::string appDir = platform::ProgramFolder();
+    const platform::UserFilePlaces places = platform::FindUserFiles(appDir);
+    for (const std::string& folder : places.FoldersToCreate) {
+        // The game runs on without it: each save there then fails and says so.
+        if (const std::error_code failure = platform::CreateFolderPath(folder))
+            qWarning("Kelmaro: cannot create the folder %s (%s)", folder.c_str(), failure.message().c_str());
+    }
+    platform::DesktopShell shell;
+    platform::DesktopActivation activation;
+    platform::RealClock clock;
+    kelmaro::GameContext context(kelmaro::GameFiles{appDir, places.SettingsFile, places.HighscoreFile},
+                                 kelmaro::FileSystemCheck(), shell, activation, clock);
+    auto form = kelmaro::StartUp(context);
+    const int result = kelmaro::RunUntilClosed(*form);
+    kelmaro::ShutDown(std::move(form));
+    context.Audio.Shutdown();
+    return result;
+}

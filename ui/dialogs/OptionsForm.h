@@ -1,0 +1,104 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "settings/FileReplace.h"
+#include "settings/Options.h"
+#include "ui/app/GameFiles.h"
+#include "ui/dialogs/DesignDialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+
+namespace kelmaro {
+
+class GroupBox;
+class KeyDisplay;
+class OptionsFormHost;
+struct SettingEntry;
+
+// Options > Settings: every setting on three tab pages. It reads the options
+// when it is created; OK applies the changes to the running program through
+// the host, copies them into the options and writes the settings file. When the file
+// cannot be written, the dialog says why and stays open with the changes in
+// effect: OK may be tried again, and Cancel (or the close box) puts the
+// options and the window back as they were before the first OK.
+class TOptionsForm : public DesignDialog {
+    Q_OBJECT
+public:
+    // options are the program's own, which OK changes; files name the program
+    // folder, whose "Sound" folder holds the schemes, and the settings file
+    // that OK writes.
+    // mayWrite decides whether the settings file may be written.
+    TOptionsForm(OptionsFormHost& host, TOptionsRec& options, const GameFiles& files, QWidget* owner,
+                 const WritabilityCheck& mayWrite);
+
+    // Components, named as in the dialog's design.
+    QTabWidget* PageControl1 = nullptr;
+    QWidget *TabSheetControls = nullptr, *TabSheetGeneral = nullptr, *TabSheetSound = nullptr;
+    QPushButton *BtnOK = nullptr, *BtnCancel = nullptr;
+
+    GroupBox* GroupBox1 = nullptr;
+    QLabel* Label[6] = {};       // Label1 .. Label6
+    KeyDisplay* HotKey[6] = {};  // HotKey1 .. HotKey6
+    GroupBox* GrBoxBlockRotation = nullptr;
+    QRadioButton *RaBtnBlockRotation1 = nullptr, *RaBtnBlockRotation2 = nullptr;
+
+    QCheckBox *ChBoxNextBlock = nullptr, *ChBoxAutoPause = nullptr, *ChBoxCountdown = nullptr, *ChBoxSmooth = nullptr;
+    GroupBox* GrBoxBlockScale = nullptr;
+    QRadioButton *RaBtnBlockScaleSmall = nullptr, *RaBtnBlockScaleMedium = nullptr, *RaBtnBlockScaleLarge = nullptr;
+
+    GroupBox* GrBoxSound = nullptr;
+    QCheckBox* ChBoxSoundEnabled = nullptr;
+    QCheckBox *ChBoxSoundRotate = nullptr, *ChBoxSoundPlace = nullptr, *ChBoxSoundDrop = nullptr,
+              *ChBoxSoundZap = nullptr, *ChBoxSoundLevel = nullptr, *ChBoxSoundClear = nullptr;
+    QLabel* LabelSoundScheme = nullptr;
+    QComboBox* CoBoxSoundScheme = nullptr;
+    GroupBox* GrBoxMusic = nullptr;
+    QCheckBox *ChBoxMusicEnabled = nullptr, *ChBoxMusicMute = nullptr;
+
+    // Handlers. A check box's click handler runs whenever its state changes,
+    // by the player or by FormCreate.
+    void FormCreate();
+    void ChBoxSoundEnabledClick();
+    void ChBoxMusicEnabledClick();
+    void BtnOKClick();
+    void BtnCancelClick();
+
+    // Cancel, the close box, and the program ending while the dialog is open.
+    void reject() override;
+
+private:
+    void BuildComponents();
+    void BuildControlsPage();
+    void BuildGeneralPage();
+    void BuildSoundPage();
+    void ListSoundSchemes();
+    std::string ChosenScheme() const;
+    std::int32_t ChosenBlockScale() const;
+    void SelectScheme(const std::string& schemeName);
+    // A setting's controls, by its entry in SettingsTable.
+    QCheckBox* CheckBoxOf(bool TOptionsRec::* field) const;
+    void ShowSetting(const SettingEntry& setting, const TOptionsRec& o);
+    void TakeSetting(const SettingEntry& setting, TOptionsRec& o) const;
+    // Brings the options and the window back to what they were before the first
+    // OK, through the host as OK changed them.
+    void UndoAppliedChanges();
+
+    OptionsFormHost& host_;
+    TOptionsRec& options_;
+    std::string appDir_;
+    std::string settingsFile_;
+    const WritabilityCheck& mayWrite_;
+    // The options as they were before an OK applied them; set from the first OK
+    // until the dialog closes.
+    std::optional<TOptionsRec> beforeOk_;
+};
+
+}  // namespace kelmaro

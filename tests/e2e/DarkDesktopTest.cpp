@@ -83,12 +83,15 @@ const QStringList SettingsKeys{QStringLiteral("alt+o"), QStringLiteral("s")};
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, DarkDesktop,
-    ::testing::Values(WindowCase{"MainWindow", {}, {}, {}},
-                      WindowCase{"SettingsControls", SettingsKeys, QStringLiteral("Settings"), {}},
-                      WindowCase{"SettingsSound", SettingsKeys, QStringLiteral("Settings"),
-                                 {QStringLiteral("ctrl+Tab"), QStringLiteral("ctrl+Tab")}},
-                      WindowCase{"Highscores", {QStringLiteral("alt+g"), QStringLiteral("h")}, QStringLiteral("Highscores"), {}},
-                      WindowCase{"About", {QStringLiteral("alt+h"), QStringLiteral("a")}, QStringLiteral("About"), {}}),
+    ::testing::Values(
+        WindowCase{"MainWindow", {}, {}, {}},
+        WindowCase{"SettingsControls", SettingsKeys, QStringLiteral("Settings"), {}},
+        WindowCase{"SettingsSound",
+                   SettingsKeys,
+                   QStringLiteral("Settings"),
+                   {QStringLiteral("ctrl+Tab"), QStringLiteral("ctrl+Tab")}},
+        WindowCase{"Highscores", {QStringLiteral("alt+g"), QStringLiteral("h")}, QStringLiteral("Highscores"), {}},
+        WindowCase{"About", {QStringLiteral("alt+h"), QStringLiteral("a")}, QStringLiteral("About"), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

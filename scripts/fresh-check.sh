@@ -3,11 +3,13 @@
 # minimal Debian system that holds nothing but what the project's own scripts
 # install.
 #
-#   scripts/fresh-check.sh play [RELEASE] [CHECKOUT]     scripts/play.sh must build the game and
+#   scripts/fresh-check.sh play [RELEASE] [CHECKOUT] [-- OPTIONS...]
+#                                                        scripts/play.sh must build the game and
 #                                                        start it (on Qt's offscreen platform; once
 #                                                        it has run for 10 s it counts as started
 #                                                        and is ended)
-#   scripts/fresh-check.sh test [RELEASE] [CHECKOUT]     scripts/test.sh must pass
+#   scripts/fresh-check.sh test [RELEASE] [CHECKOUT] [-- OPTIONS...]
+#                                                        scripts/test.sh must pass
 #   scripts/fresh-check.sh package [RELEASE] [CHECKOUT]  scripts/package.sh must build the Debian
 #                                                        package, and a second fresh system of the
 #                                                        same release must install it with
@@ -16,6 +18,7 @@
 #
 # RELEASE is the Debian release to try: bookworm (Debian 12, the default),
 # trixie (Debian 13) or forky (the testing release, which changes daily).
+# OPTIONS after -- go to the script, e.g. test ... -- --no-sanitized-builds.
 #
 # What is tried is CHECKOUT's committed HEAD (default: this checkout), cloned
 # with git into a new copy of a minimal system of that release (debootstrap
@@ -43,7 +46,7 @@
 set -euo pipefail
 
 usage() {
-  echo "usage: $0 play|test|package [bookworm|trixie|forky] [CHECKOUT]" >&2
+  echo "usage: $0 play|test|package [bookworm|trixie|forky] [CHECKOUT] [-- OPTIONS...]" >&2
   exit 2
 }
 say() { printf 'fresh check: %s\n' "$*"; }
@@ -65,14 +68,28 @@ bookworm | trixie | forky)
   shift
   ;;
 esac
-[ $# -le 1 ] || usage
+checkout_arg=""
+if [ $# -gt 0 ] && [ "$1" != -- ]; then
+  checkout_arg=$1
+  shift
+fi
+script_options=()
+if [ $# -gt 0 ]; then
+  [ "$1" = -- ] || usage
+  shift
+  script_options=("$@")
+fi
+# They become part of a command line inside the fresh system.
+for option in "${script_options[@]}"; do
+  [[ "$option" =~ ^[A-Za-z0-9=_.-]+$ ]] || die "a script option may hold only letters, digits and =_.-: $option"
+done
 case "$release" in
 bookworm) release_name="Debian 12 (bookworm)" ;;
 trixie) release_name="Debian 13 (trixie)" ;;
 forky) release_name="Debian testing (forky)" ;;
 esac
 [ "$(id -u)" -eq 0 ] || die "needs root (debootstrap, chroot, mounts and namespaces): run it with sudo"
-checkout=$(cd "${1:-$(dirname "$0")}" && git rev-parse --show-toplevel)
+checkout=$(cd "${checkout_arg:-$(dirname "$0")}" && git rev-parse --show-toplevel)
 
 caches=${KELMARO_FRESH_CACHE:-/var/cache/kelmaro-fresh}
 cache=$caches/$release
@@ -274,12 +291,12 @@ new_copy
 head=$(git -C "$checkout" rev-parse HEAD)
 git clone -q --no-hardlinks "$checkout" "$root/root/project"
 git -C "$root/root/project" reset -q --hard "$head"
-say "trying ${head:0:7} with scripts/$mode.sh on a fresh $release_name, $(cat "$root/etc/debian_version") (copied in $(seconds_since "$t"))"
+say "trying ${head:0:7} with scripts/$mode.sh${script_options[*]:+ ${script_options[*]}} on a fresh $release_name, $(cat "$root/etc/debian_version") (copied in $(seconds_since "$t"))"
 
 rc=0
 t=$(date +%s)
 if [ "$mode" = package ]; then
-  start_copy "cd /root/project && ./scripts/package.sh" "${environment[@]}"
+  start_copy "cd /root/project && ./scripts/package.sh ${script_options[*]}" "${environment[@]}"
   status=0
   wait_copy || status=$?
   say "scripts/package.sh: $(seconds_since "$t"), exit $status"
@@ -300,7 +317,7 @@ if [ "$mode" = package ]; then
     cd /root
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ./$deb >/dev/null
-    echo 'fresh check: installed $deb'
+    echo \"fresh check: installed $deb, which depends on: \$(dpkg-deb --field ./$deb Depends)\"
     missing=\$(ldd /usr/lib/*/qt6/plugins/platforms/libqxcb.so | grep 'not found' || true)
     [ -z \"\$missing\" ] || { echo \"fresh check: the X11 platform plugin lacks libraries: \$missing\" >&2; exit 1; }
     useradd --create-home player
@@ -321,7 +338,7 @@ if [ "$mode" = package ]; then
 fi
 
 [ "$mode" = test ] || environment+=(QT_QPA_PLATFORM=offscreen)
-start_copy "cd /root/project && exec ./scripts/$mode.sh" "${environment[@]}"
+start_copy "cd /root/project && exec ./scripts/$mode.sh ${script_options[*]}" "${environment[@]}"
 # Watches the copy's processes once a second to time its steps: the first
 # cmake ends the installing, the first ctest the building, the game's process
 # is the game started.

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "game/BlockCells.h"
 #include "game/BlockShapes.h"
+#include "game/LandingPlace.h"
 #include "game/Playfield.h"
 #include "game/Scoring.h"
 
@@ -24,14 +26,7 @@ bool IsSettled(std::uint8_t cell) { return cell != EmptyCell && cell != WallCell
 
 int SilentHooks::RandomInt(int n) { return n > 0 ? std::rand() % n : 0; }
 
-// The grid cell at (col, row). A box can reach one column past the right wall
-// or below the floor; such places count as border, never as room.
-std::uint8_t BlockEngine::CellAt(int col, int row) const {
-    if (col < 0 || col >= PlayfieldColumns || row < 0 || row >= PlayfieldRows) {
-        return WallCell;
-    }
-    return game_.Playfield[col][row];
-}
+std::uint8_t BlockEngine::CellAt(int col, int row) const { return kelmaro::CellAt(game_.Playfield, col, row); }
 
 // Only 1 turns counter-clockwise; every other value turns clockwise, in the
 // tests as in the turn itself, so an odd value from the settings file cannot
@@ -99,15 +94,7 @@ void BlockEngine::NewBlock(TBlockRec& block) {
 }
 
 bool BlockEngine::BlockFits(const TBlockRec& block, std::int8_t dx, std::int8_t dy) const {
-    for (int r = 1; r <= BoxSize; ++r) {
-        for (int c = 1; c <= BoxSize; ++c) {
-            if (IsSolidCell(block.Shape, block.Rotation, r, c) &&
-                CellAt(ColumnOfBoxColumn(block.X, c) + dx, RowOfBoxRow(block.Y, r) + dy) != EmptyCell) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return kelmaro::BlockFits(game_.Playfield, block, dx, dy);
 }
 
 void BlockEngine::MoveBlockLeft(TBlockRec& block) {
@@ -136,13 +123,12 @@ void BlockEngine::MoveBlockDown(TBlockRec& block) {
 }
 
 void BlockEngine::DropBlock(TBlockRec& block) {
-    std::uint8_t rowsFallen = 0;
-    if (BlockFits(block, 0, +1)) {
+    // The landing preview shows the same place (LandingPlace).
+    const std::uint8_t landingY = LandingPlace(game_.Playfield, block).Y;
+    const auto rowsFallen = static_cast<std::uint8_t>(landingY - block.Y);
+    if (rowsFallen > 0) {
         hooks_.EraseBlock(block);
-        while (BlockFits(block, 0, +1)) {
-            ++block.Y;
-            ++rowsFallen;
-        }
+        block.Y = landingY;
         hooks_.DrawBlock(block);
     }
     block.Dropped = true;

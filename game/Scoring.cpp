@@ -1,5 +1,7 @@
 #include "game/Scoring.h"
 
+#include <algorithm>
+
 #include "game/GameState.h"
 
 namespace kelmaro {
@@ -20,6 +22,24 @@ RemovalScore ScoreRemoval(std::int32_t linesBefore, std::int32_t levelBefore, in
             ++score.levelRises;
         }
     }
+    if (wellEmpty) score.bonus = EmptyWellBonusPerLevel * level;
+    return score;
+}
+
+std::int32_t LevelForLines(std::int32_t lines) {
+    return std::clamp(1 + std::max(lines, 0) / RowsPerLevel, 1, MaxLevel);
+}
+
+std::int32_t LevelFromStart(std::int32_t startLevel, std::int32_t lines) {
+    return std::max(std::clamp(startLevel, 1, MaxLevel), LevelForLines(lines));
+}
+
+RemovalScore ScoreRemovalFromStart(std::int32_t startLevel, std::int32_t linesBefore, std::int32_t levelBefore,
+                                   int rows, bool wellEmpty) {
+    RemovalScore score;
+    score.rowPoints = PointsForRows(rows, levelBefore);
+    const std::int32_t level = std::max(levelBefore, LevelFromStart(startLevel, linesBefore + std::max(rows, 0)));
+    score.levelRises = level - levelBefore;
     if (wellEmpty) score.bonus = EmptyWellBonusPerLevel * level;
     return score;
 }

@@ -23,4 +23,20 @@ struct RemovalScore {
 };
 RemovalScore ScoreRemoval(std::int32_t linesBefore, std::int32_t levelBefore, int rows, bool wellEmpty);
 
+// The level that `lines` removed rows give a game from level 1: one rise per
+// RowsPerLevel rows, up to MaxLevel.
+std::int32_t LevelForLines(std::int32_t lines);
+
+// The level of a game started at startLevel (1 to MaxLevel; others are taken
+// as the nearest) once `lines` rows are removed: the higher of the start level
+// and what the rows give. From level 1 this is the level ScoreRemoval reaches.
+std::int32_t LevelFromStart(std::int32_t startLevel, std::int32_t lines);
+
+// ScoreRemoval for a game started at startLevel: the rows are paid at the level
+// before, the level becomes LevelFromStart (never lower than before), and the
+// bonus is paid at that level. Given the counters of a game from level 1, it
+// gives what ScoreRemoval gives.
+RemovalScore ScoreRemovalFromStart(std::int32_t startLevel, std::int32_t linesBefore, std::int32_t levelBefore,
+                                   int rows, bool wellEmpty);
+
 }  // namespace kelmaro

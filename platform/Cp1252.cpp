@@ -55,4 +55,8 @@ std::string ToCp1252(const QString& text) {
     return bytes;
 }
 
+bool IsCp1252Character(QChar c) {
+    return !c.isSurrogate() && (c == QLatin1Char('?') || UnicodeToByte(c.unicode()) != '?');
+}
+
 }  // namespace kelmaro::platform

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Application.h"
+#include "platform/Cp1252Validator.h"
 
 namespace kelmaro::platform {
 namespace {
@@ -73,6 +74,7 @@ bool QtDialogs::Input(const QString& caption, const QString& prompt, QString& va
     label->setTextFormat(Qt::PlainText);
     auto* edit = new QLineEdit(value, &dialog);
     edit->setMaxLength(maxLength);
+    edit->setValidator(new Cp1252Validator(edit));
     edit->selectAll();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

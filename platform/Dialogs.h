@@ -18,9 +18,11 @@ public:
     // A modal message box; the text is always plain text.
     virtual ModalResult Message(const QString& text, MsgDlgType type, MsgDlgButtons buttons) = 0;
     // A modal prompt with an edit field that takes at most maxLength
-    // characters (UTF-16 units: a character beyond them counts twice).
-    // Returns whether OK was pressed; value holds the text shown first and,
-    // on OK, the text typed.
+    // characters, and only characters Windows-1252 holds: the game keeps
+    // what the player types in its single-byte files, so the field refuses
+    // the rest as they are typed or pasted (and every character it takes is
+    // one UTF-16 unit). Returns whether OK was pressed; value holds the text
+    // shown first and, on OK, the text typed.
     virtual bool Input(const QString& caption, const QString& prompt, QString& value, int maxLength) = 0;
 };
 

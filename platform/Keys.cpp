@@ -48,4 +48,8 @@ unsigned ShiftStateFromQt(const QKeyEvent& event) {
     return state;
 }
 
+bool HoldsModifier(const QKeyEvent& event) {
+    return (event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+}
+
 }  // namespace kelmaro::platform

@@ -14,5 +14,8 @@ enum ShiftState : unsigned { ssNone = 0, ssShift = 1, ssAlt = 2, ssCtrl = 4 };
 std::uint16_t VirtualKeyFromQt(int qtKey);
 int QtKeyFromVirtualKey(std::uint16_t vk);
 unsigned ShiftStateFromQt(const QKeyEvent& event);
+// Whether Shift, Ctrl, Alt or Meta is held; the keypad is no modifier, so its
+// digits count as the digits.
+bool HoldsModifier(const QKeyEvent& event);
 
 }  // namespace kelmaro::platform

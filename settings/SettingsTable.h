@@ -1,6 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -8,10 +10,18 @@
 #include "settings/Options.h"
 
 // Every setting of "Kelmaro.ini", once: where it stands in the file, which
-// field of TOptionsRec holds it, and which writes carry it. The start-up read,
-// both writes and the settings dialog all work from this list, in its order,
-// which is the order of the keys in the file. The defaults are those of
-// TOptionsRec. The window position is no setting: it stays with the exit write.
+// field of TOptionsRec holds it, which writes carry it, which control of the
+// settings dialog shows it and what the dialog's OK does in the running game
+// when it changes. The start-up read, both writes and the settings dialog all
+// work from this list, in its order, which is the order of the keys in the
+// file and the order in which the dialog fills its controls. The defaults are
+// those of TOptionsRec. The window position is no setting: it stays with the
+// exit write.
+//
+// A new setting is its field in TOptionsRec, its entry below and its control
+// on its page of the settings dialog (ui/dialogs/OptionsForm.cpp), named as
+// the entry names it. A new kind of action is also a value of SettingAction,
+// a method of OptionsFormHost and its case in TOptionsForm::ApplyChanges.
 namespace kelmaro {
 
 // The block scale: written as an integer; a value read that is not one of the
@@ -28,7 +38,7 @@ struct BlockScaleField {
 using SettingField =
     std::variant<bool TOptionsRec::*, std::uint8_t TOptionsRec::*, BlockScaleField, std::string TOptionsRec::*>;
 
-// One handler per kind of field, for std::visit on a SettingEntry's Field.
+// One handler per kind of field (or of control), for std::visit.
 template <typename... Handlers>
 struct FieldHandlers : Handlers... {
     using Handlers::operator()...;
@@ -43,32 +53,124 @@ enum SettingWrites : unsigned {
     ExitWrite = 1U << 1,    // program exit, after the window position
 };
 
+// The settings dialog's controls, named as the dialog names its components.
+//
+// A check box shows an on-or-off setting.
+struct CheckBoxControl {
+    std::string_view Name;
+};
+
+// One button of a radio group and the number it stands for.
+struct RadioChoice {
+    std::string_view Name;
+    std::int32_t Value;
+};
+
+// A radio group shows a number: the first button that stands for the number
+// is checked, and the last one stands for every other number too. OK takes
+// the number of the checked button.
+struct RadioGroupControl {
+    std::span<const RadioChoice> Buttons;
+
+    constexpr const RadioChoice& ButtonFor(std::int32_t value) const {
+        for (const RadioChoice& button : Buttons)
+            if (button.Value == value) return button;
+        return Buttons.back();
+    }
+};
+
+// The sound schemes found in the "Sound" folder, as a pick-only list; the
+// entry whose text matches the setting, letter case ignored, is selected.
+struct SchemeListControl {
+    std::string_view Name;
+};
+
+using SettingControl = std::variant<CheckBoxControl, RadioGroupControl, SchemeListControl>;
+
+// What the dialog's OK does in the running game when a setting has changed,
+// in the order in which OK does it, with the values it is about to store. An
+// action that several changed settings name runs once. (Before these, on
+// every OK, the main menu's Sound Effects and Music check marks take the two
+// switches.)
+enum class SettingAction {
+    None,
+    BlockScale,          // the block-scale menu command: rebuild and redraw the graphics
+    SoundScheme,         // load the scheme's six sounds
+    NextBlockPreview,    // draw or blacken the preview
+    TaskSwitchHandlers,  // attach or detach the automatic pause
+    MusicSwitches,       // play or stop the music
+};
+
 struct SettingEntry {
     std::string_view Section;
     std::string_view Key;
     SettingField Field;
     unsigned Writes;  // SettingWrites
+    SettingControl Control;
+    SettingAction Apply = SettingAction::None;
 
     bool WrittenBy(SettingWrites write) const { return (Writes & write) != 0; }
 };
 
-inline constexpr std::array<SettingEntry, 16> SettingsTable = {{
-    {"Controls", "BlockRotation", &TOptionsRec::BlockRotation, DialogWrite},
-    {"General", "NextBlock", &TOptionsRec::NextBlock, DialogWrite},
-    {"General", "AutoPause", &TOptionsRec::AutoPause, DialogWrite},
-    {"General", "Countdown", &TOptionsRec::Countdown, DialogWrite},
-    {"General", "Smooth", &TOptionsRec::Smooth, DialogWrite},
-    {"General", "BlockScale", BlockScaleField{&TOptionsRec::BlockScale}, DialogWrite | ExitWrite},
-    {"Sound", "SoundEnabled", &TOptionsRec::SoundEnabled, DialogWrite | ExitWrite},
-    {"Sound", "SoundRotate", &TOptionsRec::SoundRotate, DialogWrite},
-    {"Sound", "SoundPlace", &TOptionsRec::SoundPlace, DialogWrite},
-    {"Sound", "SoundDrop", &TOptionsRec::SoundDrop, DialogWrite},
-    {"Sound", "SoundZap", &TOptionsRec::SoundZap, DialogWrite},
-    {"Sound", "SoundLevel", &TOptionsRec::SoundLevel, DialogWrite},
-    {"Sound", "SoundClear", &TOptionsRec::SoundClear, DialogWrite},
-    {"Sound", "SoundScheme", &TOptionsRec::SoundScheme, DialogWrite},
-    {"Sound", "MusicEnabled", &TOptionsRec::MusicEnabled, DialogWrite | ExitWrite},
-    {"Sound", "MusicMute", &TOptionsRec::MusicMute, DialogWrite},
-}};
+inline constexpr RadioChoice BlockRotationButtons[] = {
+    {"RaBtnBlockRotation1", 1},  // counter-clockwise
+    {"RaBtnBlockRotation2", 2},  // clockwise, as every value but 1 turns
+};
+inline constexpr RadioChoice BlockScaleButtons[] = {
+    {"RaBtnBlockScaleSmall", SmallBlockScale},
+    {"RaBtnBlockScaleMedium", MediumBlockScale},
+    {"RaBtnBlockScaleLarge", LargeBlockScale},
+};
+
+inline constexpr auto SettingsTable = std::to_array<SettingEntry>({
+    {"Controls", "BlockRotation", &TOptionsRec::BlockRotation, DialogWrite, RadioGroupControl{BlockRotationButtons}},
+    {"General", "NextBlock", &TOptionsRec::NextBlock, DialogWrite, CheckBoxControl{"ChBoxNextBlock"},
+     SettingAction::NextBlockPreview},
+    {"General", "AutoPause", &TOptionsRec::AutoPause, DialogWrite, CheckBoxControl{"ChBoxAutoPause"},
+     SettingAction::TaskSwitchHandlers},
+    {"General", "Countdown", &TOptionsRec::Countdown, DialogWrite, CheckBoxControl{"ChBoxCountdown"}},
+    {"General", "Smooth", &TOptionsRec::Smooth, DialogWrite, CheckBoxControl{"ChBoxSmooth"}},
+    {"General", "BlockScale", BlockScaleField{&TOptionsRec::BlockScale}, DialogWrite | ExitWrite,
+     RadioGroupControl{BlockScaleButtons}, SettingAction::BlockScale},
+    {"Sound", "SoundEnabled", &TOptionsRec::SoundEnabled, DialogWrite | ExitWrite,
+     CheckBoxControl{"ChBoxSoundEnabled"}},
+    {"Sound", "SoundRotate", &TOptionsRec::SoundRotate, DialogWrite, CheckBoxControl{"ChBoxSoundRotate"}},
+    {"Sound", "SoundPlace", &TOptionsRec::SoundPlace, DialogWrite, CheckBoxControl{"ChBoxSoundPlace"}},
+    {"Sound", "SoundDrop", &TOptionsRec::SoundDrop, DialogWrite, CheckBoxControl{"ChBoxSoundDrop"}},
+    {"Sound", "SoundZap", &TOptionsRec::SoundZap, DialogWrite, CheckBoxControl{"ChBoxSoundZap"}},
+    {"Sound", "SoundLevel", &TOptionsRec::SoundLevel, DialogWrite, CheckBoxControl{"ChBoxSoundLevel"}},
+    {"Sound", "SoundClear", &TOptionsRec::SoundClear, DialogWrite, CheckBoxControl{"ChBoxSoundClear"}},
+    {"Sound", "SoundScheme", &TOptionsRec::SoundScheme, DialogWrite, SchemeListControl{"CoBoxSoundScheme"},
+     SettingAction::SoundScheme},
+    {"Sound", "MusicEnabled", &TOptionsRec::MusicEnabled, DialogWrite | ExitWrite, CheckBoxControl{"ChBoxMusicEnabled"},
+     SettingAction::MusicSwitches},
+    {"Sound", "MusicMute", &TOptionsRec::MusicMute, DialogWrite, CheckBoxControl{"ChBoxMusicMute"},
+     SettingAction::MusicSwitches},
+});
+
+// Whether two option records hold different values of a setting (texts
+// compared exactly, letter case counting).
+inline bool SettingDiffers(const SettingEntry& setting, const TOptionsRec& a, const TOptionsRec& b) {
+    return std::visit(FieldHandlers{
+                          [&](BlockScaleField scale) { return a.*scale.Member != b.*scale.Member; },
+                          [&](auto TOptionsRec::* field) { return a.*field != b.*field; },
+                      },
+                      setting.Field);
+}
+
+// Each control shows the kind of value it can: a check box an on-or-off
+// setting, a radio group a number, the scheme list a text.
+constexpr bool ControlFitsField(const SettingEntry& setting) {
+    const SettingField& field = setting.Field;
+    if (std::holds_alternative<CheckBoxControl>(setting.Control))
+        return std::holds_alternative<bool TOptionsRec::*>(field);
+    if (std::holds_alternative<RadioGroupControl>(setting.Control))
+        return !std::get<RadioGroupControl>(setting.Control).Buttons.empty() &&
+               (std::holds_alternative<std::uint8_t TOptionsRec::*>(field) ||
+                std::holds_alternative<BlockScaleField>(field));
+    return std::holds_alternative<std::string TOptionsRec::*>(field);
+}
+static_assert(std::all_of(SettingsTable.begin(), SettingsTable.end(), ControlFitsField),
+              "a setting whose control cannot show its value");
 
 }  // namespace kelmaro

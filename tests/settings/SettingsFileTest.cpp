@@ -10,17 +10,16 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "settings/FileReplace.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
-#include "settings/SettingsTable.h"
 #include "tests/settings/LineEndings.h"
 #include "tests/support/AnsweredWritability.h"
 #include "tests/support/CannotRun.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/PrintOptions.h"
 #include "tests/support/ReadOnlyPlaces.h"
 
 namespace {
@@ -298,31 +297,66 @@ TEST_F(SettingsFileTest, TheDialogWritesEverySettingInOrderAndTheNextExitAddsThe
     EXPECT_TRUE(reread.MusicEnabled);
 }
 
-// Each setting on its own, changed from its default: a write that carries it
-// brings it back on the next start, a write that does not leaves the default,
-// and no other setting moves with it.
+// Each setting on its own, changed from its default, into a missing file:
+// the dialog's OK writes all sixteen keys in their order with the changed
+// value among them, an exit writes the window position and the three keys it
+// carries, and the next start reads back the change where it was written and
+// the default where it was not. No other setting moves with it.
 TEST_F(SettingsFileTest, EverySettingComesBackFromTheWritesThatCarryIt) {
-    for (const SettingEntry& setting : SettingsTable) {
-        SCOPED_TRACE(std::string(setting.Section) + " " + std::string(setting.Key));
+    struct Setting {
+        const char* section;
+        const char* key;
+        const char* byDefault;  // the value written for the default
+        const char* changedTo;  // the value written for the change
+        void (*change)(TOptionsRec&);
+        bool atExit;
+    };
+    const Setting settings[] = {
+        {"Controls", "BlockRotation", "1", "2", [](TOptionsRec& o) { o.BlockRotation = 2; }, false},
+        {"General", "NextBlock", "1", "0", [](TOptionsRec& o) { o.NextBlock = false; }, false},
+        {"General", "AutoPause", "1", "0", [](TOptionsRec& o) { o.AutoPause = false; }, false},
+        {"General", "Countdown", "1", "0", [](TOptionsRec& o) { o.Countdown = false; }, false},
+        {"General", "Smooth", "1", "0", [](TOptionsRec& o) { o.Smooth = false; }, false},
+        {"General", "BlockScale", "15", "20", [](TOptionsRec& o) { o.BlockScale = 20; }, true},
+        {"Sound", "SoundEnabled", "1", "0", [](TOptionsRec& o) { o.SoundEnabled = false; }, true},
+        {"Sound", "SoundRotate", "1", "0", [](TOptionsRec& o) { o.SoundRotate = false; }, false},
+        {"Sound", "SoundPlace", "1", "0", [](TOptionsRec& o) { o.SoundPlace = false; }, false},
+        {"Sound", "SoundDrop", "1", "0", [](TOptionsRec& o) { o.SoundDrop = false; }, false},
+        {"Sound", "SoundZap", "1", "0", [](TOptionsRec& o) { o.SoundZap = false; }, false},
+        {"Sound", "SoundLevel", "1", "0", [](TOptionsRec& o) { o.SoundLevel = false; }, false},
+        {"Sound", "SoundClear", "1", "0", [](TOptionsRec& o) { o.SoundClear = false; }, false},
+        {"Sound", "SoundScheme", "Default", "Chiptune", [](TOptionsRec& o) { o.SoundScheme = "Chiptune"; }, false},
+        {"Sound", "MusicEnabled", "0", "1", [](TOptionsRec& o) { o.MusicEnabled = true; }, true},
+        {"Sound", "MusicMute", "1", "0", [](TOptionsRec& o) { o.MusicMute = false; }, false},
+    };
+    // The file a write leaves: each section once, its keys in their order.
+    const auto fileOf = [&](const Setting& changedOne, bool atExit) {
+        std::string file = atExit ? "[MainForm]\r\nLeft=1\r\nTop=2\r\n" : "";
+        std::string_view section;
+        for (const Setting& s : settings) {
+            if (atExit && !s.atExit) continue;
+            if (s.section != section) file += std::string("[") + s.section + "]\r\n";
+            section = s.section;
+            file += std::string(s.key) + "=" + (&s == &changedOne ? s.changedTo : s.byDefault) + "\r\n";
+        }
+        return file;
+    };
+    for (const Setting& setting : settings) {
+        SCOPED_TRACE(setting.key);
         TOptionsRec changed;
-        std::visit(FieldHandlers{
-                       [&](bool TOptionsRec::* field) { changed.*field = !(changed.*field); },
-                       [&](std::uint8_t TOptionsRec::* field) { changed.*field = 2; },
-                       [&](BlockScaleField scale) { changed.*scale.Member = MediumBlockScale; },
-                       [&](std::string TOptionsRec::* field) { changed.*field = "Chiptune"; },
-                   },
-                   setting.Field);
+        setting.change(changed);
         ASSERT_NE(changed, TOptionsRec{});
-        for (const SettingWrites write : {DialogWrite, ExitWrite}) {
+        for (const bool atExit : {false, true}) {
+            SCOPED_TRACE(atExit ? "after an exit" : "after the dialog's OK");
             fs::remove(path_);
-            if (write == ExitWrite)
+            if (atExit)
                 WriteShutdownSettings(path_, {1, 2}, changed);
             else
                 WriteDialogSettings(path_, changed);
+            EXPECT_EQ(ReadFile(), fileOf(setting, atExit));
             TOptionsRec reread;
             ReadStartupSettings(path_, FullHdScreen, reread);
-            EXPECT_EQ(reread, setting.WrittenBy(write) ? changed : TOptionsRec{})
-                << (write == ExitWrite ? "after an exit" : "after the dialog's OK");
+            EXPECT_EQ(reread, !atExit || setting.atExit ? changed : TOptionsRec{});
         }
     }
 }

@@ -1,16 +1,21 @@
 #pragma once
 #include <QImage>
 
-#include "TilePalette.h"
+#include "tools/tilegen/TileLook.h"
+#include "tools/tilegen/TilePalette.h"
 
+// The block tiles, painted from integers alone: the same pixels on every run
+// and every machine, at any edge size. At the three block scales they are the
+// art committed under assets/tiles; the game loads that art, and can paint
+// other sizes itself.
 namespace tilegen {
 
-// One bevelled tile of edge `size` pixels: pale top/left edge, dark bottom/right
-// edge, a half-way second ring, and a finely textured body. Opaque, never pure
-// black, and the same pixels on every run (the noise is a fixed hash).
-QImage PaintTile(const TileColours& colours, int size, int tileIndex);
+// The tile of shape tileIndex + 1 (tileIndex 0 to 6) in a look, `size` pixels
+// square (1 or more; a null image otherwise). Opaque and never pure black,
+// the transparent colour of the block pictures.
+QImage PaintTile(TileLook look, int tileIndex, int size);
 
-// The seven tiles of one size side by side, tile 0 on the left.
-QImage PaintTileStrip(int size);
+// The seven tiles of a look side by side, tile 0 on the left: 7 x size by size.
+QImage PaintTileStrip(TileLook look, int size);
 
 }  // namespace tilegen

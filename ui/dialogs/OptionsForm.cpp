@@ -8,8 +8,10 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <algorithm>
+#include <cstdint>
+#include <set>
 #include <stdexcept>
-#include <utility>
+#include <string_view>
 #include <variant>
 
 #include "platform/Application.h"
@@ -58,6 +60,35 @@ QLabel* MakeRightLabel(QWidget* parent, const char* name, const QString& caption
 
 GroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
     return Named(new GroupBox(caption, parent), name, geometry);
+}
+
+// A control of the dialog by the name SettingsTable gives it.
+template <typename Control>
+Control* ControlNamed(const QWidget& form, std::string_view name) {
+    auto* control = form.findChild<Control*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    if (!control) throw std::logic_error("the settings dialog has no control " + std::string(name));
+    return control;
+}
+
+// The number a setting shown by a radio group holds, and storing one.
+std::int32_t NumberIn(const SettingField& field, const TOptionsRec& o) {
+    if (const auto* scale = std::get_if<BlockScaleField>(&field)) return o.*scale->Member;
+    return o.*std::get<std::uint8_t TOptionsRec::*>(field);
+}
+void SetNumber(const SettingField& field, TOptionsRec& o, std::int32_t value) {
+    if (const auto* scale = std::get_if<BlockScaleField>(&field))
+        o.*scale->Member = value;
+    else
+        o.*std::get<std::uint8_t TOptionsRec::*>(field) = static_cast<std::uint8_t>(value);
+}
+
+void SelectScheme(QComboBox* list, const std::string& schemeName) {
+    // The entry that names the scheme, letter case ignored. On a file system
+    // that tells "Default" from "default" both may exist: the exact one wins.
+    const QString scheme = platform::FromCp1252(schemeName);
+    int index = list->findText(scheme, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index < 0) index = list->findText(scheme, Qt::MatchFixedString);
+    list->setCurrentIndex(index);  // -1: nothing selected, the box shows nothing
 }
 
 // The scheme list's entries are 13 pixels high, as designed.
@@ -227,58 +258,51 @@ void TOptionsForm::FormCreate() {
     ChBoxMusicEnabledClick();  // also when the box kept its state: music off greys "Mute when paused"
 }
 
-QCheckBox* TOptionsForm::CheckBoxOf(bool TOptionsRec::* field) const {
-    const std::pair<bool TOptionsRec::*, QCheckBox*> boxes[] = {
-        {&TOptionsRec::NextBlock, ChBoxNextBlock},       {&TOptionsRec::AutoPause, ChBoxAutoPause},
-        {&TOptionsRec::Countdown, ChBoxCountdown},       {&TOptionsRec::Smooth, ChBoxSmooth},
-        {&TOptionsRec::SoundEnabled, ChBoxSoundEnabled}, {&TOptionsRec::SoundRotate, ChBoxSoundRotate},
-        {&TOptionsRec::SoundPlace, ChBoxSoundPlace},     {&TOptionsRec::SoundDrop, ChBoxSoundDrop},
-        {&TOptionsRec::SoundZap, ChBoxSoundZap},         {&TOptionsRec::SoundLevel, ChBoxSoundLevel},
-        {&TOptionsRec::SoundClear, ChBoxSoundClear},     {&TOptionsRec::MusicEnabled, ChBoxMusicEnabled},
-        {&TOptionsRec::MusicMute, ChBoxMusicMute},
-    };
-    for (const auto& [boxField, box] : boxes)
-        if (boxField == field) return box;
-    throw std::logic_error("a setting without its check box");
-}
-
 void TOptionsForm::ShowSetting(const SettingEntry& setting, const TOptionsRec& o) {
-    // The one setting of each other kind has controls of its own: the turning
-    // direction, the block scale and the sound scheme.
-    std::visit(FieldHandlers{
-                   [&](bool TOptionsRec::* field) { CheckBoxOf(field)->setChecked(o.*field); },
-                   [&](std::uint8_t TOptionsRec::* field) {
-                       (o.*field == 1 ? RaBtnBlockRotation1 : RaBtnBlockRotation2)->setChecked(true);
-                   },
-                   [&](BlockScaleField scale) {
-                       const std::int32_t value = o.*scale.Member;
-                       (value == SmallBlockScale    ? RaBtnBlockScaleSmall
-                        : value == MediumBlockScale ? RaBtnBlockScaleMedium
-                                                    : RaBtnBlockScaleLarge)
-                           ->setChecked(true);
-                   },
-                   [&](std::string TOptionsRec::* field) { SelectScheme(o.*field); },
-               },
-               setting.Field);
+    std::visit(
+        FieldHandlers{
+            [&](const CheckBoxControl& box) {
+                ControlNamed<QCheckBox>(*this, box.Name)->setChecked(o.*std::get<bool TOptionsRec::*>(setting.Field));
+            },
+            [&](const RadioGroupControl& group) {
+                const RadioChoice& button = group.ButtonFor(NumberIn(setting.Field, o));
+                ControlNamed<QRadioButton>(*this, button.Name)->setChecked(true);
+            },
+            [&](const SchemeListControl& list) {
+                SelectScheme(ControlNamed<QComboBox>(*this, list.Name),
+                             o.*std::get<std::string TOptionsRec::*>(setting.Field));
+            },
+        },
+        setting.Control);
 }
 
 void TOptionsForm::TakeSetting(const SettingEntry& setting, TOptionsRec& o) const {
     std::visit(FieldHandlers{
-                   [&](bool TOptionsRec::* field) { o.*field = CheckBoxOf(field)->isChecked(); },
-                   [&](std::uint8_t TOptionsRec::* field) { o.*field = RaBtnBlockRotation1->isChecked() ? 1 : 2; },
-                   [&](BlockScaleField scale) { o.*scale.Member = ChosenBlockScale(); },
-                   [&](std::string TOptionsRec::* field) { o.*field = ChosenScheme(); },
+                   [&](const CheckBoxControl& box) {
+                       o.*std::get<bool TOptionsRec::*>(setting.Field) =
+                           ControlNamed<QCheckBox>(*this, box.Name)->isChecked();
+                   },
+                   [&](const RadioGroupControl& group) {
+                       // The last button also when none is checked, as it stands for every other number.
+                       const auto checked =
+                           std::find_if(group.Buttons.begin(), group.Buttons.end() - 1, [&](const RadioChoice& button) {
+                               return ControlNamed<QRadioButton>(*this, button.Name)->isChecked();
+                           });
+                       SetNumber(setting.Field, o, checked->Value);
+                   },
+                   [&](const SchemeListControl& list) {
+                       const QComboBox* box = ControlNamed<QComboBox>(*this, list.Name);
+                       o.*std::get<std::string TOptionsRec::*>(setting.Field) =
+                           box->currentIndex() < 0 ? std::string() : platform::ToCp1252(box->currentText());
+                   },
                },
-               setting.Field);
+               setting.Control);
 }
 
-void TOptionsForm::SelectScheme(const std::string& schemeName) {
-    // The entry that names the scheme, letter case ignored. On a file system
-    // that tells "Default" from "default" both may exist: the exact one wins.
-    const QString scheme = platform::FromCp1252(schemeName);
-    int index = CoBoxSoundScheme->findText(scheme, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (index < 0) index = CoBoxSoundScheme->findText(scheme, Qt::MatchFixedString);
-    CoBoxSoundScheme->setCurrentIndex(index);  // -1: nothing selected, the box shows nothing
+TOptionsRec TOptionsForm::ChosenOptions() const {
+    TOptionsRec chosen = options_;
+    for (const SettingEntry& setting : SettingsTable) TakeSetting(setting, chosen);
+    return chosen;
 }
 
 void TOptionsForm::ChBoxSoundEnabledClick() {
@@ -290,39 +314,38 @@ void TOptionsForm::ChBoxSoundEnabledClick() {
 
 void TOptionsForm::ChBoxMusicEnabledClick() { ChBoxMusicMute->setEnabled(ChBoxMusicEnabled->isChecked()); }
 
-std::int32_t TOptionsForm::ChosenBlockScale() const {
-    if (RaBtnBlockScaleSmall->isChecked()) return SmallBlockScale;
-    if (RaBtnBlockScaleMedium->isChecked()) return MediumBlockScale;
-    return LargeBlockScale;
-}
-
-std::string TOptionsForm::ChosenScheme() const {
-    return CoBoxSoundScheme->currentIndex() < 0 ? std::string() : platform::ToCp1252(CoBoxSoundScheme->currentText());
-}
-
 void TOptionsForm::BtnOKClick() {
-    TOptionsRec& o = options_;
-    if (!beforeOk_) beforeOk_ = o;
-    host_.SetSoundMenuChecks(ChBoxSoundEnabled->isChecked(), ChBoxMusicEnabled->isChecked());
-
-    // Each change is compared with what the options still hold, and only a
-    // change is applied.
-    const std::int32_t scale = ChosenBlockScale();
-    if (scale != o.BlockScale) host_.ApplyBlockScale(scale);
-    const std::string scheme = ChosenScheme();
-    if (scheme != o.SoundScheme) host_.LoadSounds(scheme);  // letter case counts here
-    if (ChBoxNextBlock->isChecked() != o.NextBlock) host_.ShowNextBlock(ChBoxNextBlock->isChecked());
-    if (ChBoxAutoPause->isChecked() != o.AutoPause) host_.AttachTaskSwitchHandlers(ChBoxAutoPause->isChecked());
-    if (ChBoxMusicEnabled->isChecked() != o.MusicEnabled || ChBoxMusicMute->isChecked() != o.MusicMute)
-        host_.ApplyMusicSwitches(ChBoxMusicEnabled->isChecked(), ChBoxMusicMute->isChecked());
-
-    for (const SettingEntry& setting : SettingsTable) TakeSetting(setting, o);
-
+    if (!beforeOk_) beforeOk_ = options_;
+    const TOptionsRec chosen = ChosenOptions();
+    // Each action sees the options as they still are: the copy comes after them.
+    ApplyChanges(options_, chosen);
+    options_ = chosen;
     // All sixteen keys in one replace. When it fails, the file stays as it
     // was and this throws: the dialog then stays open.
-    WriteDialogSettings(settingsFile_, o, mayWrite_);
+    WriteDialogSettings(settingsFile_, options_, mayWrite_);
     beforeOk_.reset();
     accept();
+}
+
+void TOptionsForm::ApplyChanges(const TOptionsRec& from, const TOptionsRec& to) {
+    // Only what changed is applied; an action that several settings share
+    // runs once. All are chosen before the first runs, as the block-scale
+    // command changes the options it is compared with.
+    std::set<SettingAction> due;  // in the order OK runs them
+    for (const SettingEntry& setting : SettingsTable)
+        if (setting.Apply != SettingAction::None && SettingDiffers(setting, from, to)) due.insert(setting.Apply);
+
+    host_.SetSoundMenuChecks(to.SoundEnabled, to.MusicEnabled);  // on every OK
+    for (const SettingAction action : due) {
+        switch (action) {
+        case SettingAction::None: break;
+        case SettingAction::BlockScale: host_.ApplyBlockScale(to.BlockScale); break;
+        case SettingAction::SoundScheme: host_.LoadSounds(to.SoundScheme); break;
+        case SettingAction::NextBlockPreview: host_.ShowNextBlock(to.NextBlock); break;
+        case SettingAction::TaskSwitchHandlers: host_.AttachTaskSwitchHandlers(to.AutoPause); break;
+        case SettingAction::MusicSwitches: host_.ApplyMusicSwitches(to.MusicEnabled, to.MusicMute); break;
+        }
+    }
 }
 
 void TOptionsForm::BtnCancelClick() { reject(); }
@@ -336,15 +359,7 @@ void TOptionsForm::UndoAppliedChanges() {
     if (!beforeOk_) return;
     const TOptionsRec before = *beforeOk_;
     beforeOk_.reset();
-    // As OK applied the changes, in its order, each only where it differs.
-    const TOptionsRec& o = options_;
-    host_.SetSoundMenuChecks(before.SoundEnabled, before.MusicEnabled);
-    if (o.BlockScale != before.BlockScale) host_.ApplyBlockScale(before.BlockScale);
-    if (o.SoundScheme != before.SoundScheme) host_.LoadSounds(before.SoundScheme);
-    if (o.NextBlock != before.NextBlock) host_.ShowNextBlock(before.NextBlock);
-    if (o.AutoPause != before.AutoPause) host_.AttachTaskSwitchHandlers(before.AutoPause);
-    if (o.MusicEnabled != before.MusicEnabled || o.MusicMute != before.MusicMute)
-        host_.ApplyMusicSwitches(before.MusicEnabled, before.MusicMute);
+    ApplyChanges(options_, before);
     options_ = before;
 }
 

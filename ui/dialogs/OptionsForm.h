@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -80,15 +79,14 @@ private:
     void BuildGeneralPage();
     void BuildSoundPage();
     void ListSoundSchemes();
-    std::string ChosenScheme() const;
-    std::int32_t ChosenBlockScale() const;
-    void SelectScheme(const std::string& schemeName);
-    // A setting's controls, by its entry in SettingsTable.
-    QCheckBox* CheckBoxOf(bool TOptionsRec::* field) const;
+    // The settings, each through the control SettingsTable names for it.
     void ShowSetting(const SettingEntry& setting, const TOptionsRec& o);
     void TakeSetting(const SettingEntry& setting, TOptionsRec& o) const;
-    // Brings the options and the window back to what they were before the first
-    // OK, through the host as OK changed them.
+    TOptionsRec ChosenOptions() const;
+    // What OK does in the running game to go from one set of options to the
+    // other, through the host; from the options to the ones before the first
+    // OK, it undoes that OK.
+    void ApplyChanges(const TOptionsRec& from, const TOptionsRec& to);
     void UndoAppliedChanges();
 
     OptionsFormHost& host_;

@@ -28,7 +28,9 @@ bool LoadTileStrip(platform::ImageList& set, const QString& path) {
 
 bool IsShape(int shape) { return shape >= 1 && shape <= ShapeCount; }
 
-QString TileStripPath(int scale) { return QStringLiteral(":/tiles/tiles%1.png").arg(scale); }
+QString TileStripPath(tilegen::TileLook look, int scale) {
+    return QStringLiteral(":/tiles/%1%2.png").arg(QLatin1String(tilegen::TileLookStem(look))).arg(scale);
+}
 
 constexpr int TileScales[3] = {SmallBlockScale, MediumBlockScale, LargeBlockScale};
 
@@ -36,8 +38,16 @@ constexpr int TileScales[3] = {SmallBlockScale, MediumBlockScale, LargeBlockScal
 
 bool TileSets::Load() {
     bool all = true;
-    for (int scale : TileScales) all = QFile::exists(TileStripPath(scale)) && all;
+    for (tilegen::TileLook look : tilegen::TileLooks)
+        for (int scale : TileScales) all = QFile::exists(TileStripPath(look, scale)) && all;
     return all;
+}
+
+void TileSets::SetLook(tilegen::TileLook look) {
+    if (look == look_) return;
+    look_ = look;
+    for (platform::ImageList* set : {&SmallBlocks, &MediumBlocks, &LargeBlocks}) set->Clear();
+    std::fill(std::begin(decoded_), std::end(decoded_), false);
 }
 
 const platform::ImageList* TileSets::ForScale(int scale) const {
@@ -46,7 +56,7 @@ const platform::ImageList* TileSets::ForScale(int scale) const {
         if (TileScales[i] != scale) continue;
         if (!decoded_[i]) {
             decoded_[i] = true;  // art that fails to load is reported once and stays empty
-            LoadTileStrip(*sets[i], TileStripPath(scale));
+            LoadTileStrip(*sets[i], TileStripPath(look_, scale));
         }
         return sets[i];
     }

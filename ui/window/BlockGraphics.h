@@ -9,26 +9,37 @@
 #include "platform/Canvas.h"
 #include "platform/ImageControl.h"
 #include "platform/ImageList.h"
+#include "tools/tilegen/TileLook.h"
 
 namespace kelmaro {
 
 // The three sets of seven square tiles that come with the program; tile n - 1
 // belongs to shape n. Each set is decoded from the art built into the program
 // the first time it is asked for, so that start-up decodes only the one it shows.
+// The art is that of one look: the classic tiles unless another is chosen.
 struct TileSets {
     mutable platform::ImageList SmallBlocks{15, 15};
     mutable platform::ImageList MediumBlocks{20, 20};
     mutable platform::ImageList LargeBlocks{27, 27};
 
-    // Whether the art of all three sets is built into the program. A set whose
-    // art is missing or of the wrong size stays empty (and draws nothing).
+    // Whether the art of all three sets of every look is built into the
+    // program. A set whose art is missing or of the wrong size stays empty
+    // (and draws nothing).
     [[nodiscard]] bool Load();
 
     // The set for a block scale of 15, 20 or 27, decoded on first use; nullptr
     // for any other scale.
     const platform::ImageList* ForScale(int scale) const;
 
+    // Chooses the look of the tiles. A new look empties the three sets, which
+    // decode its art when next asked for; the block pictures then need
+    // GenerateGraphics and the playfield a repaint. The same look again keeps
+    // what is decoded.
+    void SetLook(tilegen::TileLook look);
+    tilegen::TileLook Look() const { return look_; }
+
 private:
+    tilegen::TileLook look_ = tilegen::TileLook::Classic;
     mutable bool decoded_[3] = {false, false, false};
 };
 

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
+#include "tests/support/TypedText.h"
 #include "ui/dialogs/HighscoreForm.h"
 
 namespace kelmaro {
@@ -19,10 +22,18 @@ RecordedDialogs::RecordedDialogs() {
     responder_.input = [this](const QString& caption, const QString& prompt, QString& value, int maxLength) {
         prompts.push_back({caption, prompt, value, maxLength});
         if (answers_.empty()) return false;
-        const auto [ok, text] = answers_.front();
+        const Answer answer = answers_.front();
         answers_.pop_front();
-        if (ok) value = text;
-        return ok;
+        if (answer.typed) {
+            QTimer::singleShot(0, [text = answer.text] {
+                auto* field = QApplication::activeModalWidget()->findChild<QLineEdit*>();
+                testing_support::TypeText(field, text);
+                QTest::keyClick(field, Qt::Key_Return);
+            });
+            return testing_support::TheTestDialogs().Screen().Input(caption, prompt, value, maxLength);
+        }
+        if (answer.ok) value = answer.text;
+        return answer.ok;
     };
     qApp->installEventFilter(this);
 }

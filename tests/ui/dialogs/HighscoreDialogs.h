@@ -34,7 +34,10 @@ public:
     ~RecordedDialogs() override;
 
     // The next prompt's answer; without one a prompt is cancelled.
-    void AnswerInput(bool ok, const QString& text) { answers_.push_back({ok, text}); }
+    void AnswerInput(bool ok, const QString& text) { answers_.push_back({ok, text, false}); }
+    // The next prompt shows on the screen: the text is typed into its field
+    // key by key, and OK pressed.
+    void TypeIntoPrompt(const QString& text) { answers_.push_back({true, text, true}); }
     // Runs when a message box shows.
     void OnMessage(std::function<void()> hook) { onMessage_ = std::move(hook); }
 
@@ -51,7 +54,12 @@ protected:
 
 private:
     testing_support::DialogStandIn responder_;
-    std::deque<std::pair<bool, QString>> answers_;
+    struct Answer {
+        bool ok;
+        QString text;
+        bool typed;  // into the prompt on the screen
+    };
+    std::deque<Answer> answers_;
     std::function<void()> onMessage_;
 };
 

@@ -233,6 +233,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "abcdefghijklmnopqrs?", "abcdefghijklmnopqrs?"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// Typed into the prompt itself: the field refuses the letters Windows-1252
+// cannot hold, so what the player sees is what the table keeps.
+TEST_F(HighscoreEntryTest, ANameTypedIntoThePromptKeepsExactlyWhatTheFieldShows) {
+    ResetHighscores(table_, path_);
+    dialogs_.TypeIntoPrompt(QString::fromUtf8("Zoë Ångström Łukasz"));
+    THighscoreRec game{"", 5000, 1, 1, ""};
+
+    EnterHighscore(table_, game, path_, &owner_);
+
+    EXPECT_EQ(game.Name, "Zo\xEB \xC5ngstr\xF6m ukasz");
+    THighscoreTable onDisk;
+    ReadHighscoreFile(path_, onDisk);
+    EXPECT_EQ(onDisk[1].Name, game.Name);
+    ASSERT_EQ(dialogs_.dialogsShown.size(), 1u);
+    EXPECT_EQ(dialogs_.dialogsShown[0][1], Row(QString::fromUtf8("Zoë Ångström ukasz"), 5000, 1, 1));
+}
+
 TEST_F(HighscoreEntryTest, CancelChangesNothingAndShowsNothing) {
     const std::string bytes = SavedTable("Mine");
     LoadHighscores(table_, path_);

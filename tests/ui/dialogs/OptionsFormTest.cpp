@@ -16,7 +16,9 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Fonts.h"
@@ -24,8 +26,10 @@
 #include "settings/FileReplace.h"
 #include "settings/Options.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsTable.h"
 #include "tests/support/AnsweredWritability.h"
 #include "tests/support/FilesInFolder.h"
+#include "tests/support/PrintOptions.h"
 #include "tests/support/SimulatedTime.h"
 #include "ui/dialogs/OptionsForm.h"
 #include "ui/dialogs/OptionsFormHost.h"
@@ -70,26 +74,63 @@ private:
     }
 };
 
-// Every field differs from the defaults.
+// The design's control for every setting, a value away from its default
+// that the control shows (a box toggled, a radio button checked, the other
+// scheme chosen), and what OK asks of the window when the player makes that
+// change and nothing else.
+struct DesignSetting {
+    std::string_view key;
+    const char* control;
+    void (*change)(TOptionsRec&);
+    Calls calls;
+};
+const DesignSetting DesignSettings[] = {
+    {"BlockRotation", "RaBtnBlockRotation2", [](TOptionsRec& o) { o.BlockRotation = 2; }, {"menus 10"}},
+    {"NextBlock", "ChBoxNextBlock", [](TOptionsRec& o) { o.NextBlock = false; }, {"menus 10", "next 0"}},
+    {"AutoPause", "ChBoxAutoPause", [](TOptionsRec& o) { o.AutoPause = false; }, {"menus 10", "taskswitch 0"}},
+    {"Countdown", "ChBoxCountdown", [](TOptionsRec& o) { o.Countdown = false; }, {"menus 10"}},
+    {"Smooth", "ChBoxSmooth", [](TOptionsRec& o) { o.Smooth = false; }, {"menus 10"}},
+    {"BlockScale", "RaBtnBlockScaleMedium", [](TOptionsRec& o) { o.BlockScale = 20; }, {"menus 10", "scale 20"}},
+    {"SoundEnabled", "ChBoxSoundEnabled", [](TOptionsRec& o) { o.SoundEnabled = false; }, {"menus 00"}},
+    {"SoundRotate", "ChBoxSoundRotate", [](TOptionsRec& o) { o.SoundRotate = false; }, {"menus 10"}},
+    {"SoundPlace", "ChBoxSoundPlace", [](TOptionsRec& o) { o.SoundPlace = false; }, {"menus 10"}},
+    {"SoundDrop", "ChBoxSoundDrop", [](TOptionsRec& o) { o.SoundDrop = false; }, {"menus 10"}},
+    {"SoundZap", "ChBoxSoundZap", [](TOptionsRec& o) { o.SoundZap = false; }, {"menus 10"}},
+    {"SoundLevel", "ChBoxSoundLevel", [](TOptionsRec& o) { o.SoundLevel = false; }, {"menus 10"}},
+    {"SoundClear", "ChBoxSoundClear", [](TOptionsRec& o) { o.SoundClear = false; }, {"menus 10"}},
+    {"SoundScheme", "CoBoxSoundScheme", [](TOptionsRec& o) { o.SoundScheme = "Other"; }, {"menus 10", "load 'Other'"}},
+    {"MusicEnabled", "ChBoxMusicEnabled", [](TOptionsRec& o) { o.MusicEnabled = true; }, {"menus 11", "music 11"}},
+    {"MusicMute", "ChBoxMusicMute", [](TOptionsRec& o) { o.MusicMute = false; }, {"menus 10", "music 00"}},
+};
+
+const DesignSetting* DesignOf(std::string_view key) {
+    for (const DesignSetting& setting : DesignSettings)
+        if (setting.key == key) return &setting;
+    return nullptr;
+}
+
+// Every setting away from its default.
 TOptionsRec Flipped() {
     TOptionsRec o;
-    o.BlockRotation = 2;
-    o.NextBlock = o.AutoPause = o.Countdown = o.Smooth = false;
-    o.BlockScale = 20;
-    o.SoundEnabled = o.SoundRotate = o.SoundPlace = o.SoundDrop = o.SoundZap = o.SoundLevel = o.SoundClear = false;
-    o.SoundScheme = "Other";
-    o.MusicEnabled = true;
-    o.MusicMute = false;
+    for (const DesignSetting& setting : DesignSettings) setting.change(o);
     return o;
 }
 
-bool Same(const TOptionsRec& a, const TOptionsRec& b) {
-    return a.BlockRotation == b.BlockRotation && a.NextBlock == b.NextBlock && a.AutoPause == b.AutoPause &&
-           a.Countdown == b.Countdown && a.Smooth == b.Smooth && a.BlockScale == b.BlockScale &&
-           a.SoundEnabled == b.SoundEnabled && a.SoundRotate == b.SoundRotate && a.SoundPlace == b.SoundPlace &&
-           a.SoundDrop == b.SoundDrop && a.SoundZap == b.SoundZap && a.SoundLevel == b.SoundLevel &&
-           a.SoundClear == b.SoundClear && a.SoundScheme == b.SoundScheme && a.MusicEnabled == b.MusicEnabled &&
-           a.MusicMute == b.MusicMute;
+// What a check box, radio button or list shows.
+QString StateOf(const QWidget* control) {
+    if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->isChecked() ? "checked" : "clear";
+    if (auto* list = qobject_cast<const QComboBox*>(control))
+        return list->currentIndex() < 0 ? "nothing selected" : list->currentText();
+    return "not a control";
+}
+
+// What every control of the dialog shows, by name.
+std::map<QString, QString> ControlStates(const QWidget& form) {
+    std::map<QString, QString> states;
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
+        if (button->isCheckable()) states[button->objectName()] = StateOf(button);
+    for (const QComboBox* list : form.findChildren<QComboBox*>()) states[list->objectName()] = StateOf(list);
+    return states;
 }
 
 // A game folder of its own per test: "Sound" with the schemes "Default" and
@@ -281,8 +322,52 @@ TEST_F(OptionsFormTest, DesignCaptionsPlacesAndDesignStates) {
     }
 }
 
-// How FormCreate shows the options, including what the click handlers leave
-// enabled when it changes a box.
+// Each setting on its own: a dialog opened on a value away from its default
+// shows it in the design's control and OK keeps it; opened on the defaults,
+// that control shows otherwise, and the player's change reaches this setting
+// alone, in the options and in the file, with the window asked for what the
+// design asks. A setting without its design above fails here.
+TEST_F(OptionsFormTest, EachSettingIsShownAndTakenByItsDesignsControl) {
+    for (const SettingEntry& setting : SettingsTable) {
+        SCOPED_TRACE(std::string(setting.Key));
+        const DesignSetting* design = DesignOf(setting.Key);
+        ASSERT_NE(design, nullptr) << "write down the design's control for this setting";
+        TOptionsRec changed;
+        design->change(changed);
+        ASSERT_NE(changed, TOptionsRec{});
+
+        options = changed;
+        host = RecordingHost(options);
+        QString shownChanged;
+        {
+            auto form = Open();
+            shownChanged = StateOf(form->findChild<QWidget*>(design->control));
+            form->BtnOK->click();
+            EXPECT_EQ(options, changed) << "shown as " << shownChanged.toStdString();
+        }
+
+        fs::remove(IniPath());
+        options = TOptionsRec();
+        host = RecordingHost(options);
+        auto form = Open();
+        auto* control = form->findChild<QWidget*>(design->control);
+        ASSERT_NE(control, nullptr);
+        EXPECT_NE(StateOf(control), shownChanged);
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->toggle();  // also a box greyed by its switch
+        else if (auto* list = qobject_cast<QComboBox*>(control))
+            list->setCurrentText("Other");
+        EXPECT_EQ(StateOf(control), shownChanged);
+        form->BtnOK->click();
+        EXPECT_EQ(host.calls, design->calls);
+        EXPECT_EQ(options, changed);
+        EXPECT_EQ(ReadBack(), changed);
+    }
+}
+
+// How FormCreate shows the options: the radio button that stands for a value
+// the design has no button of, and what the click handlers leave enabled
+// when it changes a box.
 TEST_F(OptionsFormTest, OpensShowingOptions) {
     struct Case {
         const char* name;
@@ -309,29 +394,16 @@ TEST_F(OptionsFormTest, OpensShowingOptions) {
         SCOPED_TRACE(c.name);
         options = TOptionsRec();
         c.change(options);
-        const TOptionsRec& o = options;
         auto form = Open();
         EXPECT_TRUE((form.get()->*c.rotation)->isChecked());
         EXPECT_TRUE((form.get()->*c.scale)->isChecked());
-        EXPECT_EQ(form->ChBoxNextBlock->isChecked(), o.NextBlock);
-        EXPECT_EQ(form->ChBoxAutoPause->isChecked(), o.AutoPause);
-        EXPECT_EQ(form->ChBoxCountdown->isChecked(), o.Countdown);
-        EXPECT_EQ(form->ChBoxSmooth->isChecked(), o.Smooth);
-        EXPECT_EQ(form->ChBoxSoundEnabled->isChecked(), o.SoundEnabled);
-        const QCheckBox* events[6] = {form->ChBoxSoundRotate, form->ChBoxSoundPlace, form->ChBoxSoundDrop,
-                                      form->ChBoxSoundZap,    form->ChBoxSoundLevel, form->ChBoxSoundClear};
-        const bool values[6] = {o.SoundRotate, o.SoundPlace, o.SoundDrop, o.SoundZap, o.SoundLevel, o.SoundClear};
-        for (int i = 0; i < 6; ++i) {
-            EXPECT_EQ(events[i]->isChecked(), values[i]);
-            EXPECT_EQ(events[i]->isEnabled(), c.soundControlsEnabled);
-        }
-        EXPECT_EQ(form->CoBoxSoundScheme->isEnabled(), c.soundControlsEnabled);
-        EXPECT_EQ(form->CoBoxSoundScheme->currentText().toStdString(), o.SoundScheme);
-        EXPECT_EQ(form->ChBoxMusicEnabled->isChecked(), o.MusicEnabled);
-        EXPECT_EQ(form->ChBoxMusicMute->isChecked(), o.MusicMute);
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 form->ChBoxSoundRotate, form->ChBoxSoundPlace, form->ChBoxSoundDrop, form->ChBoxSoundZap,
+                 form->ChBoxSoundLevel, form->ChBoxSoundClear, form->CoBoxSoundScheme})
+            EXPECT_EQ(w->isEnabled(), c.soundControlsEnabled) << w->objectName().toStdString();
         // "Enabled" can always be changed; "Mute when paused" only while music is on.
         EXPECT_TRUE(form->ChBoxMusicEnabled->isEnabled());
-        EXPECT_EQ(form->ChBoxMusicMute->isEnabled(), o.MusicEnabled);
+        EXPECT_EQ(form->ChBoxMusicMute->isEnabled(), options.MusicEnabled);
     }
 }
 
@@ -455,8 +527,10 @@ TEST_F(OptionsFormTest, SchemeListSelectionAndWhatOkLoads) {
     }
 }
 
-// OK applies what changed (compared with the options as they still are), then
-// copies every control into the options and writes the sixteen keys.
+// OK applies what changed (compared with the options as they still are), in
+// the design's order, then copies every control into the options and writes
+// the sixteen keys. (One setting changed from its default is in
+// EachSettingIsShownAndTakenByItsDesignsControl.)
 TEST_F(OptionsFormTest, OkAppliesOnlyWhatChanged) {
     struct Case {
         const char* name;
@@ -466,10 +540,6 @@ TEST_F(OptionsFormTest, OkAppliesOnlyWhatChanged) {
     };
     const Case cases[] = {
         {"nothing changed", [](TOptionsRec&) {}, [](TOptionsForm&) {}, {"menus 10"}},
-        {"scale medium",
-         [](TOptionsRec&) {},
-         [](TOptionsForm& f) { f.RaBtnBlockScaleMedium->setChecked(true); },
-         {"menus 10", "scale 20"}},
         {"scale small from large",
          [](TOptionsRec& o) { o.BlockScale = 27; },
          [](TOptionsForm& f) { f.RaBtnBlockScaleSmall->setChecked(true); },
@@ -478,38 +548,18 @@ TEST_F(OptionsFormTest, OkAppliesOnlyWhatChanged) {
          [](TOptionsRec& o) { o.BlockScale = 16; },
          [](TOptionsForm&) {},
          {"menus 10", "scale 27"}},
-        {"scheme chosen",
-         [](TOptionsRec&) {},
-         [](TOptionsForm& f) { f.CoBoxSoundScheme->setCurrentText("Other"); },
-         {"menus 10", "load 'Other'"}},
         {"show next block on between games",
          [](TOptionsRec& o) { o.NextBlock = false; },
          [](TOptionsForm& f) { f.ChBoxNextBlock->setChecked(true); },
          {"menus 10", "next 1"}},
-        {"show next block off",
-         [](TOptionsRec&) {},
-         [](TOptionsForm& f) { f.ChBoxNextBlock->setChecked(false); },
-         {"menus 10", "next 0"}},
-        {"automatic pause off",
-         [](TOptionsRec&) {},
-         [](TOptionsForm& f) { f.ChBoxAutoPause->setChecked(false); },
-         {"menus 10", "taskswitch 0"}},
         {"automatic pause on",
          [](TOptionsRec& o) { o.AutoPause = false; },
          [](TOptionsForm& f) { f.ChBoxAutoPause->setChecked(true); },
          {"menus 10", "taskswitch 1"}},
-        {"sounds off: only the menu check",
-         [](TOptionsRec&) {},
-         [](TOptionsForm& f) { f.ChBoxSoundEnabled->setChecked(false); },
-         {"menus 00"}},
         {"music on in the options: its check mark",
          [](TOptionsRec& o) { o.MusicEnabled = true; },
          [](TOptionsForm&) {},
          {"menus 11"}},
-        {"music switched on",
-         [](TOptionsRec&) {},
-         [](TOptionsForm& f) { f.ChBoxMusicEnabled->setChecked(true); },
-         {"menus 11", "music 11"}},
         {"music switched off",
          [](TOptionsRec& o) { o.MusicEnabled = true; },
          [](TOptionsForm& f) { f.ChBoxMusicEnabled->setChecked(false); },
@@ -558,27 +608,16 @@ TEST_F(OptionsFormTest, OkAppliesOnlyWhatChanged) {
         for (std::size_t i = 0; i < host.optionsSeen.size(); ++i) {
             TOptionsRec seen = host.optionsSeen[i];
             seen.BlockScale = before.BlockScale;  // the scale command sets it itself
-            EXPECT_TRUE(Same(seen, before)) << host.calls[i];
+            EXPECT_EQ(seen, before) << host.calls[i];
         }
 
-        const TOptionsRec& o = options;
-        EXPECT_EQ(o.BlockRotation, form->RaBtnBlockRotation1->isChecked() ? 1 : 2);
-        EXPECT_EQ(o.BlockScale, form->RaBtnBlockScaleSmall->isChecked()    ? 15
-                                : form->RaBtnBlockScaleMedium->isChecked() ? 20
-                                                                           : 27);
-        EXPECT_EQ(o.NextBlock, form->ChBoxNextBlock->isChecked());
-        EXPECT_EQ(o.AutoPause, form->ChBoxAutoPause->isChecked());
-        EXPECT_EQ(o.Countdown, form->ChBoxCountdown->isChecked());
-        EXPECT_EQ(o.Smooth, form->ChBoxSmooth->isChecked());
-        EXPECT_EQ(o.SoundEnabled, form->ChBoxSoundEnabled->isChecked());
-        EXPECT_EQ(o.SoundDrop, form->ChBoxSoundDrop->isChecked());
-        EXPECT_EQ(o.SoundScheme, form->CoBoxSoundScheme->currentText().toStdString());
-        EXPECT_EQ(o.MusicEnabled, form->ChBoxMusicEnabled->isChecked());
-        EXPECT_EQ(o.MusicMute, form->ChBoxMusicMute->isChecked());
+        // Every control went into the options: a dialog opened on them shows
+        // what this one showed.
+        EXPECT_EQ(ControlStates(*Open()), ControlStates(*form));
         // All sixteen keys are in the file; the window position is left alone.
         TOptionsRec read;
         const WindowPosition position = ReadStartupSettings(IniPath(), {1024, 768, 300, 400}, read);
-        EXPECT_TRUE(Same(read, o));
+        EXPECT_EQ(read, options);
         EXPECT_EQ(position.Left, 33);
         EXPECT_EQ(position.Top, 44);
     }
@@ -602,7 +641,7 @@ TEST_F(OptionsFormTest, CancelAndTheCloseBoxChangeNothing) {
             QTest::mouseClick(form->BtnCancel, Qt::LeftButton);
         EXPECT_FALSE(form->isVisible());
         EXPECT_TRUE(host.calls.empty());
-        EXPECT_TRUE(Same(options, TOptionsRec()));
+        EXPECT_EQ(options, TOptionsRec());
         EXPECT_FALSE(fs::exists(IniPath()));
     }
 }
@@ -636,7 +675,7 @@ TEST_F(OptionsFormTest, SettingsFileThatCannotBeWrittenLeavesTheDialogOpenAndThe
     EXPECT_EQ(options.BlockScale, 15);
     EXPECT_EQ(options.SoundScheme, "Default");
     EXPECT_TRUE(options.MusicMute);
-    EXPECT_TRUE(Same(ReadBack(), Flipped())) << "not one key of the file may change";
+    EXPECT_EQ(ReadBack(), Flipped()) << "not one key of the file may change";
 
     writable = true;
     host.calls.clear();
@@ -644,7 +683,7 @@ TEST_F(OptionsFormTest, SettingsFileThatCannotBeWrittenLeavesTheDialogOpenAndThe
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(host.calls, Calls{"menus 11"}) << "the changes are in effect already";
-    EXPECT_TRUE(Same(ReadBack(), options));
+    EXPECT_EQ(ReadBack(), options);
 }
 
 // Cancel or the close box after OKs that could not write puts back the
@@ -675,7 +714,7 @@ TEST_F(OptionsFormTest, CancelAfterAFailedOkPutsBackWhatTheOkChanged) {
             QTest::mouseClick(form->BtnCancel, Qt::LeftButton);
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(host.calls, (Calls{"menus 01", "scale 20", "load 'Other'", "next 0", "taskswitch 0", "music 10"}));
-        EXPECT_TRUE(Same(options, Flipped()));
+        EXPECT_EQ(options, Flipped());
         EXPECT_FALSE(fs::exists(IniPath()));
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "game/BlockShapes.h"
+#include "tools/tilegen/TilePainter.h"
 
 namespace kelmaro {
 namespace {
@@ -155,6 +156,34 @@ TEST(TileSetsTest, DecodesOnlyTheSetsAskedFor) {
     EXPECT_EQ(tiles.SmallBlocks.Count() + tiles.MediumBlocks.Count() + tiles.LargeBlocks.Count(), 0);
     EXPECT_EQ(tiles.ForScale(20)->Count(), 7);
     EXPECT_EQ(tiles.SmallBlocks.Count() + tiles.LargeBlocks.Count(), 0);
+}
+
+// The colour-blind look loads its own art at every scale, the tiles its
+// painter paints; the classic look comes back as it was, also for a set that
+// was decoded before the change.
+TEST(TileSetsTest, AChosenLookLoadsItsOwnArtForEveryScaleAndTheBlockPictures) {
+    TileSets tiles;
+    ASSERT_TRUE(tiles.Load());
+    EXPECT_EQ(tiles.Look(), tilegen::TileLook::Classic);
+    ASSERT_EQ(tiles.ForScale(20)->Count(), 7);
+    for (tilegen::TileLook look : {tilegen::TileLook::ColourBlind, tilegen::TileLook::Classic}) {
+        tiles.SetLook(look);
+        EXPECT_EQ(tiles.Look(), look);
+        for (int scale : {15, 20, 27}) {
+            ASSERT_EQ(tiles.ForScale(scale)->Count(), 7);
+            for (int tile = 0; tile < 7; ++tile)
+                EXPECT_TRUE(
+                    SquareShowsTile(tiles.ForScale(scale)->Picture(tile), 0, 0, tilegen::PaintTile(look, tile, scale)))
+                    << tilegen::TileLookStem(look) << " tile " << tile << " at " << scale;
+        }
+    }
+
+    tiles.SetLook(tilegen::TileLook::ColourBlind);
+    platform::ImageList blockGfx(60, 60);
+    GenerateGraphics(blockGfx, tiles, 20);
+    // Shape 3 in rotation 1 has its first solid cell in box row 1, column 2.
+    EXPECT_TRUE(SquareShowsTile(blockGfx.Picture(BlockPictureIndex(3, 1)), 20, 0,
+                                tilegen::PaintTile(tilegen::TileLook::ColourBlind, 2, 20)));
 }
 
 // A black playfield image at scale s with the block pictures for s.

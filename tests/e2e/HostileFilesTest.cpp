@@ -201,8 +201,7 @@ std::vector<HostileCase> Rows() {
         {"WavLargerThanSixteenMegabytes",
          [](Folder& f, auto&) {
              QFile file(f.Wav("Drop"));
-             file.open(QIODevice::ReadWrite);
-             file.resize(17 * 1024 * 1024);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.resize(17 * 1024 * 1024));
          },
          {"File is larger than 16 MB"},
          {},

@@ -36,7 +36,8 @@ void WriteUnreachableHighscores(const std::string& appDir) {
     kelmaro::SetDefaultHighscores(table);
     const kelmaro::THighscoreRec unreachable{"(bench)", 2000000000, 0, 1, ""};
     for (int i = 0; i < kelmaro::HighscoreCount; ++i) kelmaro::InsertHighscore(table, unreachable);
-    kelmaro::SaveHighscores(table, appDir + "Highscores.dat");
+    if (const auto saved = kelmaro::SaveHighscores(table, appDir + "Highscores.dat"); !saved)
+        throw kelmaro::FailureError(saved.Error());
 }
 
 double NumberFromArguments(int argc, char** argv, double fallback) {

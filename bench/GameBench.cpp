@@ -44,8 +44,9 @@ constexpr int RefreshSamples = 200;
 
 // What one step does besides its wait: repaint the playfield on screen.
 double RefreshMs(kelmaro::TMainForm& form) {
+    auto& field = bench::Component<platform::ImageControl>(form, "ImgPlayfield");
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < RefreshSamples; ++i) form.ImgPlayfield->Refresh();
+    for (int i = 0; i < RefreshSamples; ++i) field.Refresh();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / RefreshSamples;
 }
 
@@ -89,7 +90,8 @@ void MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, double sec
         double pixels = 0;
     } taken;
     const long switchesBefore = VoluntarySwitchesOfThisThread();
-    bench::PaintCounter painted(form.ImgPlayfield);
+    auto& field = bench::Component<platform::ImageControl>(form, "ImgPlayfield");
+    bench::PaintCounter painted(&field);
     bench::CpuMeter cpu;
     QTimer end;
     end.setSingleShot(true);
@@ -107,10 +109,10 @@ void MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, double sec
     });
     end.start(static_cast<int>(seconds * 1000));
     platform::RunHandler([&] {
-        form.MainMenuGameNewClassicModeClick();
+        window.Program().MainMenuGameNewClassicModeClick();
         // The game starts at level 1; the level is set inside the first step.
-        form.Session().State().CurrentGame.Level = level;
-        form.DriveGame();
+        window.Context().Game.CurrentGame.Level = level;
+        window.Program().Driver().Update();
     });
     window.RunGame();
     end.stop();
@@ -155,8 +157,7 @@ void MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, double sec
     std::printf("  step work (playfield repaint) %.3f ms\n", stepWorkMs);
     const double stepsRun = wall * 1000.0 / StepMs;
     const double ratio = form.devicePixelRatioF();
-    const double wholeField =
-        static_cast<double>(form.ImgPlayfield->width()) * form.ImgPlayfield->height() * ratio * ratio;
+    const double wholeField = static_cast<double>(field.width()) * field.height() * ratio * ratio;
     std::printf(
         "  playfield repaints:   %.3f per step, %.0f screen pixels per step, %.0f per row move "
         "(the whole playfield: %.0f)\n",

@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path game = folder.Path() / "kelmaro";
     std::filesystem::copy_file(KELMARO_PROGRAM, game);
     kelmaro::THighscoreTable table;
-    kelmaro::ResetHighscores(table, folder.AppDir() + "Highscores.dat");
+    if (const auto reset = kelmaro::ResetHighscores(table, folder.AppDir() + "Highscores.dat"); !reset)
+        throw kelmaro::FailureError(reset.Error());
     const std::string bare = BARE_WINDOW_PROGRAM;
 
     // Warm-up: the files in the page cache, the game's settings file written at its exit.

@@ -5,8 +5,10 @@
 #include "game/Playfield.h"
 #include "highscores/HighscoreRec.h"
 
-// The state of one game session: the well, the falling block, the counters
-// and the flags that the loop, the keys and the menu commands share.
+// The game's data: the well, the falling block, the counters, the step of the
+// gravity wait and the stored key. The program keeps one for its whole run;
+// the game session plays on it, and the window draws it. Whether a game runs,
+// is paused or has ended is the session's phase (game/SessionPhase.h).
 namespace kelmaro {
 
 constexpr int MaxLevel = 10;
@@ -19,9 +21,6 @@ struct GameState {
     TPlayfield Playfield{};        // every cell 0 until the first game resets it
     TBlockRec Block;               // the falling block and the next shape
     THighscoreRec CurrentGame;     // Score, Lines and Level of the running game
-    bool Playing = false;          // a game is in progress
-    bool GameOver = false;         // the running game is over (no room to spawn, or End)
-    bool QuitGame = false;         // the player is leaving the program during a game
     std::uint8_t Tick = 0;         // current 20-ms step of the gravity wait, from 1
     std::uint8_t StartLevel = 0;   // level a new game starts at
     std::uint16_t PendingKey = 0;  // virtual-key code not yet acted on; 0 = none

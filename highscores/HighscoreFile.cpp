@@ -5,7 +5,6 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
-#include <optional>
 #include <utility>
 
 #include "highscores/HighscoreRecord.h"
@@ -72,36 +71,35 @@ HighscoreLoad ReadHighscoreFile(const std::string& path, THighscoreTable& table)
     return HighscoreLoad{};
 }
 
-void SaveHighscores(const THighscoreTable& table, const std::string& path) {
+Result<void> SaveHighscores(const THighscoreTable& table, const std::string& path) {
     std::string bytes;
     bytes.reserve(FileSize);
     for (const THighscoreEntry& entry : table) {
         const HighscoreRecordBytes record = EncodeHighscoreRecord(entry);
         bytes.append(record.begin(), record.end());
     }
-    ReplaceFileContent(path, bytes);
+    return ReplaceFileContent(path, bytes);
 }
 
-int InsertHighscoreAndSave(THighscoreTable& table, const THighscoreRec& game, const std::string& path) {
-    std::optional<FileUpdateLock> lock;
-    try {
-        lock.emplace(path);
-    } catch (const FileWriteError&) {
+Result<int> InsertHighscoreAndSave(THighscoreTable& table, const THighscoreRec& game, const std::string& path) {
+    const Result<FileUpdateLock> lock = FileUpdateLock::Take(path);
+    if (!lock) {
         // No save can happen; the game still goes into the table in memory.
         if (InsertHighscore(table, game) == 0) return 0;
-        throw;
+        return lock.Error();
     }
     THighscoreTable merged = table;
     ReadHighscoreFile(path, merged);  // Missing and Unreadable leave it as it was
     const int place = InsertHighscore(merged, game);
     table = merged;
-    if (place != 0) SaveHighscores(table, path);
+    if (place == 0) return 0;
+    if (const Result<void> saved = SaveHighscores(table, path); !saved) return saved.Error();
     return place;
 }
 
-void ResetHighscores(THighscoreTable& table, const std::string& path) {
+Result<void> ResetHighscores(THighscoreTable& table, const std::string& path) {
     SetDefaultHighscores(table);
-    SaveHighscores(table, path);
+    return SaveHighscores(table, path);
 }
 
 }  // namespace kelmaro

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "base/Failure.h"
 #include "highscores/HighscoreTable.h"
 
 namespace kelmaro {
@@ -27,24 +28,23 @@ HighscoreLoad ReadHighscoreFile(const std::string& path, THighscoreTable& table)
 
 // Writes the ten records to path as one step (temporary file and rename): a
 // failed save leaves the old file as it was. A longer file is cut to 480
-// bytes. A read-only file or folder is refused before anything changes.
-// Throws std::runtime_error whose what() is the text to show
-// ("Unable to write to <full path>").
-void SaveHighscores(const THighscoreTable& table, const std::string& path);
+// bytes. A read-only file or folder is refused before anything changes. A
+// failure says "Unable to write to <full path>" and the system's reason.
+Result<void> SaveHighscores(const THighscoreTable& table, const std::string& path);
 
 // Puts a finished game into the table as the file holds it now, and saves
 // the result. Another copy of the game may have saved entries since this one
 // read the file, so under the file's lock (FileUpdateLock) the file is read
 // afresh into table, the game is inserted (InsertHighscore) and the table is
 // saved; table ends as the merged table. A missing or unreadable file leaves
-// table as it was before the game goes in. Returns the entry's number, or 0
-// when the game does not reach the table read (nothing is saved then).
-// Throws like SaveHighscores when the lock or the save fails; table then
-// holds the new entry all the same.
-int InsertHighscoreAndSave(THighscoreTable& table, const THighscoreRec& game, const std::string& path);
+// table as it was before the game goes in. Gives the entry's number, or 0
+// when the game does not reach the table read (nothing is saved then). Fails
+// like SaveHighscores when the lock or the save fails; table then holds the
+// new entry all the same.
+Result<int> InsertHighscoreAndSave(THighscoreTable& table, const THighscoreRec& game, const std::string& path);
 
-// Fills the table with the default entries and saves it (may throw as
-// SaveHighscores; the table keeps the defaults).
-void ResetHighscores(THighscoreTable& table, const std::string& path);
+// Fills the table with the default entries and saves it (failing as
+// SaveHighscores does; the table keeps the defaults).
+Result<void> ResetHighscores(THighscoreTable& table, const std::string& path);
 
 }  // namespace kelmaro

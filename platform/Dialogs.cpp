@@ -49,6 +49,8 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value, i
     return ApplicationDialogs().Input(caption, prompt, value, maxLength);
 }
 
+void ShowFailure(const Failure& failure) { ShowHandlerError(QString::fromStdString(failure.Message())); }
+
 ModalResult QtDialogs::Message(const QString& text, MsgDlgType type, MsgDlgButtons buttons) {
     QMessageBox box(IconFor(type), title_, text,
                     buttons == MsgDlgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,

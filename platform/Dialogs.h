@@ -2,6 +2,8 @@
 #include <QString>
 #include <utility>
 
+#include "base/Failure.h"
+
 class QWidget;
 
 namespace kelmaro::platform {
@@ -41,5 +43,9 @@ private:
 // Shown through the dialogs the application was made with (Application).
 ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons);
 bool InputQuery(const QString& caption, const QString& prompt, QString& value, int maxLength = 255);
+
+// An error box with the failure's message (what failed, then why) and a full
+// stop, as an error that leaves a handler is shown.
+void ShowFailure(const Failure& failure);
 
 }  // namespace kelmaro::platform

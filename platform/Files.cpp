@@ -49,11 +49,6 @@ bool PatternMatches(const std::string& name, const std::string& pattern) {
 
 }  // namespace
 
-bool FileExists(const std::string& path) {
-    std::error_code ec;
-    return fs::is_regular_file(fs::path(path), ec);
-}
-
 std::vector<std::string> ListFolder(const std::string& folder, const std::string& pattern) {
     std::vector<std::string> names;
     std::error_code ec;

@@ -81,16 +81,22 @@ UserFilePlaces FindUserFiles(const std::string& appDir) {
     return PlaceUserFiles(appDir, FolderIsWritable(appDir), ReadUserEnvironment());
 }
 
-std::error_code CreateFolderPath(const std::string& folder) {
-    if (folder.empty()) return std::make_error_code(std::errc::invalid_argument);
+Result<void> CreateFolderPath(const std::string& folder) {
+    auto unable = [&folder](int error) {
+        std::string named = folder;
+        if (named.size() > 1 && named.back() == Separator) named.pop_back();
+        return Failure::FromErrno("Unable to create the folder " + named, error);
+    };
+    if (folder.empty()) return unable(ENOENT);
     // Each prefix up to a separator, then the whole path.
     for (std::size_t end = folder.find(Separator, 1);; end = folder.find(Separator, end + 1)) {
         const std::string part = folder.substr(0, end);
-        if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return {errno, std::generic_category()};
+        if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return unable(errno);
         if (end == std::string::npos) break;
     }
     // Every part existed: the last may be a file rather than a folder.
-    return IsFolder(folder) ? std::error_code() : std::make_error_code(std::errc::not_a_directory);
+    if (!IsFolder(folder)) return unable(ENOTDIR);
+    return {};
 }
 
 }  // namespace kelmaro::platform

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
-#include <system_error>
 
+#include "base/Failure.h"
 #include "platform/UserFiles.h"
 
 // The program's own folder and the facts about the system that decide where
@@ -29,8 +29,8 @@ UserEnvironment ReadUserEnvironment();
 UserFilePlaces FindUserFiles(const std::string& appDir);
 
 // Creates folder and its missing parents, new ones readable by the owner only
-// (as the XDG rules ask). No error when the folder exists afterwards;
-// otherwise why not, in the system's terms.
-[[nodiscard]] std::error_code CreateFolderPath(const std::string& folder);
+// (as the XDG rules ask). Done when the folder exists afterwards; otherwise
+// "Unable to create the folder <folder>" and the system's reason.
+Result<void> CreateFolderPath(const std::string& folder);
 
 }  // namespace kelmaro::platform

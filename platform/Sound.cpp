@@ -4,7 +4,6 @@
 #include <chrono>
 #include <climits>
 #include <condition_variable>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/PlainWav.h"
+#include "platform/RuntimeLibrary.h"
 #include "platform/SoundLibrary.h"
 
 namespace kelmaro::platform {
@@ -63,6 +63,11 @@ struct SoundSystem::State {
     std::vector<std::uint8_t> pendingEffect;
     Clock::time_point pendingSince;
     MusicState music;
+    // Why the device or the track failed last; the device's is written to
+    // the standard error only when it differs from the one written before.
+    std::optional<Failure> deviceFailure;
+    std::optional<Failure> deviceFailureWritten;
+    std::optional<Failure> trackFailure;
     SoundLibraries libraries;
     // The sound libraries, loaded by the keeper thread at the first opening.
     // Set before the device is first Open, and the mixer is only called while
@@ -81,30 +86,28 @@ using State = SoundSystem::State;
 
 void KeeperLoop(State& sound);
 
-// A device that cannot be opened leaves the game silent; the log says why.
-bool OpenDevice(State& sound) {
-    std::string problem;
-    const MixerFunctions* loadedMixer = sound.libraries.Mixer(problem);
-    if (!loadedMixer) {
-        std::fprintf(stderr, "Kelmaro: no sound: %s\n", problem.c_str());
-        return false;
-    }
-    sound.mixer = loadedMixer;
-    sound.sdl = sound.libraries.Sdl(problem);
+// A device that cannot be opened leaves the game silent; the failure says why.
+Result<void> OpenDevice(State& sound) {
+    const Result<const MixerFunctions*> loadedMixer = sound.libraries.Mixer();
+    if (!loadedMixer) return loadedMixer.Error();
+    sound.mixer = *loadedMixer;
+    sound.sdl = *sound.libraries.Sdl();  // loaded with the mixer
     // SDL would otherwise take over SIGINT and SIGTERM while the device is
     // open and turn them into events that nobody reads: the game would no
     // longer end when the system asks it to.
-    sound.sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (sound.sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "Kelmaro: no sound: the audio system did not start (%s)\n", sound.sdl->GetError());
-        return false;
+    {
+        std::lock_guard subsystems(SdlSubsystemLock());
+        sound.sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (sound.sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return Failure{"Unable to start the audio system", sound.sdl->GetError()};
     }
     if (sound.mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, DeviceBufferFrames) != 0) {
-        std::fprintf(stderr, "Kelmaro: no sound: the audio device could not be opened (%s)\n", sound.sdl->GetError());
+        Failure failure{"Unable to open the audio device", sound.sdl->GetError()};
+        std::lock_guard subsystems(SdlSubsystemLock());
         sound.sdl->QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return failure;
     }
-    return true;
+    return {};
 }
 
 // Halts the channel first: only then does the mixer no longer read the chunk.
@@ -138,7 +141,10 @@ void UpdateMusicLocked(State& sound) {
         SDL_RWops* file = sound.sdl->RWFromFile(music.path.c_str(), "rb");
         music.track = file ? sound.mixer->LoadMUS_RW(file, 1) : nullptr;
         if (!music.track) {
-            std::fprintf(stderr, "Kelmaro: no music: %s (%s)\n", music.path.c_str(), sound.sdl->GetError());
+            // Found on the sound's own thread, long after the switch-on that
+            // checked the file: no box, but the reason is kept and written.
+            sound.trackFailure = Failure{"Failed to load " + music.path, sound.sdl->GetError()};
+            WriteToStandardError(*sound.trackFailure);
             music = MusicState{};  // no track: Play and Stop stay without effect
             return;
         }
@@ -171,8 +177,14 @@ void RequestOpenLocked(State& sound) {
     sound.keeperWake.notify_one();
 }
 
-void FinishOpeningLocked(State& sound, bool opened) {
+void FinishOpeningLocked(State& sound, const Result<void>& opened) {
     sound.state = opened ? SoundDeviceState::Open : SoundDeviceState::Unavailable;
+    sound.deviceFailure.reset();
+    if (!opened) {
+        sound.deviceFailure = opened.Error();
+        if (sound.deviceFailureWritten != sound.deviceFailure) WriteToStandardError(opened.Error());
+        sound.deviceFailureWritten = sound.deviceFailure;
+    }
     if (opened) {
         UpdateMusicLocked(sound);
         if (!sound.pendingEffect.empty() && Clock::now() - sound.pendingSince <= PendingEffectFreshFor)
@@ -196,6 +208,7 @@ void CloseDeviceLocked(State& sound) {
     }
     sound.mixer->CloseAudio();
     sound.mixer->Quit();
+    std::lock_guard subsystems(SdlSubsystemLock());
     sound.sdl->QuitSubSystem(SDL_INIT_AUDIO);
     sound.state = SoundDeviceState::Closed;
 }
@@ -218,7 +231,7 @@ void KeeperLoop(State& sound) {
         if (sound.openWanted) {
             sound.openWanted = false;
             lock.unlock();
-            const bool opened = OpenDevice(sound);
+            const Result<void> opened = OpenDevice(sound);
             lock.lock();
             FinishOpeningLocked(sound, opened);
         } else if (sound.restAt && Clock::now() >= *sound.restAt) {
@@ -273,12 +286,10 @@ bool SoundSystem::DeviceOpen() {
     return sound.state == SoundDeviceState::Open;
 }
 
-std::vector<std::uint8_t> SoundSystem::EffectNowPlaying() {
+std::optional<Failure> SoundSystem::DeviceFailure() {
     State& sound = *state_;
     std::lock_guard lock(sound.mutex);
-    const Mix_Chunk* chunk = sound.currentChunk;
-    if (sound.state != SoundDeviceState::Open || !chunk || sound.mixer->Playing(EffectChannel) == 0) return {};
-    return std::vector<std::uint8_t>(chunk->abuf, chunk->abuf + chunk->alen);
+    return sound.deviceFailure;
 }
 
 void SoundSystem::PlayWavFromMemory(const std::uint8_t* wav, std::size_t size) {
@@ -314,34 +325,23 @@ void SoundSystem::Shutdown() {
     sound.state = SoundDeviceState::Closed;
 }
 
-bool SoundSystem::IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reason) {
-    if (!wav || size == 0) {
-        reason = "File is empty";
-        return false;
-    }
-    if (size > static_cast<std::size_t>(INT_MAX)) {
-        reason = "File is too large";
-        return false;
-    }
+Result<void> SoundSystem::CheckPlayableWav(const std::uint8_t* wav, std::size_t size) {
+    if (!wav || size == 0) return Failure{"File is empty", ""};
+    if (size > static_cast<std::size_t>(INT_MAX)) return Failure{"File is too large", ""};
     // The game's own sounds are plain PCM and need no library to be checked,
     // so that reading them at start-up does not load the sound libraries.
-    if (IsPlainPcmWav(wav, size)) return true;
-    std::string problem;
-    const SdlFunctions* library = state_->libraries.Sdl(problem);
-    if (!library) {
-        reason = "No playable WAV data: " + problem;
-        return false;
-    }
-    SDL_RWops* source = library->RWFromConstMem(wav, static_cast<int>(size));
+    if (IsPlainPcmWav(wav, size)) return {};
+    const Result<const SdlFunctions*> library = state_->libraries.Sdl();
+    if (!library) return Failure{"No playable WAV data", library.Error().Message()};
+    const SdlFunctions& sdl = **library;
+    SDL_RWops* source = sdl.RWFromConstMem(wav, static_cast<int>(size));
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!source || !library->LoadWAV_RW(source, 1, &format, &samples, &length)) {
-        reason = std::string("No playable WAV data: ") + library->GetError();
-        return false;
-    }
-    library->FreeWAV(samples);
-    return true;
+    if (!source || !sdl.LoadWAV_RW(source, 1, &format, &samples, &length))
+        return Failure{"No playable WAV data", sdl.GetError()};
+    sdl.FreeWAV(samples);
+    return {};
 }
 
 void MediaPlayer::Open(const std::string& path) {
@@ -356,9 +356,16 @@ void MediaPlayer::Open(const std::string& path) {
     }
     const bool wanted = music.wanted && !path.empty();
     music = MusicState{path, nullptr, false, wanted, false, 0};
+    sound.trackFailure.reset();
     UpdateMusicLocked(sound);
     // A track that played may have gone: the device may rest now.
     if (sound.state == SoundDeviceState::Open) ArmRestLocked(sound);
+}
+
+std::optional<Failure> MediaPlayer::TrackFailure() const {
+    State& sound = *sound_.state_;
+    std::lock_guard lock(sound.mutex);
+    return sound.trackFailure;
 }
 
 bool MediaPlayer::Playing() const {

@@ -2,12 +2,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/Failure.h"
+
 // Sound effects and music. Effects are whole WAV files held in memory, played
 // asynchronously on one channel; music is one looping track streamed from a
-// file. Without an audio device everything here quietly does nothing.
+// file. Without an audio device everything here quietly does nothing: why the
+// device could not be opened is kept (DeviceFailure) and written once to the
+// standard error, and no box interrupts the game.
 //
 // The device is opened on a thread of its own (StartDevice), so that a
 // missing or slow device never holds up the window: an effect asked for while
@@ -47,16 +52,17 @@ public:
     SoundDeviceState CurrentDeviceState();
     // Whether the device is open right now (it may be resting or opening).
     bool DeviceOpen();
-    // For tests: the samples of the effect playing now, as the device plays
-    // them (decoded, in the device's format); empty when no effect plays.
-    std::vector<std::uint8_t> EffectNowPlaying();
+    // Why the device was found Unavailable at its last opening ("Unable to
+    // open the audio device" and SDL's message); nothing when it opened.
+    std::optional<Failure> DeviceFailure();
     // Stops everything and closes the device (at exit; also lets tests
     // switch drivers). Waits for an opening still under way.
     void Shutdown();
 
-    // Whether the data is a WAV file the effects can play; if not, why not.
-    // Needs no device.
-    bool IsPlayableWav(const std::uint8_t* wav, std::size_t size, std::string& reason);
+    // Whether the data is a WAV file the effects can play; if not, why not
+    // ("File is empty", "No playable WAV data" and SDL's message). Needs no
+    // device.
+    Result<void> CheckPlayableWav(const std::uint8_t* wav, std::size_t size);
 
     struct State;
 
@@ -74,9 +80,13 @@ public:
 
     // Names the track (WAV or OGG, told apart by the content). It is loaded
     // as soon as the device is open; a missing or unplayable file leaves the
-    // player closed. The empty path closes the player. Naming the track that
-    // is loaded already keeps it where it is.
+    // player closed (see TrackFailure). The empty path closes the player.
+    // Naming the track that is loaded already keeps it where it is.
     void Open(const std::string& path);
+    // Why the track named last could not be loaded ("Failed to load <path>"
+    // and the mixer's message), also written to the standard error; nothing
+    // while it loads or plays.
+    std::optional<Failure> TrackFailure() const;
     // True from Play to Stop, while a track is named: the track sounds, or
     // will as soon as the device is open.
     bool Playing() const;

@@ -1,51 +1,28 @@
 #include "platform/SoundLibrary.h"
 
-#include <dlfcn.h>
 #include <mutex>
+
+#include "platform/RuntimeLibrary.h"
 
 namespace kelmaro::platform {
 
 namespace {
 
-// The run-time names of the libraries the SDL2 development packages link against.
-constexpr const char* SdlLibraryName = "libSDL2-2.0.so.0";
+// The run-time name of the library the SDL2_mixer development package links against.
 constexpr const char* MixerLibraryName = "libSDL2_mixer-2.0.so.0";
 
-// Finds each function by name; the first one missing stops the search.
-class Resolver {
-public:
-    explicit Resolver(const char* library) : library_(library) {
-        // Local symbols: the game's own names never mix with the library's.
-        handle_ = dlopen(library, RTLD_NOW | RTLD_LOCAL);
-        if (!handle_) problem_ = "the library " + std::string(library) + " could not be loaded: " + dlerror();
-    }
-    template <typename Function>
-    void operator()(Function& function, const char* name) {
-        if (!problem_.empty()) return;
-        function = reinterpret_cast<Function>(dlsym(handle_, name));
-        if (!function) problem_ = std::string(library_) + " has no function " + name;
-    }
-    const std::string& Problem() const { return problem_; }
-
-private:
-    const char* library_;
-    void* handle_ = nullptr;
-    std::string problem_;
-};
-
 template <typename Functions>
-const Functions* Result(bool ok, const Functions& functions, const std::string& why, std::string& problem) {
-    if (ok) return &functions;
-    problem = why;
-    return nullptr;
+Result<const Functions*> Found(const std::optional<Failure>& failure, const Functions& functions) {
+    if (failure) return *failure;
+    return &functions;
 }
 
 }  // namespace
 
-const SdlFunctions* SoundLibraries::Sdl(std::string& problem) {
+Result<const SdlFunctions*> SoundLibraries::Sdl() {
     Loaded<SdlFunctions>& sdl = sdl_;
     std::call_once(sdl.once, [&sdl] {
-        Resolver find(SdlLibraryName);
+        RuntimeLibrary find(SdlLibraryName);
         SdlFunctions& f = sdl.functions;
         find(f.SetHint, "SDL_SetHint");
         find(f.GetError, "SDL_GetError");
@@ -56,17 +33,16 @@ const SdlFunctions* SoundLibraries::Sdl(std::string& problem) {
         find(f.InitSubSystem, "SDL_InitSubSystem");
         find(f.QuitSubSystem, "SDL_QuitSubSystem");
         find(f.TLSCleanup, "SDL_TLSCleanup");
-        sdl.problem = find.Problem();
-        sdl.ok = sdl.problem.empty();
+        sdl.failure = find.Problem();
     });
-    return Result(sdl.ok, sdl.functions, sdl.problem, problem);
+    return Found(sdl.failure, sdl.functions);
 }
 
-const MixerFunctions* SoundLibraries::Mixer(std::string& problem) {
-    if (!Sdl(problem)) return nullptr;
+Result<const MixerFunctions*> SoundLibraries::Mixer() {
+    if (const Result<const SdlFunctions*> sdl = Sdl(); !sdl) return sdl.Error();
     Loaded<MixerFunctions>& mixer = mixer_;
     std::call_once(mixer.once, [&mixer] {
-        Resolver find(MixerLibraryName);
+        RuntimeLibrary find(MixerLibraryName);
         MixerFunctions& f = mixer.functions;
         find(f.OpenAudio, "Mix_OpenAudio");
         find(f.CloseAudio, "Mix_CloseAudio");
@@ -85,10 +61,9 @@ const MixerFunctions* SoundLibraries::Mixer(std::string& problem) {
         find(f.HaltMusic, "Mix_HaltMusic");
         find(f.PlayingMusic, "Mix_PlayingMusic");
         find(f.PausedMusic, "Mix_PausedMusic");
-        mixer.problem = find.Problem();
-        mixer.ok = mixer.problem.empty();
+        mixer.failure = find.Problem();
     });
-    return Result(mixer.ok, mixer.functions, mixer.problem, problem);
+    return Found(mixer.failure, mixer.functions);
 }
 
 }  // namespace kelmaro::platform

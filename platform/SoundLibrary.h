@@ -1,9 +1,12 @@
 #pragma once
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include "base/Failure.h"
 
 // The SDL functions behind the game's sound, found in the system's SDL2 and
 // SDL2_mixer libraries when sound is first needed. The program itself does not
@@ -49,10 +52,11 @@ struct MixerFunctions {
 // SDL keeps state of its own beyond the last call into it.
 class SoundLibraries {
 public:
-    // SDL itself; nullptr (and why in `problem`) when it cannot be loaded.
-    const SdlFunctions* Sdl(std::string& problem);
+    // SDL itself, or why it cannot be loaded ("Unable to load the library
+    // libSDL2-2.0.so.0" and the loader's reason).
+    Result<const SdlFunctions*> Sdl();
     // The mixer (and with it SDL), the same way.
-    const MixerFunctions* Mixer(std::string& problem);
+    Result<const MixerFunctions*> Mixer();
 
 private:
     // One library and the functions found in it, or why it is missing.
@@ -60,8 +64,7 @@ private:
     struct Loaded {
         std::once_flag once;
         Functions functions;
-        bool ok = false;
-        std::string problem;
+        std::optional<Failure> failure;
     };
     Loaded<SdlFunctions> sdl_;
     Loaded<MixerFunctions> mixer_;

@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
+#include <utility>
 
-#include "settings/FileWriteError.h"
+#include "base/Failure.h"
 
 namespace kelmaro {
 
@@ -23,19 +24,22 @@ class FileUpdateLock {
 public:
     // Waits until no other process holds the lock of the file at path (the
     // lock file lies beside the file where it really lives, links followed).
-    // Throws FileWriteError naming the file when the lock file can be
-    // neither opened nor made (a read-only folder), where the write would
-    // fail as well.
-    explicit FileUpdateLock(const std::string& path);
-    ~FileUpdateLock();
+    // Fails, naming the file ("Unable to write to <full path>"), when the lock
+    // file can be neither opened nor made (a read-only folder), where the
+    // write would fail as well.
+    static Result<FileUpdateLock> Take(const std::string& path);
 
+    FileUpdateLock(FileUpdateLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileUpdateLock& operator=(FileUpdateLock&&) = delete;
     FileUpdateLock(const FileUpdateLock&) = delete;
     FileUpdateLock& operator=(const FileUpdateLock&) = delete;
+    ~FileUpdateLock();
 
     // "<file>.lock" for the file at path, links followed.
     static std::string LockFilePath(const std::string& path);
 
 private:
+    explicit FileUpdateLock(int fd) : fd_(fd) {}
     int fd_ = -1;
 };
 

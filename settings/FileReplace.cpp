@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "settings/FilePaths.h"
+#include "settings/FileWriteError.h"
 
 namespace kelmaro {
 namespace {
@@ -135,16 +136,17 @@ std::optional<std::string> ReadFileIfPresent(const std::string& path) {
     return ReadAll(path, existed);
 }
 
-std::optional<std::string> ReadFileForUpdate(const std::string& path) {
+Result<std::optional<std::string>> ReadFileForUpdate(const std::string& path) {
     bool existed = false;
     auto bytes = ReadAll(path, existed);
-    if (!bytes && existed) throw FileWriteError::FromErrno(FullPath(path), errno);
+    const int error = errno;
+    if (!bytes && existed) return UnableToWrite(FullPath(path), error);
     return bytes;
 }
 
-void ReplaceFileContent(const std::string& path, const std::string& bytes, const WritabilityCheck& mayWrite) {
+Result<void> ReplaceFileContent(const std::string& path, const std::string& bytes, const WritabilityCheck& mayWrite) {
     const std::string fullPath = FullPath(path);
-    if (!mayWrite.MayWrite(path)) throw FileWriteError::FromErrno(fullPath, WhyNotWritable(path));
+    if (!mayWrite.MayWrite(path)) return UnableToWrite(fullPath, WhyNotWritable(path));
 
     const std::string target = ResolveLink(path);
 
@@ -161,7 +163,7 @@ void ReplaceFileContent(const std::string& path, const std::string& bytes, const
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) throw FileWriteError::FromErrno(fullPath, errno);
+    if (fd < 0) return UnableToWrite(fullPath, errno);
 
     // The first failure tells why; the steps after it are skipped.
     int failure = 0;
@@ -175,9 +177,10 @@ void ReplaceFileContent(const std::string& path, const std::string& bytes, const
     if (failure == 0 && ::rename(temp.c_str(), target.c_str()) != 0) failure = errno;
     if (failure != 0) {
         ::unlink(temp.c_str());
-        throw FileWriteError::FromErrno(fullPath, failure);
+        return UnableToWrite(fullPath, failure);
     }
     SyncFolderOf(target);
+    return {};
 }
 
 }  // namespace kelmaro

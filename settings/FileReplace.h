@@ -2,13 +2,13 @@
 #include <optional>
 #include <string>
 
-#include "settings/FileWriteError.h"
+#include "base/Failure.h"
 
 namespace kelmaro {
 
 // Whole-file access for the files the game keeps beside the program: read a
-// file, replace its content as one step. Every failure to write throws
-// FileWriteError naming the file's full path.
+// file, replace its content as one step. Every failure to write is returned,
+// as "Unable to write to <the file's full path>" and the system's reason.
 
 // The platform's answer: a file that does not exist yet may be written
 // (whether its folder takes it shows when it is created); an existing file
@@ -33,10 +33,10 @@ public:
 // The one file system check, for the writes that take no other.
 const WritabilityCheck& FileSystemCheck();
 
-// The file's bytes; nothing when it does not exist. Throws FileWriteError
-// when it exists but cannot be read, because a write built on a failed read
-// would throw away the rest of the file.
-std::optional<std::string> ReadFileForUpdate(const std::string& path);
+// The file's bytes; nothing when it does not exist. Fails when it exists but
+// cannot be read, because a write built on a failed read would throw away the
+// rest of the file.
+Result<std::optional<std::string>> ReadFileForUpdate(const std::string& path);
 
 // The file's bytes, or nothing when it is missing or cannot be read.
 std::optional<std::string> ReadFileIfPresent(const std::string& path);
@@ -48,9 +48,8 @@ std::optional<std::string> ReadFileIfPresent(const std::string& path);
 // file. A file reached through a link is replaced where it really lives, and
 // an existing file keeps its permissions. The file's data is flushed before
 // the rename and the folder after it. Temporary files of this file left by a
-// writer that no longer runs (a killed game) are removed first. Throws
-// FileWriteError.
-void ReplaceFileContent(const std::string& path, const std::string& bytes,
-                        const WritabilityCheck& mayWrite = FileSystemCheck());
+// writer that no longer runs (a killed game) are removed first.
+Result<void> ReplaceFileContent(const std::string& path, const std::string& bytes,
+                                const WritabilityCheck& mayWrite = FileSystemCheck());
 
 }  // namespace kelmaro

@@ -1,33 +1,26 @@
 #pragma once
-#include <stdexcept>
 #include <string>
-#include <system_error>
 #include <utility>
+
+#include "base/Failure.h"
 
 namespace kelmaro {
 
-// A file the game could not write: settings, highscores. what() is
-// "Unable to write to <full path>"; the error box adds the full stop.
-// Reason() says why, in the system's words ("Permission denied"), where
-// that is known; it is empty otherwise. Message() is what the player is told:
-// the two together, so that they know what to mend.
-class FileWriteError : public std::runtime_error {
+// A file the game could not write (settings, highscores): "Unable to write to
+// <full path>", and why in the system's words ("Permission denied").
+inline Failure UnableToWrite(const std::string& fullPath, int error) {
+    return Failure::FromErrno("Unable to write to " + fullPath, error);
+}
+
+// The settings file's writes throw their failure: their callers (the settings
+// dialog's OK, the exit) end there, and the error box shows what(),
+// "Unable to write to <full path>: <reason>", with a full stop.
+class FileWriteError : public FailureError {
 public:
-    explicit FileWriteError(const std::string& fullPath, std::string reason = {})
-        : std::runtime_error("Unable to write to " + fullPath), reason_(std::move(reason)) {}
+    explicit FileWriteError(Failure failure) : FailureError(std::move(failure)) {}
 
-    // The failure of a system call, by its errno value.
-    static FileWriteError FromErrno(const std::string& fullPath, int error) {
-        return FileWriteError(fullPath, std::generic_category().message(error));
-    }
-
-    const std::string& Reason() const { return reason_; }
-
-    // "Unable to write to <full path>: <reason>", or what() without a reason.
-    std::string Message() const { return reason_.empty() ? what() : what() + (": " + reason_); }
-
-private:
-    std::string reason_;
+    // What the player is told: what().
+    std::string Message() const { return what(); }
 };
 
 }  // namespace kelmaro

@@ -47,11 +47,14 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
 void IniFile::WriteValues(std::span<const IniValue> values) {
     // Another copy of the game may write the file too: its keys must be
     // read before these are set, and nobody may write in between.
-    const FileUpdateLock lock(path_);
+    const Result<FileUpdateLock> lock = FileUpdateLock::Take(path_);
+    if (!lock) throw FileWriteError(lock.Error());
     auto bytes = ReadFileForUpdate(path_);
-    IniDocument document(bytes ? std::move(*bytes) : std::string());
+    if (!bytes) throw FileWriteError(bytes.Error());
+    IniDocument document(*bytes ? std::move(**bytes) : std::string());
     for (const IniValue& value : values) document.Set(value.Section, value.Key, OneLine(value.Text));
-    ReplaceFileContent(path_, document.Bytes(), mayWrite_);
+    if (const Result<void> replaced = ReplaceFileContent(path_, document.Bytes(), mayWrite_); !replaced)
+        throw FileWriteError(replaced.Error());
     snapshot_ = std::move(document);
 }
 

@@ -33,7 +33,8 @@ struct IniValue {
 // read again, one key is changed and the whole file is replaced, after
 // mayWrite has allowed it. So the keys another copy of the game wrote in the
 // meantime stay, and of two writes of one key the last one wins. A refused
-// write throws FileWriteError. WriteValues makes several keys one update:
+// write throws FileWriteError, which ends the handler that asked for it (the
+// settings dialog's OK, the exit). WriteValues makes several keys one update:
 // all of them reach the file or none does.
 class IniFile {
 public:

@@ -1,10 +1,12 @@
 #include "sound/SoundFiles.h"
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <system_error>
 
-#include "platform/Files.h"
 #include "platform/Sound.h"
 
 namespace kelmaro {
@@ -13,7 +15,17 @@ namespace {
 
 constexpr char NativeSeparator = '/';
 
-std::string SystemReason(int error) { return error != 0 ? std::strerror(error) : "unknown error"; }
+std::string SystemReason(int error) { return error != 0 ? std::generic_category().message(error) : "Unknown error"; }
+
+// Nothing when path holds a plain file (links followed); otherwise why it
+// counts as missing. Nothing at all there needs no more words than the
+// design's "File doesn't exist".
+std::optional<Failure> NoPlainFileAt(const std::string& path) {
+    struct stat info{};
+    if (::stat(path.c_str(), &info) != 0) return FileMissing(path, errno == ENOENT ? "" : SystemReason(errno));
+    if (S_ISREG(info.st_mode)) return std::nullopt;
+    return FileMissing(path, S_ISDIR(info.st_mode) ? SystemReason(EISDIR) : "Not a regular file");
+}
 
 // A RIFF file of the WAVE form, or an Ogg stream (Vorbis or Opus inside).
 bool StartsLikeWavOrOgg(const std::uint8_t* start, std::size_t size) {
@@ -39,17 +51,18 @@ bool NamesSchemeFolder(const std::string& scheme) {
     return scheme.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
 }
 
-SoundFileContent ReadSoundFile(platform::SoundSystem& audio, const std::string& path) {
-    SoundFileContent content;
-    if (!platform::FileExists(path)) {
-        content.problem = "File doesn't exist";
-        return content;
-    }
+Failure FileMissing(const std::string& path, std::string reason) {
+    return Failure{"Failed to load " + path + " (File doesn't exist)", std::move(reason)};
+}
+
+Failure FileUnloadable(const std::string& path, std::string reason) {
+    return Failure{"Failed to load " + path, std::move(reason)};
+}
+
+Result<std::vector<std::uint8_t>> ReadSoundFile(platform::SoundSystem& audio, const std::string& path) {
+    if (std::optional<Failure> missing = NoPlainFileAt(path)) return *missing;
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        content.problem = "Cannot open the file: " + SystemReason(errno);
-        return content;
-    }
+    if (!file) return FileUnloadable(path, SystemReason(errno));
     // Read at most one byte past the limit: enough to know the file is too
     // large, whatever size it claims or grows to while we read.
     std::vector<std::uint8_t> bytes;
@@ -61,16 +74,12 @@ SoundFileContent ReadSoundFile(platform::SoundSystem& audio, const std::string& 
     const int error = errno;
     std::fclose(file);
 
-    if (failed) {
-        content.problem = "Cannot read the file: " + SystemReason(error);
-    } else if (bytes.size() > MaxSoundFileSize) {
-        content.problem = "File is larger than " + std::to_string(MaxSoundFileSize / (1024 * 1024)) + " MB";
-    } else if (std::string reason; !audio.IsPlayableWav(bytes.data(), bytes.size(), reason)) {
-        content.problem = reason;
-    } else {
-        content.bytes = std::move(bytes);
-    }
-    return content;
+    if (failed) return FileUnloadable(path, SystemReason(error));
+    if (bytes.size() > MaxSoundFileSize)
+        return FileUnloadable(path, "File is larger than " + std::to_string(MaxSoundFileSize / (1024 * 1024)) + " MB");
+    if (const Result<void> playable = audio.CheckPlayableWav(bytes.data(), bytes.size()); !playable)
+        return FileUnloadable(path, playable.Error().Message());
+    return bytes;
 }
 
 std::string MusicTrackPath(const std::string& appDir) {
@@ -81,19 +90,19 @@ std::string MusicTrackPath(const std::string& appDir) {
     return path;
 }
 
-std::string MusicTrackProblem(const std::string& path) {
-    if (!platform::FileExists(path)) return "File doesn't exist";
+Result<void> CheckMusicTrack(const std::string& path) {
+    if (std::optional<Failure> missing = NoPlainFileAt(path)) return *missing;
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return "Cannot open the file: " + SystemReason(errno);
+    if (!file) return FileUnloadable(path, SystemReason(errno));
     std::uint8_t start[12];
     const std::size_t got = std::fread(start, 1, sizeof start, file);
     const bool failed = std::ferror(file) != 0;
     const int error = errno;
     std::fclose(file);
 
-    if (failed) return "Cannot read the file: " + SystemReason(error);
-    if (got == 0) return "File is empty";
-    if (!StartsLikeWavOrOgg(start, got)) return "Neither a WAV nor an OGG file";
+    if (failed) return FileUnloadable(path, SystemReason(error));
+    if (got == 0) return FileUnloadable(path, "File is empty");
+    if (!StartsLikeWavOrOgg(start, got)) return FileUnloadable(path, "Neither a WAV nor an OGG file");
     return {};
 }
 

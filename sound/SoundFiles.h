@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Failure.h"
+
 namespace kelmaro::platform {
 class SoundSystem;
 }
@@ -27,28 +29,31 @@ std::string SoundFilePath(const std::string& appDir, const std::string& scheme, 
 // name counts as one: its files lie in "Sound" itself.
 bool NamesSchemeFolder(const std::string& scheme);
 
-// A whole sound file, or why it could not be had.
-struct SoundFileContent {
-    std::vector<std::uint8_t> bytes;
-    std::string problem;  // empty when bytes hold the file
-};
+// Why a file of the game's sounds could not be loaded, as the player is told:
+// "Failed to load <path> (File doesn't exist)" for a path that holds no plain
+// file, with the system's reason where there is more to say than that nothing
+// is there ("Is a directory", "Permission denied"); "Failed to load <path>"
+// and the reason for any other failure.
+Failure FileMissing(const std::string& path, std::string reason = {});
+Failure FileUnloadable(const std::string& path, std::string reason);
 
 // Reads the file from its first to its last byte, opened for reading only.
-// Problems: "File doesn't exist" (also for a folder or anything else that is
-// not a plain file), a file that cannot be opened or read, one larger than
+// Fails as FileMissing for anything that is not a plain file (a folder), and
+// as FileUnloadable for a file that cannot be opened or read, one larger than
 // MaxSoundFileSize, and one that holds no playable WAV data.
-SoundFileContent ReadSoundFile(platform::SoundSystem& audio, const std::string& path);
+Result<std::vector<std::uint8_t>> ReadSoundFile(platform::SoundSystem& audio, const std::string& path);
 
 // The music track: appDir's "Music" folder, "Theme.wav", joined with the
 // native separator. It may hold a WAV or an OGG file: the mixer goes by the
 // content, not by the name.
 std::string MusicTrackPath(const std::string& appDir);
 
-// Why the music track at path cannot be played, or empty when it looks
-// playable: "File doesn't exist" (also for a folder), a file that cannot be
-// opened or read, an empty one, and one that is neither a WAV nor an OGG
-// file. Only the first bytes are read: the track is streamed while it plays,
-// so a damaged file further on is the mixer's to find.
-std::string MusicTrackProblem(const std::string& path);
+// Whether the music track at path looks playable; if not, why not, as a sound
+// file's failure: nothing there (FileMissing, also for a folder), a file that
+// cannot be opened or read, an empty one, and one that is neither a WAV nor
+// an OGG file. Only the first bytes are read: the track is streamed while it
+// plays, so a damaged file further on is the mixer's to find
+// (MediaPlayer::TrackFailure).
+Result<void> CheckMusicTrack(const std::string& path);
 
 }  // namespace kelmaro

@@ -1,6 +1,6 @@
 #include "sound/SoundMenu.h"
 
-#include "sound/LoadFailure.h"
+#include "platform/Dialogs.h"
 #include "sound/SoundFiles.h"
 
 namespace kelmaro {
@@ -29,9 +29,9 @@ void FollowMusicSwitches(platform::MediaPlayer& player, const std::string& appDi
         // Looked at anew at every switch-on, so that a track put in place
         // meanwhile plays; a pause's Play and Stop never ask again.
         const std::string path = MusicTrackPath(appDir);
-        if (const std::string problem = MusicTrackProblem(path); !problem.empty()) {
+        if (const Result<void> track = CheckMusicTrack(path); !track) {
             player.Open("");  // Play and Stop do nothing without a track
-            ReportLoadFailure(path, problem);
+            platform::ShowFailure(track.Error());
             return;
         }
         player.Open(path);

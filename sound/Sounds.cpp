@@ -1,8 +1,8 @@
 #include "sound/Sounds.h"
 
 #include "platform/Cp1252.h"
+#include "platform/Dialogs.h"
 #include "platform/Sound.h"
-#include "sound/LoadFailure.h"
 #include "sound/SoundFiles.h"
 
 namespace kelmaro {
@@ -31,18 +31,16 @@ void LoadSounds(platform::SoundSystem& audio, SoundBuffers& sounds, const std::s
     const bool schemeIsFolder = NamesSchemeFolder(folderName);
     for (const SoundEvent event : AllSoundEvents) {
         const std::string path = SoundFilePath(appDir, folderName, SoundName(event));
-        SoundFileContent file;
-        if (schemeIsFolder)
-            file = ReadSoundFile(audio, path);
-        else
-            file.problem = "File doesn't exist";  // never read outside "Sound"
+        // Never read outside "Sound": such a name holds none of the files.
+        Result<std::vector<std::uint8_t>> file =
+            schemeIsFolder ? ReadSoundFile(audio, path) : Result<std::vector<std::uint8_t>>(FileMissing(path));
 
         // The effect playing decodes its own copy, so a buffer may change at
         // any time.
-        if (file.problem.empty())
-            sounds[SoundIndex(event)] = std::move(file.bytes);
+        if (file)
+            sounds[SoundIndex(event)] = std::move(*file);
         else
-            ReportLoadFailure(path, file.problem);
+            platform::ShowFailure(file.Error());
     }
 }
 

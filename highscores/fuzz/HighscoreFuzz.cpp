@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    SaveHighscores(table, saved);
+    Check(static_cast<bool>(SaveHighscores(table, saved)), "the scratch folder takes the save");
     const std::string written = ReadWhole(saved);
     Check(written.size() == HighscoreRecordSize * HighscoreCount, "a save writes 480 bytes");
     for (int i = 0; i < complete; ++i) {

@@ -1,11 +1,13 @@
 // SIGTERM ends the real program as closing its window does, during a game,
 // during a pause and with the Settings dialog open: the exit code is 0, and
 // "Kelmaro.ini" holds the place the window was moved to and the scale chosen
-// from the menu.
+// from the menu. A write error on the way out goes to the standard error.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <csignal>
+#include <string>
 
 #include "tests/e2e/DialogWindow.h"
 #include "tests/e2e/GameSession.h"
@@ -80,6 +82,22 @@ INSTANTIATE_TEST_SUITE_P(Sigterm, EndBySignal,
                                            SignalCase{"DuringAPause", true, false},
                                            SignalCase{"WithTheSettingsDialogOpen", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// After the signal nobody is there to answer a box: a settings file that
+// cannot be written (a folder stands in its place) is reported on the
+// standard error instead, with the reason, and the program still ends with 0.
+TEST(EndBySignalWithAFailedExitWrite, WritesTheErrorAndItsReasonToTheStandardError) {
+    GameSession game;
+    const QString settings = game.Folder().FilePath(QStringLiteral("Kelmaro.ini"));
+    ASSERT_TRUE(QDir().mkdir(settings));
+    game.Start();
+    game.SendSignal(SIGTERM);
+    ASSERT_EQ(game.WaitForExit(), "exit code 0") << game.Output();
+    const std::string output = game.Output();
+    EXPECT_NE(output.find("kelmaro: Unable to write to " + settings.toStdString() + ": Is a directory.\n"),
+              std::string::npos)
+        << output;
+}
 
 }  // namespace
 }  // namespace e2e

@@ -42,6 +42,7 @@ const QByteArray PlayerSettings =
 // What a row does to the folder before the start, and what it checks after the end.
 struct Folder {
     QString path;
+    QString configHome;  // the player's XDG_CONFIG_HOME
     QString File(const QString& name) const { return path + QLatin1Char('/') + name; }
     QString Wav(const QString& event) const { return File(QStringLiteral("Sound/Default/") + event + ".wav"); }
 };
@@ -55,7 +56,9 @@ struct HostileCase {
     const char* name;
     // Lays out the folder; the paths put in readOnly are made read-only then.
     std::function<void(Folder&, std::vector<QString>& readOnly)> prepare;
-    QStringList startMessages;  // a part of each box's text, in order
+    // A part of each box's text, in order; "{folder}" stands for the game
+    // folder and "{config}" for the player's XDG_CONFIG_HOME.
+    QStringList startMessages;
     QStringList exitMessages;
     std::function<void(const Folder&)> check;  // after the program has ended
     Disk disk = Disk::HasRoom;
@@ -82,7 +85,6 @@ std::function<void(const Folder&)> Unchanged(const QString& name, QByteArray* be
 QByteArray iniBefore, highscoresBefore;
 
 std::vector<HostileCase> Rows() {
-    const QString unable = QStringLiteral("Unable to write to ");
     return {
         {"IniIsAFolder",
          [](Folder& f, auto&) {
@@ -90,7 +92,7 @@ std::vector<HostileCase> Rows() {
              Write(f.File("Kelmaro.ini/keep.txt"), "mine");
          },
          {},
-         {unable},
+         {"Unable to write to {folder}/Kelmaro.ini: Is a directory."},
          [](const Folder& f) {
              EXPECT_TRUE(QFileInfo(f.File("Kelmaro.ini")).isDir());
              EXPECT_EQ(Read(f.File("Kelmaro.ini/keep.txt")), "mine");
@@ -124,7 +126,7 @@ std::vector<HostileCase> Rows() {
              readOnly.push_back(f.File("Kelmaro.ini"));
          },
          {},
-         {unable},
+         {"Unable to write to {folder}/Kelmaro.ini: Permission denied."},
          Unchanged("Kelmaro.ini", &iniBefore)},
         // A game folder that cannot be written keeps the player's files in
         // the player's own folders: the table there starts afresh, and the
@@ -136,6 +138,19 @@ std::vector<HostileCase> Rows() {
          },
          {QStringLiteral("Highscores.dat not found")},
          {},
+         Unchanged("Kelmaro.ini", &iniBefore)},
+        // ... and where the player's own folder cannot be made either (a
+        // file stands where the config folder should be), the player is told
+        // at start-up which folder and why, and again by the exit's write.
+        {"PlayersConfigFolderCannotBeMade",
+         [](Folder& f, auto& readOnly) {
+             Write(f.File("Kelmaro.ini"), iniBefore = PlayerSettings);
+             readOnly.push_back(f.path);
+             QDir(f.configHome).removeRecursively();
+             Write(f.configHome, "not a folder");
+         },
+         {"Unable to create the folder {config}/kelmaro: Not a directory.", "Highscores.dat not found"},
+         {"Unable to write to {config}/kelmaro/Kelmaro.ini: Not a directory."},
          Unchanged("Kelmaro.ini", &iniBefore)},
         {"HighscoresIsAFolder",
          [](Folder& f, auto&) {
@@ -181,35 +196,35 @@ std::vector<HostileCase> Rows() {
          Unchanged("Highscores.dat", &highscoresBefore),
          Disk::HasRoom,
          Play::ToTheNameEntry,
-         {unable}},
+         {"Unable to write to {folder}/Highscores.dat: Permission denied."}},
         {"SoundIsAPlainFile",
          [](Folder& f, auto&) {
              QDir(f.File("Sound")).removeRecursively();
              Write(f.File("Sound"), "not a folder");
          },
-         Times(6, "(File doesn't exist)"),
+         Times(6, "(File doesn't exist): Not a directory."),
          {},
          [](const Folder& f) { EXPECT_EQ(Read(f.File("Sound")), "not a folder"); }},
         {"SchemeHoldsFilesThatAreNotWav",
          [](Folder& f, auto&) {
              for (const QString& event : SixSounds) Write(f.Wav(event), "these are not the sounds you are looking for");
          },
-         Times(6, "Failed to load"),
+         Times(6, ".wav: No playable WAV data: "),
          {},
          {}},
-        {"EmptyWav", [](Folder& f, auto&) { Write(f.Wav("Zap"), ""); }, {"Zap.wav"}, {}, {}},
+        {"EmptyWav", [](Folder& f, auto&) { Write(f.Wav("Zap"), ""); }, {"Zap.wav: File is empty."}, {}, {}},
         {"WavLargerThanSixteenMegabytes",
          [](Folder& f, auto&) {
              QFile file(f.Wav("Drop"));
              ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.resize(17 * 1024 * 1024));
          },
-         {"File is larger than 16 MB"},
+         {"Drop.wav: File is larger than 16 MB."},
          {},
          {}},
         {"DiskFullDuringTheExitSave",
          [](Folder& f, auto&) { Write(f.File("Kelmaro.ini"), iniBefore = PlayerSettings); },
          {},
-         {unable},
+         {"Unable to write to {folder}/Kelmaro.ini: File too large."},
          [](const Folder& f) {
              EXPECT_EQ(Read(f.File("Kelmaro.ini")), iniBefore);
              EXPECT_TRUE(QDir(f.path).entryList({"*.tmp*"}, QDir::Files).isEmpty()) << "a temporary file was left";
@@ -240,10 +255,9 @@ QStringList EnterAName(GameSession& game, xdotool::WindowId prompt) {
 void ExpectMessages(const QStringList& shown, const QStringList& expected, const Folder& folder, const char* when) {
     ASSERT_EQ(shown.size(), expected.size()) << when << ":\n" << shown.join("\n---\n").toStdString();
     for (int i = 0; i < shown.size(); ++i) {
-        EXPECT_TRUE(shown[i].contains(expected[i])) << when << ": " << shown[i].toStdString();
-        if (expected[i].startsWith(QStringLiteral("Unable to write to "))) {
-            EXPECT_TRUE(shown[i].contains(folder.path)) << "the message names no path: " << shown[i].toStdString();
-        }
+        QString part = expected[i];
+        part.replace(QStringLiteral("{folder}"), folder.path).replace(QStringLiteral("{config}"), folder.configHome);
+        EXPECT_TRUE(shown[i].contains(part)) << when << ": " << shown[i].toStdString();
     }
 }
 
@@ -256,7 +270,7 @@ TEST_P(HostileFiles, StartsPlaysAndEndsWithoutLosingAnything) {
     PlayerFolders player;
     Launch launch{QString(), {}, player.Environment()};
     Restore restore;
-    Folder folder{game.Folder().Path()};
+    Folder folder{game.Folder().Path(), player.ConfigHome()};
     std::vector<QString> readOnly;
     row.prepare(folder, readOnly);
     if (!readOnly.empty()) {

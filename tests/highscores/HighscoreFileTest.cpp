@@ -22,6 +22,12 @@ namespace {
 namespace fs = std::filesystem;
 using Outcome = HighscoreLoad::Outcome;
 
+// The entry's number from a save that must succeed; -1 after a failed one.
+int SavedAt(const Result<int>& entry) {
+    EXPECT_TRUE(entry) << entry.Error().Message();
+    return entry ? *entry : -1;
+}
+
 std::string Int32Bytes(std::uint32_t v) {
     return {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
 }
@@ -85,15 +91,15 @@ protected:
 };
 
 TEST_F(HighscoreFileTest, AResetWritesTheDefaultTableByteForByte) {
-    ResetHighscores(table_, path_);
+    ASSERT_TRUE(ResetHighscores(table_, path_));
     EXPECT_EQ(ReadFile(), DefaultFile());
     EXPECT_EQ(DefaultRecord(1).substr(24, 4), std::string("\xE8\x03\x00\x00", 4));
 }
 
 TEST_F(HighscoreFileTest, AnEntryIsSavedOverTheBytesOfTheEntryThatStoodThere) {
-    ResetHighscores(table_, path_);
+    ASSERT_TRUE(ResetHighscores(table_, path_));
     ASSERT_EQ(InsertHighscore(table_, THighscoreRec{"Ann", 1000, 12, 3, ""}), 1);
-    SaveHighscores(table_, path_);
+    ASSERT_TRUE(SaveHighscores(table_, path_));
 
     // "Ann" over "(Drelm Development)": the tail of the old name stays behind.
     std::string expected = Record("Annelm Development)", 3, 1000, 12, 3, "XX:XX:XX", 8);
@@ -119,7 +125,7 @@ TEST_F(HighscoreFileTest, AHandMadeFileReadsFieldByField) {
     EXPECT_EQ(table_[10].Score, INT32_MIN);
     EXPECT_EQ(table_[10].Lines, -1);
     // What was read is what is written.
-    SaveHighscores(table_, path_);
+    ASSERT_TRUE(SaveHighscores(table_, path_));
     EXPECT_EQ(ReadFile(), bytes);
 }
 
@@ -132,7 +138,7 @@ TEST_F(HighscoreFileTest, LengthBytesBeyondTheirFieldsAreReadAsTheFieldAndWritte
     ASSERT_EQ(ReadHighscoreFile(path_, table_).Result, Outcome::Loaded);
     EXPECT_EQ(table_[1].Name, "ABCDEFGHIJKLMNOPQRST");
     EXPECT_EQ(table_[1].Time, "12:34:56");
-    SaveHighscores(table_, path_);
+    ASSERT_TRUE(SaveHighscores(table_, path_));
     std::string expected = bytes;
     expected[0] = 20;
     expected[36] = 8;
@@ -147,18 +153,18 @@ TEST_F(HighscoreFileTest, ALongerFileLoadsItsFirstTenRecordsAndIsCutBackAtTheNex
     ASSERT_EQ(ReadHighscoreFile(path_, table_).Result, Outcome::Loaded);
     EXPECT_EQ(table_[1].Name, "Longer");
     EXPECT_EQ(table_[10].Score, 100);
-    SaveHighscores(table_, path_);
+    ASSERT_TRUE(SaveHighscores(table_, path_));
     EXPECT_EQ(ReadFile(), bytes);
 }
 
 // Another copy of the game may have saved since this one read the file.
 TEST_F(HighscoreFileTest, AnEntryIsInsertedIntoTheTableAsTheFileHoldsItNow) {
-    ResetHighscores(table_, path_);
+    ASSERT_TRUE(ResetHighscores(table_, path_));
     THighscoreTable otherCopy = table_;
     ASSERT_EQ(InsertHighscore(otherCopy, THighscoreRec{"Other", 5000, 1, 2, ""}), 1);
-    SaveHighscores(otherCopy, path_);
+    ASSERT_TRUE(SaveHighscores(otherCopy, path_));
 
-    EXPECT_EQ(InsertHighscoreAndSave(table_, THighscoreRec{"Mine", 850, 3, 4, ""}, path_), 4);
+    EXPECT_EQ(SavedAt(InsertHighscoreAndSave(table_, THighscoreRec{"Mine", 850, 3, 4, ""}, path_)), 4);
     EXPECT_EQ(table_[1].Name, "Other");
     EXPECT_EQ(table_[4].Name, "Mine");
     EXPECT_EQ(table_[10].Score, 300);
@@ -172,14 +178,14 @@ TEST_F(HighscoreFileTest, AnEntryThatNoLongerReachesTheTableOnDiskSavesNothing) 
     for (int i = 1; i <= 10; ++i) full += Record("Better", 6, 9000, 0, 1, "XX:XX:XX", 8);
     WriteFile(full);
 
-    EXPECT_EQ(InsertHighscoreAndSave(table_, THighscoreRec{"Mine", 850, 3, 4, ""}, path_), 0);
+    EXPECT_EQ(SavedAt(InsertHighscoreAndSave(table_, THighscoreRec{"Mine", 850, 3, 4, ""}, path_)), 0);
     EXPECT_EQ(ReadFile(), full);
     EXPECT_EQ(table_[10].Name, "Better") << "the table is what the file holds";
 }
 
 TEST_F(HighscoreFileTest, WithoutAFileAnEntryGoesIntoTheTableInMemoryAndMakesTheFile) {
     table_[1].Name = "Kept";
-    EXPECT_EQ(InsertHighscoreAndSave(table_, THighscoreRec{"Mine", 850, 3, 4, ""}, path_), 3);
+    EXPECT_EQ(SavedAt(InsertHighscoreAndSave(table_, THighscoreRec{"Mine", 850, 3, 4, ""}, path_)), 3);
     THighscoreTable onDisk;
     ASSERT_EQ(ReadHighscoreFile(path_, onDisk).Result, Outcome::Loaded);
     EXPECT_EQ(onDisk[1].Name, "Kept");
@@ -235,7 +241,9 @@ TEST_F(HighscoreFileTest, AFolderInTheFilesPlaceIsUnreadableAndNoSaveReplacesIt)
     EXPECT_EQ(load.Reason, "Is a directory");
     EXPECT_EQ(table_[1].Name, "(Drelm Development)") << "the table is left as it was";
 
-    EXPECT_THROW(SaveHighscores(table_, path_), std::runtime_error);
+    const Result<void> saved = SaveHighscores(table_, path_);
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.Error().Message(), "Unable to write to " + path_ + ": Is a directory");
     EXPECT_TRUE(fs::is_directory(path_ + "/inside"));
 }
 
@@ -253,12 +261,9 @@ TEST_F(HighscoreFileTest, AReadOnlyFileStillLoadsButRefusesTheSaveAndStaysAsItWa
     ASSERT_EQ(ReadHighscoreFile(path_, table_).Result, Outcome::Loaded);
     EXPECT_EQ(table_[1].Name, "Mine");
     ASSERT_EQ(InsertHighscore(table_, THighscoreRec{"New", 5000, 0, 1, ""}), 1);
-    try {
-        SaveHighscores(table_, path_);
-        FAIL() << "a save to a read-only file was reported as success";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), ("Unable to write to " + path_).c_str());
-    }
+    const Result<void> saved = SaveHighscores(table_, path_);
+    ASSERT_FALSE(saved) << "a save to a read-only file was reported as success";
+    EXPECT_EQ(saved.Error().Message(), "Unable to write to " + path_ + ": Permission denied");
     EXPECT_EQ(ReadFile(), bytes);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Highscores.dat"}) << "no temporary file may be left";
     EXPECT_EQ(table_[1].Name, "New") << "the table keeps the new entry";
@@ -267,7 +272,9 @@ TEST_F(HighscoreFileTest, AReadOnlyFileStillLoadsButRefusesTheSaveAndStaysAsItWa
 TEST_F(HighscoreFileTest, AResetInAReadOnlyFolderFailsAndKeepsTheDefaultsInMemory) {
     if (const std::string why = readOnly_.MakeReadOnly(folder_, folder_); !why.empty()) KELMARO_CANNOT_RUN(why);
     table_[1].Name = "before";
-    EXPECT_THROW(ResetHighscores(table_, path_), std::runtime_error);
+    const Result<void> reset = ResetHighscores(table_, path_);
+    ASSERT_FALSE(reset);
+    EXPECT_EQ(reset.Error().Message(), "Unable to write to " + path_ + ": Permission denied");
     EXPECT_TRUE(FolderEntries().empty());
     EXPECT_EQ(table_[1].Name, "(Drelm Development)");
 }

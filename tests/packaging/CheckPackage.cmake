@@ -2,7 +2,8 @@
 # settings of scripts/package.sh, and checks what an install of it brings: the
 # game folder with the sounds and the theme, and every package the program
 # needs at run time, also those it does not link (the sound libraries, Qt's
-# X11 platform plugin), as the packages installed here lay them out.
+# X11 platform plugin), as the packages installed here lay them out, and the
+# recommendation of Qt's translations.
 #
 # The build is installed first and cpack packs that tree: cpack left to
 # install the build itself would first bring the whole build up to date,
@@ -55,6 +56,12 @@ foreach(file libQt6Widgets.so.6 libSDL2-2.0.so.0 libSDL2_mixer-2.0.so.0 qt6/plug
     string(APPEND problems "\n  no dependency brings ${file}")
   endif()
 endforeach()
+
+# Qt's own texts in the player's language come with Qt's translations.
+execute_process(COMMAND ${DPKG_DEB} --field ${deb} Recommends OUTPUT_VARIABLE recommends COMMAND_ERROR_IS_FATAL ANY)
+if(NOT recommends MATCHES "qt6-translations-l10n")
+  string(APPEND problems "\n  no recommendation of qt6-translations-l10n")
+endif()
 
 if(problems)
   message(FATAL_ERROR "${deb} (Depends: ${depends}):${problems}")

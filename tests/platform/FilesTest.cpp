@@ -55,10 +55,4 @@ TEST(ListFolder, MissingFolderListsNothing) {
     EXPECT_TRUE(platform::ListFolder("/nonexistent/kelmaro/Sound", "*.*").empty());
 }
 
-TEST_F(FolderFixture, FileExistsOnlyForPlainFiles) {
-    EXPECT_TRUE(platform::FileExists((root_ / "Zap.wav").string()));
-    EXPECT_FALSE(platform::FileExists((root_ / "Default").string()));
-    EXPECT_FALSE(platform::FileExists((root_ / "Missing.wav").string()));
-}
-
 }  // namespace

@@ -66,11 +66,11 @@ Wav WithChunkAt(std::size_t at, const char (&name)[5], std::uint32_t bytes) {
 
 // SDL's own verdict, straight from the library.
 bool SdlLoads(const Wav& wav) {
-    std::string problem;
     platform::SoundLibraries libraries;
-    const platform::SdlFunctions* sdl = libraries.Sdl(problem);
-    if (!sdl) ADD_FAILURE() << problem;
-    if (!sdl || wav.empty()) return false;
+    const auto loaded = libraries.Sdl();
+    if (!loaded) ADD_FAILURE() << loaded.Error().Message();
+    if (!loaded || wav.empty()) return false;
+    const platform::SdlFunctions* sdl = *loaded;
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
@@ -145,8 +145,8 @@ TEST(PlainWav, PlainOnlyWhereSdlSurelyPlaysAndSdlJudgesTheRest) {
         if (c.plain) {
             EXPECT_TRUE(sdl) << "called plain, but SDL does not play it";
         }
-        std::string reason;
-        EXPECT_EQ(audio.IsPlayableWav(c.wav.data(), c.wav.size(), reason), sdl) << reason;
+        const auto playable = audio.CheckPlayableWav(c.wav.data(), c.wav.size());
+        EXPECT_EQ(static_cast<bool>(playable), sdl) << (playable ? "" : playable.Error().Message());
     }
 }
 

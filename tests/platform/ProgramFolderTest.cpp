@@ -8,6 +8,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include "tests/support/CannotRun.h"
+#include "tests/support/ReadOnlyPlaces.h"
 
 namespace kelmaro {
 namespace {
@@ -23,6 +27,7 @@ protected:
         root_ = name;
     }
     void TearDown() override {
+        readOnly_.Restore();
         // Give write permission back so that the folder can go.
         for (const auto& entry : fs::recursive_directory_iterator(root_))
             if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
@@ -31,6 +36,7 @@ protected:
     bool IsEmpty(const fs::path& folder) const { return fs::is_empty(folder); }
 
     fs::path root_;
+    testing_support::ReadOnlyPlaces readOnly_;
 };
 
 TEST(ProgramFolder, IsTheRealFolderOfTheRunningProgramWithASeparatorAtTheEnd) {
@@ -67,22 +73,38 @@ TEST_F(ScratchFolder, FolderWithoutWritePermissionIsWritableOnlyForRoot) {
 
 TEST_F(ScratchFolder, CreateFolderPathMakesMissingParentsForTheOwnerOnly) {
     const fs::path folder = root_ / "config" / "kelmaro";
-    ASSERT_FALSE(platform::CreateFolderPath(folder.string() + "/"));
+    ASSERT_TRUE(platform::CreateFolderPath(folder.string() + "/"));
     ASSERT_TRUE(fs::is_directory(folder));
     EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
-    EXPECT_FALSE(platform::CreateFolderPath(folder.string() + "/")) << "an existing folder is fine";
+    EXPECT_TRUE(platform::CreateFolderPath(folder.string() + "/")) << "an existing folder is fine";
 }
 
-TEST_F(ScratchFolder, CreateFolderPathFailsWhereAFileStandsAndSaysWhy) {
+// The player is told which folder and why, in the system's words.
+TEST_F(ScratchFolder, CreateFolderPathFailsWhereAFileStandsOrTheParentIsReadOnlyAndSaysWhy) {
     std::ofstream(root_ / "config") << "x";
-    EXPECT_EQ(platform::CreateFolderPath((root_ / "config" / "kelmaro").string() + "/"), std::errc::not_a_directory);
-    EXPECT_EQ(platform::CreateFolderPath((root_ / "config").string()), std::errc::not_a_directory);
     const fs::path locked = root_ / "locked";
     fs::create_directory(locked);
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-    if (geteuid() != 0) {  // an administrator may create it anyway
-        EXPECT_EQ(platform::CreateFolderPath((locked / "kelmaro").string()), std::errc::permission_denied);
+    struct Case {
+        std::string folder;
+        std::string message;
+    };
+    const Case cases[] = {
+        {(root_ / "config" / "kelmaro").string() + "/",
+         "Unable to create the folder " + (root_ / "config" / "kelmaro").string() + ": Not a directory"},
+        {(root_ / "config").string(),
+         "Unable to create the folder " + (root_ / "config").string() + ": Not a directory"},
+        {(locked / "kelmaro").string() + "/",
+         "Unable to create the folder " + (locked / "kelmaro").string() + ": Permission denied"},
+    };
+    if (const std::string why = readOnly_.MakeReadOnly(locked.string(), root_.string()); !why.empty())
+        KELMARO_CANNOT_RUN(why);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const Result<void> created = platform::CreateFolderPath(c.folder);
+        ASSERT_FALSE(created);
+        EXPECT_EQ(created.Error().Message(), c.message);
     }
+    EXPECT_TRUE(IsEmpty(locked));
 }
 
 }  // namespace

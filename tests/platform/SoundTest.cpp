@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+#include <dlfcn.h>
+
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -32,6 +35,22 @@ std::vector<std::uint8_t> SquareWaveWav(int milliseconds, int sampleRate = 22050
 
 void Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
+// The samples of the effect playing now, as the device plays them (decoded,
+// in the device's format); empty when no effect plays. Asked of the mixer the
+// sound system has loaded: the effects play on its channel 0.
+std::vector<std::uint8_t> EffectNowPlaying(platform::SoundSystem& audio) {
+    void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (!mixer) return {};
+    const auto playing = reinterpret_cast<decltype(&Mix_Playing)>(dlsym(mixer, "Mix_Playing"));
+    const auto chunkOf = reinterpret_cast<decltype(&Mix_GetChunk)>(dlsym(mixer, "Mix_GetChunk"));
+    std::vector<std::uint8_t> samples;
+    if (playing && chunkOf && audio.DeviceOpen() && playing(0) != 0) {
+        if (const Mix_Chunk* chunk = chunkOf(0)) samples.assign(chunk->abuf, chunk->abuf + chunk->alen);
+    }
+    dlclose(mixer);
+    return samples;
+}
+
 // Each case starts from a closed device on the driver CTest chose (dummy).
 class SoundTest : public ::testing::Test {
 protected:
@@ -61,18 +80,18 @@ TEST_F(SoundTest, PlayReplaceAndStopOnDummyDevice) {
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio)) << "the dummy driver should give a device";
     const auto first = SquareWaveWav(3000);
     const auto second = SquareWaveWav(2000);
-    EXPECT_TRUE(audio.EffectNowPlaying().empty());
+    EXPECT_TRUE(EffectNowPlaying(audio).empty());
     audio.PlayWavFromMemory(first.data(), first.size());
-    EXPECT_NEAR(audio.EffectNowPlaying().size(), DeviceBytes(3000), DeviceBytes(30));
+    EXPECT_NEAR(EffectNowPlaying(audio).size(), DeviceBytes(3000), DeviceBytes(30));
     audio.PlayWavFromMemory(second.data(), second.size());
-    EXPECT_NEAR(audio.EffectNowPlaying().size(), DeviceBytes(2000), DeviceBytes(20)) << "not replaced";
+    EXPECT_NEAR(EffectNowPlaying(audio).size(), DeviceBytes(2000), DeviceBytes(20)) << "not replaced";
     audio.PlayWavFromMemory(nullptr, 0);
-    EXPECT_TRUE(audio.EffectNowPlaying().empty()) << "not stopped";
+    EXPECT_TRUE(EffectNowPlaying(audio).empty()) << "not stopped";
     audio.PlayWavFromMemory(nullptr, 0);
-    EXPECT_TRUE(audio.EffectNowPlaying().empty());
+    EXPECT_TRUE(EffectNowPlaying(audio).empty());
     audio.PlayWavFromMemory(second.data(), second.size());
     Wait(20);
-    const auto playing = audio.EffectNowPlaying();
+    const auto playing = EffectNowPlaying(audio);
     EXPECT_NEAR(playing.size(), DeviceBytes(2000), DeviceBytes(20));
     EXPECT_GT(LoudShare(playing), 0.8);
 }
@@ -85,21 +104,21 @@ TEST_F(SoundTest, CallerMayFreeOrOverwriteBufferWhilePlaying) {
     {
         auto wav = std::make_unique<std::vector<std::uint8_t>>(SquareWaveWav(2000));
         audio.PlayWavFromMemory(wav->data(), wav->size());
-        playing = audio.EffectNowPlaying();
+        playing = EffectNowPlaying(audio);
         std::fill(wav->begin(), wav->end(), 0xCD);
     }
     Wait(50);
     EXPECT_GT(LoudShare(playing), 0.8);
-    EXPECT_TRUE(audio.EffectNowPlaying() == playing) << "the sound changed with the caller's freed buffer";
+    EXPECT_TRUE(EffectNowPlaying(audio) == playing) << "the sound changed with the caller's freed buffer";
 
     auto replaced = SquareWaveWav(2500);
     audio.PlayWavFromMemory(replaced.data(), replaced.size());
-    playing = audio.EffectNowPlaying();
+    playing = EffectNowPlaying(audio);
     replaced.assign(8, 0);
     replaced.shrink_to_fit();
     Wait(50);
     EXPECT_NEAR(playing.size(), DeviceBytes(2500), DeviceBytes(25));
-    EXPECT_TRUE(audio.EffectNowPlaying() == playing) << "the sound changed with the caller's shrunk buffer";
+    EXPECT_TRUE(EffectNowPlaying(audio) == playing) << "the sound changed with the caller's shrunk buffer";
 }
 
 // Data that is no playable WAV stops the sound playing and plays nothing.
@@ -117,10 +136,10 @@ TEST_F(SoundTest, UnplayableDataPlaysNothing) {
     for (const Bad& bad : {Bad{"garbage", garbage, garbage.size()}, Bad{"truncated", truncated, truncated.size()},
                            Bad{"no bytes", garbage, 0}}) {
         audio.PlayWavFromMemory(good.data(), good.size());
-        ASSERT_FALSE(audio.EffectNowPlaying().empty());
+        ASSERT_FALSE(EffectNowPlaying(audio).empty());
         audio.PlayWavFromMemory(bad.data.data(), bad.size);
         Wait(20);
-        EXPECT_TRUE(audio.EffectNowPlaying().empty()) << bad.name;
+        EXPECT_TRUE(EffectNowPlaying(audio).empty()) << bad.name;
     }
 }
 
@@ -131,7 +150,7 @@ TEST_F(SoundTest, AShortDataChunkPlaysWhatIsThere) {
     wrongLength[40] = 0xFF;  // the data chunk's length: far more than follow
     wrongLength[43] = 0x7F;
     audio.PlayWavFromMemory(wrongLength.data(), wrongLength.size());
-    const auto playing = audio.EffectNowPlaying();
+    const auto playing = EffectNowPlaying(audio);
     EXPECT_NEAR(playing.size(), DeviceBytes(2000), DeviceBytes(20));
     EXPECT_GT(LoudShare(playing), 0.8);
 }
@@ -176,6 +195,69 @@ private:
     const char* name_;
     std::optional<std::string> old_;
 };
+
+// A device that cannot be opened shows no box: the game goes on silently. Why
+// is kept, in SDL's words, and written once to the standard error, also when
+// a later opening finds the same.
+TEST_F(SoundTest, ADeviceThatCannotBeOpenedSaysWhyOnceOnTheStandardError) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* driver;
+        std::string output;  // where the disk driver writes
+        std::string what;
+        std::string named;  // what SDL's reason names
+    };
+    const Case cases[] = {
+        {"no-such-driver", "", "Unable to start the audio system", "no-such-driver"},
+        {"disk", dir.filePath("missing/out.raw").toStdString(), "Unable to open the audio device",
+         dir.filePath("missing/out.raw").toStdString()},
+    };
+    const auto wav = SquareWaveWav(50);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.driver);
+        ScopedEnv driver("SDL_AUDIODRIVER", c.driver);
+        ScopedEnv output("SDL_DISKAUDIOFILE", c.output);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(kelmaro::testing_support::WaitForSoundDevice(audio));
+        audio.PlayWavFromMemory(wav.data(), wav.size());
+        audio.Shutdown();
+        EXPECT_FALSE(kelmaro::testing_support::WaitForSoundDevice(audio));
+        const std::string written = ::testing::internal::GetCapturedStderr();
+
+        const std::optional<kelmaro::Failure> failure = audio.DeviceFailure();
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->What, c.what);
+        EXPECT_NE(failure->Reason.find(c.named), std::string::npos) << failure->Reason;
+        EXPECT_EQ(written, "kelmaro: " + failure->Message() + ".\n");
+        audio.Shutdown();
+    }
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
+    EXPECT_FALSE(audio.DeviceFailure().has_value()) << "the dummy device opens";
+}
+
+// A track that starts like a WAV file but that the mixer cannot read is
+// found only once the device is open, on the sound's own thread: no box, but
+// the mixer's reason is kept and written to the standard error.
+TEST_F(SoundTest, ATrackTheMixerRefusesSaysWhyOnTheStandardError) {
+    QTemporaryDir dir;
+    const std::string track = dir.filePath("Theme.wav").toStdString();
+    const char bytes[] = "RIFF\x20\x00\x00\x00WAVEjunk that is no chunk at all";
+    std::ofstream(track, std::ios::binary).write(bytes, sizeof bytes - 1);
+    platform::MediaPlayer player(audio);
+    ::testing::internal::CaptureStderr();
+    player.Open(track);
+    player.Play();
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
+    Wait(50);
+    const std::string written = ::testing::internal::GetCapturedStderr();
+
+    const std::optional<kelmaro::Failure> failure = player.TrackFailure();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->What, "Failed to load " + track);
+    EXPECT_FALSE(failure->Reason.empty());
+    EXPECT_EQ(written, "kelmaro: " + failure->Message() + ".\n");
+    EXPECT_FALSE(player.Playing());
+}
 
 std::vector<char> ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

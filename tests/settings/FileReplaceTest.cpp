@@ -15,7 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-using kelmaro::FileWriteError;
 using kelmaro::ReplaceFileContent;
 
 class FileReplaceTest : public ::testing::Test {
@@ -45,27 +44,25 @@ protected:
 // content leaves nothing of the longer one behind.
 TEST_F(FileReplaceTest, WritesBinaryBytesExactly) {
     const std::string longer = "\0\r\n\x1A\xFF"s + std::string(600, 'x');
-    ReplaceFileContent(path_, longer);
+    ASSERT_TRUE(ReplaceFileContent(path_, longer));
     EXPECT_EQ(Content(), longer);
 
     const std::string shorter = "\r\0\n"s;
-    ReplaceFileContent(path_, shorter);
+    ASSERT_TRUE(ReplaceFileContent(path_, shorter));
     EXPECT_EQ(Content(), shorter);
     EXPECT_EQ(fs::file_size(path_), shorter.size());
 }
 
 TEST_F(FileReplaceTest, ARefusedWriteLeavesTheFileAndNamesItsFullPath) {
-    ReplaceFileContent(path_, "old");
+    ASSERT_TRUE(ReplaceFileContent(path_, "old"));
     std::string asked;
-    try {
+    const auto refused =
         ReplaceFileContent(path_, "new", kelmaro::testing_support::AnsweredWritability([&](const std::string& path) {
                                asked = path;
                                return false;
                            }));
-        FAIL() << "the refused write was reported as success";
-    } catch (const FileWriteError& e) {
-        EXPECT_STREQ(e.what(), ("Unable to write to " + path_).c_str());
-    }
+    ASSERT_FALSE(refused) << "the refused write was reported as success";
+    EXPECT_EQ(refused.Error().Message(), "Unable to write to " + path_ + ": Permission denied");
     EXPECT_EQ(asked, path_);
     EXPECT_EQ(Content(), "old");
 }
@@ -73,16 +70,12 @@ TEST_F(FileReplaceTest, ARefusedWriteLeavesTheFileAndNamesItsFullPath) {
 // The disk fills up while the new content is written: the old file stays
 // whole, and the half-written temporary file goes.
 TEST_F(FileReplaceTest, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
-    ReplaceFileContent(path_, "old");
+    ASSERT_TRUE(ReplaceFileContent(path_, "old"));
     const std::string answer = kelmaro::testing_support::RunOnAFullDisk([&]() -> std::string {
-        try {
-            ReplaceFileContent(path_, std::string(20000, 'n'));
-        } catch (const FileWriteError& e) {
-            return e.what();
-        }
-        return "the write was reported as success";
+        const auto written = ReplaceFileContent(path_, std::string(20000, 'n'));
+        return written ? "the write was reported as success" : written.Error().Message();
     });
-    EXPECT_EQ(answer, "Unable to write to " + path_);
+    EXPECT_EQ(answer, "Unable to write to " + path_ + ": File too large");
     EXPECT_EQ(Content(), "old");
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(folder_)) left.push_back(entry.path().filename().string());

@@ -79,7 +79,8 @@ void SaveHighscoreRound(const std::string& path, int round, const WritabilityChe
         game.Level = 3;
         InsertHighscore(table, game);
     }
-    SaveHighscores(table, path);
+    // As the settings' writes do, a failed save ends the round.
+    if (const auto saved = SaveHighscores(table, path); !saved) throw FailureError(saved.Error());
 }
 
 // The settings dialog's OK: sixteen keys, each written by a replace of its own.
@@ -216,7 +217,7 @@ TEST(StaleTemporaryFiles, OnlyThoseOfWritersThatNoLongerRunAreRemoved) {
     const std::string other = "Highscores.dat.tmp" + std::to_string(dead) + "-1";
     for (const auto& name : {live, stale, other}) std::ofstream(folder + "/" + name) << "x";
 
-    ReplaceFileContent(folder + "/Kelmaro.ini", "[General]\r\n");
+    ASSERT_TRUE(ReplaceFileContent(folder + "/Kelmaro.ini", "[General]\r\n"));
 
     auto left = TempFiles(folder);
     std::sort(left.begin(), left.end());

@@ -30,6 +30,15 @@ namespace {
 
 using namespace kelmaro;
 
+// A save that fails ends the helper with the reason and exit code 1, which
+// the test sees.
+template <typename Outcome>
+void Require(const Outcome& outcome) {
+    if (outcome) return;
+    WriteToStandardError(outcome.Error());
+    std::exit(1);
+}
+
 void WaitForTheStart() {
     char go = 0;
     while (::read(0, &go, 1) < 0) {}
@@ -41,7 +50,7 @@ void EnterHighscores(const std::string& path, const std::string& prefix, int cou
     ReadHighscoreFile(path, table);
     for (int n = 0; n < count; ++n) {
         const THighscoreRec game{prefix + std::to_string(n), std::atoi(scores[n]), n, n % 10 + 1, ""};
-        InsertHighscoreAndSave(table, game, path);
+        Require(InsertHighscoreAndSave(table, game, path));
     }
 }
 
@@ -51,7 +60,8 @@ void WriteSettings(const std::string& path, const std::string& section, const st
 }
 
 [[noreturn]] void HoldTheLock(const std::string& path) {
-    const FileUpdateLock lock(path);
+    const Result<FileUpdateLock> lock = FileUpdateLock::Take(path);
+    Require(lock);
     std::printf("locked\n");
     std::fflush(stdout);
     for (;;) ::pause();

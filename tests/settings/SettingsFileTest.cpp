@@ -496,9 +496,9 @@ TEST_F(SettingsFileTest, AFailedWriteLeavesTheWholeFileAsItWasAndSaysWhy) {
                               }));
             FAIL() << "the refused write was reported as success";
         } catch (const FileWriteError& e) {
-            EXPECT_STREQ(e.what(), ("Unable to write to " + path_).c_str());
-            EXPECT_EQ(e.Reason(), "Permission denied");
-            EXPECT_EQ(e.Message(), "Unable to write to " + path_ + ": Permission denied") << "what the player is told";
+            EXPECT_STREQ(e.what(), ("Unable to write to " + path_ + ": Permission denied").c_str())
+                << "what the player is told";
+            EXPECT_EQ(e.Error().Reason, "Permission denied");
         }
         EXPECT_EQ(asked, 1) << "one replace, one question";
         EXPECT_EQ(ReadFile(), before);
@@ -508,7 +508,7 @@ TEST_F(SettingsFileTest, AFailedWriteLeavesTheWholeFileAsItWasAndSaysWhy) {
                 WriteInOneReplace(path_, shutdown, options);
                 return "the write on a full disk was reported as success";
             } catch (const FileWriteError& e) {
-                return e.Reason();
+                return e.Error().Reason;
             }
         });
         EXPECT_EQ(said, "File too large");
@@ -525,8 +525,7 @@ TEST_F(SettingsFileTest, AReadOnlyFileRefusesTheWriteAndStaysAsItWas) {
         WriteShutdownSettings(path_, {7, 8}, TOptionsRec{});
         FAIL() << "a write to a read-only file was reported as success";
     } catch (const FileWriteError& e) {
-        EXPECT_STREQ(e.what(), ("Unable to write to " + path_).c_str());
-        EXPECT_EQ(e.Reason(), "Permission denied");
+        EXPECT_STREQ(e.what(), ("Unable to write to " + path_ + ": Permission denied").c_str());
     }
     EXPECT_EQ(ReadFile(), original);
     // The lock file stays beside it; nothing else may be left.
@@ -540,8 +539,7 @@ TEST_F(SettingsFileTest, AReadOnlyFolderRefusesTheWrite) {
         WriteDialogSettings(path_, TOptionsRec{});
         FAIL() << "a write into a read-only folder was reported as success";
     } catch (const FileWriteError& e) {
-        EXPECT_STREQ(e.what(), ("Unable to write to " + path_).c_str());
-        EXPECT_EQ(e.Reason(), "Permission denied");
+        EXPECT_STREQ(e.what(), ("Unable to write to " + path_ + ": Permission denied").c_str());
     }
     EXPECT_TRUE(FolderEntries().empty());
 }
@@ -550,7 +548,12 @@ TEST_F(SettingsFileTest, AFileThatExistsButCannotBeReadIsNotOverwritten) {
     // A folder in the file's place: reading fails, so writing would lose it.
     fs::create_directory(path_);
     fs::create_directory(path_ + "/inside");
-    EXPECT_THROW(WriteShutdownSettings(path_, {1, 2}, TOptionsRec{}), FileWriteError);
+    try {
+        WriteShutdownSettings(path_, {1, 2}, TOptionsRec{});
+        ADD_FAILURE() << "the write over a folder was reported as success";
+    } catch (const FileWriteError& e) {
+        EXPECT_STREQ(e.what(), ("Unable to write to " + path_ + ": Is a directory").c_str());
+    }
     EXPECT_TRUE(fs::is_directory(path_ + "/inside"));
 }
 

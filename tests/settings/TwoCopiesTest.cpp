@@ -131,7 +131,7 @@ struct Game {
 TEST_F(TwoCopies, EachEnteringHighscoresAsFastAsItCanTheFileEndsWithTheTenBestOfAll) {
     const std::string path = folder_ + "Highscores.dat";
     THighscoreTable table;
-    ResetHighscores(table, path);
+    ASSERT_TRUE(ResetHighscores(table, path));
 
     // 200 different scores above the default entries, in a random order,
     // dealt to the two copies by turns.
@@ -188,7 +188,7 @@ TEST_F(TwoCopies, EachWritingSettingsNeitherLosesTheOthersKeys) {
 TEST_F(TwoCopies, ACopyKilledHoldingTheLockBlocksNoOne) {
     const std::string path = folder_ + "Highscores.dat";
     THighscoreTable table;
-    ResetHighscores(table, path);
+    ASSERT_TRUE(ResetHighscores(table, path));
 
     Helper holder({"hold", path});
     holder.Go();
@@ -205,7 +205,9 @@ TEST_F(TwoCopies, ACopyKilledHoldingTheLockBlocksNoOne) {
     EXPECT_EQ(table[2].Score, 1000);
 
     // And here, in this process, too.
-    EXPECT_EQ(InsertHighscoreAndSave(table, THighscoreRec{"Here", 6000, 1, 1, ""}, path), 1);
+    const Result<int> here = InsertHighscoreAndSave(table, THighscoreRec{"Here", 6000, 1, 1, ""}, path);
+    ASSERT_TRUE(here) << here.Error().Message();
+    EXPECT_EQ(*here, 1);
     EXPECT_TRUE(fs::exists(FileUpdateLock::LockFilePath(path))) << "the lock file stays";
 }
 

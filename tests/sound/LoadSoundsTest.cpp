@@ -12,6 +12,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Sound.h"
 #include "tests/sound/SoundFixtures.h"
+#include "tests/support/CannotRun.h"
+#include "tests/support/ReadOnlyPlaces.h"
 #include "tests/support/TestDialogs.h"
 
 namespace kelmaro {
@@ -44,14 +46,19 @@ struct LoadCase {
     // Per event after the last load: the scheme whose file the buffer holds,
     // or "" for an empty buffer.
     std::array<std::string, 6> buffers;
+    // A path below the game folder that the load may neither read nor look
+    // into (made so after the first load).
+    const char* unreadable = nullptr;
 };
 
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
-std::vector<std::string> SixMissing(const std::string& folder) {
+// "reason" is what the system says beyond the file's absence.
+std::vector<std::string> SixMissing(const std::string& folder, const std::string& reason = "") {
     std::vector<std::string> messages;
     for (const std::string& name : SoundFileNames)
-        messages.push_back("Failed to load {app}" + folder + name + ".wav (File doesn't exist).");
+        messages.push_back("Failed to load {app}" + folder + name + ".wav (File doesn't exist)" +
+                           (reason.empty() ? "" : ": " + reason) + ".");
     return messages;
 }
 
@@ -78,13 +85,31 @@ const LoadCase LoadCases[] = {
          fs::create_directories(app / "Sound" / D / "Zap.wav");
      },
      {D},
-     {"Failed to load {app}Sound/Default/Zap.wav (File doesn't exist)."},
+     {"Failed to load {app}Sound/Default/Zap.wav (File doesn't exist): Is a directory."},
      {D, D, D, "", D, D}},
     {"PlainFileChosenAsScheme",
      [](const fs::path& app) { soundtest::WriteFile(app / "Sound" / "Readme", {'h', 'i'}); },
      {"Readme"},
-     SixMissing("Sound/Readme/"),
+     SixMissing("Sound/Readme/", "Not a directory"),
      {}},
+    {"SchemeFolderThatCannotBeLookedInto",
+     [](const fs::path& app) {
+         WriteScheme(app / "Sound" / O, O);
+         WriteScheme(app / "Sound" / D, D);
+     },
+     {O, D},
+     SixMissing("Sound/Default/", "Permission denied"),
+     {O, O, O, O, O, O},
+     "Sound/Default"},
+    {"UnreadableFileOldKept",
+     [](const fs::path& app) {
+         WriteScheme(app / "Sound" / O, O);
+         WriteScheme(app / "Sound" / D, D);
+     },
+     {O, D},
+     {"Failed to load {app}Sound/Default/Drop.wav: Permission denied."},
+     {D, D, O, D, D, D},
+     "Sound/Default/Drop.wav"},
     {"EmptySchemeNameGivesTwoSeparators",
      [](const fs::path& app) { WriteScheme(app / "Sound" / D, D); },
      {D, ""},
@@ -107,7 +132,7 @@ const LoadCase LoadCases[] = {
          soundtest::WriteFile(app / "Sound" / D / "Zap.wav", {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v'});
      },
      {O, D},
-     {"Failed to load {app}Sound/Default/Zap.wav (No playable WAV data: *"},
+     {"Failed to load {app}Sound/Default/Zap.wav: No playable WAV data: *"},
      {D, D, D, O, D, D}},
     {"FileAboveSizeLimitReportedOldKept",
      [](const fs::path& app) {
@@ -118,7 +143,7 @@ const LoadCase LoadCases[] = {
          fs::resize_file(big, 16 * 1024 * 1024 + 1);
      },
      {O, D},
-     {"Failed to load {app}Sound/Default/Clear.wav (File is larger than 16 MB)."},
+     {"Failed to load {app}Sound/Default/Clear.wav: File is larger than 16 MB."},
      {D, D, D, D, D, O}},
 };
 
@@ -136,6 +161,7 @@ protected:
     void TearDown() override { FreeSounds(audio_, sounds_); }
 
     GameFolder folder_;
+    testing_support::ReadOnlyPlaces places_;  // given back before the folder goes
     platform::SoundSystem audio_;
     SoundBuffers sounds_;
     testing_support::DialogStandIn responder_;
@@ -149,7 +175,12 @@ TEST_P(LoadSoundsTest, MessagesAndBuffers) {
     for (const std::string& scheme : c.schemes) {
         messages_.clear();
         LoadSounds(audio_, sounds_, app, scheme);
+        if (c.unreadable && scheme == c.schemes.front()) {
+            if (const std::string why = places_.MakeUnreadable(app + c.unreadable, app); !why.empty())
+                KELMARO_CANNOT_RUN(why);
+        }
     }
+    places_.Restore();
 
     ASSERT_EQ(messages_.size(), c.messages.size()) << ::testing::PrintToString(messages_);
     for (std::size_t i = 0; i < c.messages.size(); ++i) {
@@ -158,7 +189,7 @@ TEST_P(LoadSoundsTest, MessagesAndBuffers) {
         if (expected.back() == '*') {
             expected.pop_back();
             EXPECT_EQ(messages_[i].substr(0, expected.size()), expected);
-            EXPECT_TRUE(messages_[i].ends_with(").")) << messages_[i];
+            EXPECT_TRUE(messages_[i].ends_with(".")) << messages_[i];
         } else {
             EXPECT_EQ(messages_[i], expected);
         }

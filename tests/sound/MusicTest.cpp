@@ -1,7 +1,6 @@
 #include "sound/SoundMenu.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QString>
 #include <filesystem>
@@ -13,6 +12,8 @@
 #include "platform/Sound.h"
 #include "settings/Options.h"
 #include "tests/sound/SoundFixtures.h"
+#include "tests/support/CannotRun.h"
+#include "tests/support/ReadOnlyPlaces.h"
 #include "tests/support/SoundDevice.h"
 #include "tests/support/TestDialogs.h"
 
@@ -137,24 +138,27 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
     struct TrackCase {
         const char* name;
         std::function<void(const fs::path& track)> arrange;
-        std::string reason;
+        std::string told;  // what follows the path
     };
-    std::vector<TrackCase> cases = {
-        {"missing", [](const fs::path& track) { fs::remove(track); }, "File doesn't exist"},
+    testing_support::ReadOnlyPlaces places;
+    std::string cannotRun;
+    const std::vector<TrackCase> cases = {
+        {"missing", [](const fs::path& track) { fs::remove(track); }, " (File doesn't exist)."},
         {"folder in its place",
          [](const fs::path& track) {
              fs::remove(track);
              fs::create_directories(track);
          },
-         "File doesn't exist"},
-        {"empty", [](const fs::path& track) { soundtest::WriteFile(track, {}); }, "File is empty"},
+         " (File doesn't exist): Is a directory."},
+        {"empty", [](const fs::path& track) { soundtest::WriteFile(track, {}); }, ": File is empty."},
         {"neither WAV nor OGG",
          [](const fs::path& track) { soundtest::WriteFile(track, {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0}); },
-         "Neither a WAV nor an OGG file"},
+         ": Neither a WAV nor an OGG file."},
+        // Last: as root, the rest of the case runs as an ordinary player.
+        {"unreadable",
+         [&](const fs::path& track) { cannotRun = places.MakeUnreadable(track.string(), folder_.AppDir()); },
+         ": Permission denied."},
     };
-    if (geteuid() != 0)  // root reads every file
-        cases.push_back({"unreadable", [](const fs::path& track) { fs::permissions(track, fs::perms::none); },
-                         "Cannot open the file: Permission denied"});
 
     std::vector<std::string> messages;
     testing_support::DialogStandIn responder;
@@ -174,17 +178,17 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
         fs::remove_all(track);
         soundtest::WriteFile(track, good);
         c.arrange(track);
+        if (!cannotRun.empty()) KELMARO_CANNOT_RUN(cannotRun);
         EXPECT_TRUE(ToggleMusic(options_, player_, folder_.AppDir(), false));
-        EXPECT_EQ(messages, std::vector<std::string>{"Failed to load " + folder_.AppDir() + "Music/Theme.wav (" +
-                                                     c.reason + ")."});
+        EXPECT_EQ(messages,
+                  std::vector<std::string>{"Failed to load " + folder_.AppDir() + "Music/Theme.wav" + c.told});
         player_.Stop();  // a pause and its resume
         player_.Play();
         EXPECT_FALSE(player_.Playing());
         EXPECT_EQ(messages.size(), 1u);
         EXPECT_FALSE(ToggleMusic(options_, player_, folder_.AppDir(), false));
-        std::error_code ignored;  // the track may be gone
-        fs::permissions(track, fs::perms::owner_all, ignored);
     }
+    places.Restore();
     Wait(200);
 
     messages.clear();

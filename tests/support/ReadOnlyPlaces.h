@@ -1,6 +1,7 @@
 #pragma once
-// Files and folders that refuse the game's writes, on any runner. A player's
-// read-only files carry chmod marks, so that is what a non-root runner uses.
+// Files and folders that refuse the game's writes (or its reads), on any
+// runner. A player's read-only files carry chmod marks, so that is what a
+// non-root runner uses.
 // Root passes every mode check, so when the runner is root the case runs as
 // an ordinary player instead: the scratch folder is handed to an unprivileged
 // user (65534, "nobody") and the test process takes that user's identity as
@@ -28,13 +29,13 @@ public:
     // Makes path, a file or folder inside scratchFolder, read-only for this
     // process. "" when done, otherwise why this machine cannot.
     std::string MakeReadOnly(const std::string& path, const std::string& scratchFolder) {
-        if (::geteuid() == 0 && !asPlayer_) {
-            if (const std::string why = BecomePlayer(scratchFolder); !why.empty()) return why;
-        }
-        const bool folder = std::filesystem::is_directory(path);
-        if (::chmod(path.c_str(), folder ? 0555 : 0444) != 0) return "chmod " + path + ": " + std::strerror(errno);
-        marked_.push_back(path);
-        return "";
+        return Mark(path, scratchFolder, std::filesystem::is_directory(path) ? 0555 : 0444);
+    }
+
+    // Makes path, a file or folder inside scratchFolder, one this process can
+    // neither read nor look into, as MakeReadOnly does.
+    std::string MakeUnreadable(const std::string& path, const std::string& scratchFolder) {
+        return Mark(path, scratchFolder, 0);
     }
 
     // The runner's own identity back, and write permission back to what was
@@ -50,6 +51,15 @@ public:
     }
 
 private:
+    std::string Mark(const std::string& path, const std::string& scratchFolder, mode_t mode) {
+        if (::geteuid() == 0 && !asPlayer_) {
+            if (const std::string why = BecomePlayer(scratchFolder); !why.empty()) return why;
+        }
+        if (::chmod(path.c_str(), mode) != 0) return "chmod " + path + ": " + std::strerror(errno);
+        marked_.push_back(path);
+        return "";
+    }
+
     std::string BecomePlayer(const std::string& scratchFolder) {
         namespace fs = std::filesystem;
         std::error_code ec;

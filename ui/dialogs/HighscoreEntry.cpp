@@ -1,28 +1,15 @@
 #include "ui/dialogs/HighscoreEntry.h"
 
-#include <exception>
-#include <functional>
+#include <QCoreApplication>
 
 #include "highscores/HighscoreFile.h"
 #include "highscores/HighscoreTable.h"
-#include "platform/Application.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "ui/dialogs/HighscoreForm.h"
 
 namespace kelmaro {
 namespace {
-
-// Saves the table; false after reporting a failure in an error box.
-bool SaveOrReport(const std::function<void()>& save) {
-    try {
-        save();
-        return true;
-    } catch (const std::exception& e) {
-        platform::ShowHandlerError(QString::fromUtf8(e.what()));
-        return false;
-    }
-}
 
 void ShowError(const QString& text) {
     platform::MessageDlg(text, platform::MsgDlgType::Error, platform::MsgDlgButtons::OK);
@@ -36,7 +23,9 @@ void LoadHighscores(THighscoreTable& table, const std::string& path) {
     case HighscoreLoad::Outcome::Loaded: break;
     case HighscoreLoad::Outcome::Missing:
         // The message only once the new file is there.
-        if (SaveOrReport([&] { ResetHighscores(table, path); }))
+        if (const Result<void> reset = ResetHighscores(table, path); !reset)
+            platform::ShowFailure(reset.Error());
+        else
             platform::MessageDlg(QStringLiteral("Highscores.dat not found. Highscores have been reset."),
                                  platform::MsgDlgType::Information, platform::MsgDlgButtons::OK);
         break;
@@ -59,16 +48,23 @@ void LoadHighscores(THighscoreTable& table, const std::string& path) {
 void EnterHighscore(THighscoreTable& table, THighscoreRec& game, const std::string& path, QWidget* owner) {
     QString typed;
     // The field takes no more than the table keeps, so nothing typed is lost unseen.
-    if (!platform::InputQuery(QStringLiteral("You have a highscore!"), QStringLiteral("Enter your name:"), typed,
-                              static_cast<int>(HighscoreNameCapacity)))
+    if (!platform::InputQuery(
+            //: The title of the prompt for the player's name after a game that reached the highscores.
+            QCoreApplication::translate("kelmaro::HighscoreEntry", "You have a highscore!"),
+            //: Above the field for the name (at most 20 characters) in that prompt.
+            QCoreApplication::translate("kelmaro::HighscoreEntry", "Enter your name:"), typed,
+            static_cast<int>(HighscoreNameCapacity)))
         return;
     // One byte per character, so the first 20 bytes are the first 20 characters.
     game.Name = platform::ToCp1252(typed).substr(0, HighscoreNameCapacity);
     // Saved into the table as the file holds it now, which another copy of
     // the game may have changed; the dialog then shows that merged table.
-    int entry = 0;
-    if (!SaveOrReport([&] { entry = InsertHighscoreAndSave(table, game, path); })) return;
-    ShowHighscoreDialog(table, owner, entry);
+    const Result<int> entry = InsertHighscoreAndSave(table, game, path);
+    if (!entry) {
+        platform::ShowFailure(entry.Error());
+        return;
+    }
+    ShowHighscoreDialog(table, owner, *entry);
 }
 
 void ShowHighscoreDialog(const THighscoreTable& table, QWidget* owner, int newEntry) {

@@ -12,8 +12,9 @@ class QWidget;
 namespace kelmaro {
 
 // Start-up: reads the file into the table. Without a file
-// the table is reset and saved, and then the player is told so; a damaged or
-// unreadable file is reported in an error box and left as it is.
+// the table is reset and saved, and then the player is told so (or, when the
+// save fails, why not); a damaged or unreadable file is reported in an error
+// box and left as it is.
 void LoadHighscores(THighscoreTable& table, const std::string& path);
 
 // After a game over whose score qualifies (at least that of entry 10): asks
@@ -21,7 +22,8 @@ void LoadHighscores(THighscoreTable& table, const std::string& path);
 // copy of the game may have saved since), saves it and shows that table with
 // the new entry's row highlighted.
 // Cancel changes nothing and shows nothing. A failed save is reported in an
-// error box and the table is then not shown.
+// error box ("Unable to write to <path>: <reason>.") and the table is then
+// not shown.
 void EnterHighscore(THighscoreTable& table, THighscoreRec& game, const std::string& path, QWidget* owner);
 
 // Shows the highscore dialog modally, owned by owner, with the row of entry

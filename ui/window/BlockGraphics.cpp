@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 #include <algorithm>
 
@@ -11,36 +12,61 @@
 namespace kelmaro {
 namespace {
 
-// Cuts a strip of seven tiles, side by side, into the list. Leaves the list
-// empty when the strip is missing or has the wrong size.
-bool LoadTileStrip(platform::ImageList& set, const QString& path) {
+constexpr int TileScales[3] = {SmallBlockScale, MediumBlockScale, LargeBlockScale};
+
+QString TileStripPath(const QString& folder, tilegen::TileLook look, int scale) {
+    return folder + QStringLiteral("%1%2.png").arg(QLatin1String(tilegen::TileLookStem(look))).arg(scale);
+}
+
+Failure StripFailure(const QString& path, const QString& reason) {
+    return Failure{"Failed to load " + path.toStdString(), reason.toStdString()};
+}
+
+// Why a strip of this size cannot be cut into the set's tiles; empty when it can.
+QString WrongSize(QSize size, int edge) {
+    if (size == QSize(edge * ShapeCount, edge)) return {};
+    return QStringLiteral("The picture is %1 x %2 pixels, not %3 x %4")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(edge * ShapeCount)
+        .arg(edge);
+}
+
+// The strip at path, checked to be seven tiles of edge pixels side by side:
+// decoded whole, or (sizeOnly) read only as far as its size, giving a null
+// picture.
+Result<QImage> ReadTileStrip(const QString& path, int edge, bool sizeOnly) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return StripFailure(path, file.errorString());
+    QImageReader reader(&file);
+    const QImage strip = sizeOnly ? QImage() : reader.read();
+    const QSize size = sizeOnly ? reader.size() : strip.size();
+    if (sizeOnly ? !size.isValid() : strip.isNull()) return StripFailure(path, reader.errorString());
+    if (const QString wrong = WrongSize(size, edge); !wrong.isEmpty()) return StripFailure(path, wrong);
+    return strip;
+}
+
+// Cuts the strip into the list. Leaves the list empty when the strip cannot
+// be decoded or has the wrong size.
+void LoadTileStrip(platform::ImageList& set, const QString& path) {
     set.Clear();
-    const QImage strip(path);
     const int edge = set.Width();
-    if (strip.isNull() || strip.width() != edge * ShapeCount || strip.height() != edge) {
-        qWarning("Kelmaro: the tile set %s could not be loaded (%s); its blocks stay blank", qPrintable(path),
-                 strip.isNull() ? "missing or unreadable" : "wrong size");
-        return false;
-    }
-    for (int tile = 0; tile < ShapeCount; ++tile) set.AddMasked(strip.copy(tile * edge, 0, edge, edge));
-    return true;
+    const Result<QImage> strip = ReadTileStrip(path, edge, false);
+    if (!strip) return WriteToStandardError(strip.Error());
+    for (int tile = 0; tile < ShapeCount; ++tile) set.AddMasked(strip->copy(tile * edge, 0, edge, edge));
 }
 
 bool IsShape(int shape) { return shape >= 1 && shape <= ShapeCount; }
 
-QString TileStripPath(tilegen::TileLook look, int scale) {
-    return QStringLiteral(":/tiles/%1%2.png").arg(QLatin1String(tilegen::TileLookStem(look))).arg(scale);
-}
-
-constexpr int TileScales[3] = {SmallBlockScale, MediumBlockScale, LargeBlockScale};
-
 }  // namespace
 
-bool TileSets::Load() {
-    bool all = true;
+Result<void> TileSets::Load(const QString& folder) {
+    folder_ = folder;
     for (tilegen::TileLook look : tilegen::TileLooks)
-        for (int scale : TileScales) all = QFile::exists(TileStripPath(look, scale)) && all;
-    return all;
+        for (int scale : TileScales)
+            if (const Result<QImage> strip = ReadTileStrip(TileStripPath(folder_, look, scale), scale, true); !strip)
+                return strip.Error();
+    return {};
 }
 
 void TileSets::SetLook(tilegen::TileLook look) {
@@ -56,7 +82,7 @@ const platform::ImageList* TileSets::ForScale(int scale) const {
         if (TileScales[i] != scale) continue;
         if (!decoded_[i]) {
             decoded_[i] = true;  // art that fails to load is reported once and stays empty
-            LoadTileStrip(*sets[i], TileStripPath(look_, scale));
+            LoadTileStrip(*sets[i], TileStripPath(folder_, look_, scale));
         }
         return sets[i];
     }

@@ -3,8 +3,10 @@
 // block on the playfield image and the next block in the preview. Every routine
 // takes the block scale s (pixels per cell) at each call, so a change of scale
 // in the middle of a game simply carries on at the new size.
+#include <QString>
 #include <cstdint>
 
+#include "base/Failure.h"
 #include "game/BlockRecord.h"
 #include "platform/Canvas.h"
 #include "platform/ImageControl.h"
@@ -22,13 +24,18 @@ struct TileSets {
     mutable platform::ImageList MediumBlocks{20, 20};
     mutable platform::ImageList LargeBlocks{27, 27};
 
-    // Whether the art of all three sets of every look is built into the
-    // program. A set whose art is missing or of the wrong size stays empty
-    // (and draws nothing).
-    [[nodiscard]] bool Load();
+    // Checks that the art of the three sets of every look is there: a strip
+    // of seven tiles side by side for each look and scale ("tiles15.png",
+    // "colourblind15.png" and so on) in folder, which is the art built into
+    // the program unless a test names another. Only each picture's size is
+    // read here. The first strip that is missing, unreadable or of the wrong
+    // size fails ("Failed to load <path>" and why). A set whose art is wrong
+    // stays empty and draws nothing.
+    Result<void> Load(const QString& folder = QStringLiteral(":/tiles/"));
 
     // The set for a block scale of 15, 20 or 27, decoded on first use; nullptr
-    // for any other scale.
+    // for any other scale. Art that fails to decode then is written to the
+    // standard error, as a box would interrupt the game that draws it.
     const platform::ImageList* ForScale(int scale) const;
 
     // Chooses the look of the tiles. A new look empties the three sets, which
@@ -39,6 +46,7 @@ struct TileSets {
     tilegen::TileLook Look() const { return look_; }
 
 private:
+    QString folder_ = QStringLiteral(":/tiles/");
     tilegen::TileLook look_ = tilegen::TileLook::Classic;
     mutable bool decoded_[3] = {false, false, false};
 };

@@ -10,27 +10,20 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <functional>
+#include <string>
 
 #include "game/BlockShapes.h"
 #include "game/Playfield.h"
-#include "highscores/HighscoreTable.h"
 #include "platform/Application.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Keys.h"
-#include "platform/Random.h"
-#include "settings/Options.h"
-#include "settings/SettingsFile.h"
-#include "sound/SoundMenu.h"
-#include "sound/Sounds.h"
-#include "ui/dialogs/AboutForm.h"
-#include "ui/dialogs/HighscoreEntry.h"
-#include "ui/dialogs/OptionsForm.h"
 #include "ui/widgets/Bevel.h"
 #include "ui/widgets/CaptionFit.h"
 #include "ui/widgets/GroupBox.h"
 #include "ui/window/FramePlacement.h"
+#include "ui/window/MainFormCommands.h"
 #include "ui/window/MainLayout.h"
 #include "ui/window/ReachablePlace.h"
 
@@ -50,6 +43,24 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
     return label;
 }
 
+QAction* MakeItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QAction* MakeSeparator(QMenu* menu, const char* name) {
+    QAction* action = menu->addSeparator();
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QMenu* MakeMenu(QMenuBar* bar, const char* name, const QString& caption) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
 // Runs a menu command as the design's menu would: a check mark changes only
 // when the handler sets it, and an error inside is shown, not thrown.
 void ConnectClick(QAction* item, std::function<void()> handler) {
@@ -61,7 +72,7 @@ void ConnectClick(QAction* item, std::function<void()> handler) {
 
 }  // namespace
 
-TMainForm::TMainForm(GameContext& context) : MediaPlayer1(context.Audio), context_(context) {
+TMainForm::TMainForm(const TOptionsRec& options, const GameState& game) : options_(options), game_(game) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral(KELMARO_TITLE));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -70,16 +81,14 @@ TMainForm::TMainForm(GameContext& context) : MediaPlayer1(context.Audio), contex
     setFocusPolicy(Qt::StrongFocus);
     // The art is built into the program, so only a broken build lacks it: the
     // game still runs, with the blocks of a missing set left blank.
-    if (!Tiles.Load()) qWarning("Kelmaro: tile art is missing from the program; blocks of that size stay blank");
+    if (const Result<void> art = Tiles.Load(); !art) platform::ShowFailure(art.Error());
     BuildComponents();
     BuildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(190, 101);
 }
 
-TMainForm::~TMainForm() {
-    platform::RunHandler([this] { FormDestroy(); });
-}
+TMainForm::~TMainForm() = default;
 
 void TMainForm::BuildComponents() {
     Client = new QWidget(this);
@@ -116,6 +125,12 @@ void TMainForm::BuildComponents() {
     LabelInfo->setPalette(white);
     LabelInfo->hide();
 
+    BuildGroupBoxes();
+    // The design's layout is the one for the small scale.
+    PlaceComponents(LayoutForScale(DesignScale));
+}
+
+void TMainForm::BuildGroupBoxes() {
     GBoxGame = new GroupBox(QStringLiteral(" Game "), Client);
     GBoxGame->setObjectName(QStringLiteral("GBoxGame"));
     const auto right = Qt::AlignRight, left = Qt::AlignLeft;
@@ -139,9 +154,6 @@ void TMainForm::BuildComponents() {
         LabelScoring[i]->setFixedHeight(13);
         LabelScoringVal[i] = MakeLabel(GBoxScoring, (name + "Val").c_str(), "0", 72, top, 25, right);
     }
-
-    // The design's layout is the one for the small scale.
-    PlaceComponents(LayoutForScale(DesignScale));
 }
 
 void TMainForm::PlaceComponents(const MainLayout& layout) {
@@ -160,49 +172,50 @@ void TMainForm::BuildMenu() {
     MainMenu = menuBar();
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
     MainMenu->setNativeMenuBar(false);
+    BuildGameMenu();
+    BuildOptionsMenu();
+    MainMenuHelp = MakeMenu(MainMenu, "MainMenuHelp", QStringLiteral("&Help"));
+    MainMenuHelpAbout = MakeItem(MainMenuHelp, "MainMenuHelpAbout", "&About...");
 
-    auto item = [](QMenu* menu, const char* name, const QString& caption) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        return action;
-    };
-    auto separator = [](QMenu* menu, const char* name) {
-        QAction* action = menu->addSeparator();
-        action->setObjectName(QLatin1String(name));
-        return action;
-    };
+    // Shortcuts work wherever the focus is in the window.
+    for (QAction* a : {MainMenuGameNewClassicMode, MainMenuGameNewArcadeMode, MainMenuGamePause})
+        a->setShortcutContext(Qt::WindowShortcut);
+    addActions({MainMenuGameNewClassicMode, MainMenuGameNewArcadeMode, MainMenuGamePause});
+    ConnectMenu();
+}
 
-    MainMenuGame = MainMenu->addMenu(QStringLiteral("&Game"));
-    MainMenuGame->setObjectName(QStringLiteral("MainMenuGame"));
+void TMainForm::BuildGameMenu() {
+    MainMenuGame = MakeMenu(MainMenu, "MainMenuGame", QStringLiteral("&Game"));
     MainMenuGameNew = MainMenuGame->addMenu(QStringLiteral("&New"));
     MainMenuGameNew->setObjectName(QStringLiteral("MainMenuGameNew"));
-    MainMenuGameNewClassicMode = item(MainMenuGameNew, "MainMenuGameNewClassicMode", "&Classic mode");
+    MainMenuGameNewClassicMode = MakeItem(MainMenuGameNew, "MainMenuGameNewClassicMode", "&Classic mode");
     MainMenuGameNewClassicMode->setShortcut(QKeySequence(Qt::Key_F1));
-    MainMenuGameNewArcadeMode = item(MainMenuGameNew, "MainMenuGameNewArcadeMode", "&Arcade mode");
+    MainMenuGameNewArcadeMode = MakeItem(MainMenuGameNew, "MainMenuGameNewArcadeMode", "&Arcade mode");
     MainMenuGameNewArcadeMode->setShortcut(QKeySequence(Qt::Key_F2));
     MainMenuGameNewArcadeMode->setEnabled(false);
-    MainMenuGamePause = item(MainMenuGame, "MainMenuGamePause", "&Pause");
+    MainMenuGamePause = MakeItem(MainMenuGame, "MainMenuGamePause", "&Pause");
     MainMenuGamePause->setShortcut(QKeySequence(Qt::Key_P));
     MainMenuGamePause->setCheckable(true);
     MainMenuGamePause->setEnabled(false);
-    MainMenuGameEnd = item(MainMenuGame, "MainMenuGameEnd", "&End");
+    MainMenuGameEnd = MakeItem(MainMenuGame, "MainMenuGameEnd", "&End");
     MainMenuGameEnd->setEnabled(false);
-    MainMenuGameSeparator1 = separator(MainMenuGame, "MainMenuGameSeparator1");
-    MainMenuGameViewHighscores = item(MainMenuGame, "MainMenuGameViewHighscores", "View &Highscores");
-    MainMenuGameSeparator2 = separator(MainMenuGame, "MainMenuGameSeparator2");
-    MainMenuGameExit = item(MainMenuGame, "MainMenuGameExit", "E&xit");
+    MainMenuGameSeparator1 = MakeSeparator(MainMenuGame, "MainMenuGameSeparator1");
+    MainMenuGameViewHighscores = MakeItem(MainMenuGame, "MainMenuGameViewHighscores", "View &Highscores");
+    MainMenuGameSeparator2 = MakeSeparator(MainMenuGame, "MainMenuGameSeparator2");
+    MainMenuGameExit = MakeItem(MainMenuGame, "MainMenuGameExit", "E&xit");
+}
 
-    MainMenuOptions = MainMenu->addMenu(QStringLiteral("&Options"));
-    MainMenuOptions->setObjectName(QStringLiteral("MainMenuOptions"));
-    MainMenuOptionsSettings = item(MainMenuOptions, "MainMenuOptionsSettings", "&Settings...");
+void TMainForm::BuildOptionsMenu() {
+    MainMenuOptions = MakeMenu(MainMenu, "MainMenuOptions", QStringLiteral("&Options"));
+    MainMenuOptionsSettings = MakeItem(MainMenuOptions, "MainMenuOptionsSettings", "&Settings...");
     MainMenuOptionsBlockScale = MainMenuOptions->addMenu(QStringLiteral("&Block Scale"));
     MainMenuOptionsBlockScale->setObjectName(QStringLiteral("MainMenuOptionsBlockScale"));
     MainMenuOptionsBlockScaleSmall =
-        item(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleSmall", "&Small (640 x 480)");
+        MakeItem(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleSmall", "&Small (640 x 480)");
     MainMenuOptionsBlockScaleMedium =
-        item(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleMedium", "&Medium (800 x 600)");
+        MakeItem(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleMedium", "&Medium (800 x 600)");
     MainMenuOptionsBlockScaleLarge =
-        item(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleLarge", "&Large (1024 x 768)");
+        MakeItem(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleLarge", "&Large (1024 x 768)");
     auto* scaleGroup = new QActionGroup(this);
     for (QAction* a :
          {MainMenuOptionsBlockScaleSmall, MainMenuOptionsBlockScaleMedium, MainMenuOptionsBlockScaleLarge}) {
@@ -210,186 +223,55 @@ void TMainForm::BuildMenu() {
         scaleGroup->addAction(a);
     }
     MainMenuOptionsBlockScaleSmall->setChecked(true);
-    MainMenuOptionsSeparator1 = separator(MainMenuOptions, "MainMenuOptionsSeparator1");
-    MainMenuOptionsSoundEffects = item(MainMenuOptions, "MainMenuOptionsSoundEffects", "Sound &Effects");
+    MainMenuOptionsSeparator1 = MakeSeparator(MainMenuOptions, "MainMenuOptionsSeparator1");
+    MainMenuOptionsSoundEffects = MakeItem(MainMenuOptions, "MainMenuOptionsSoundEffects", "Sound &Effects");
     MainMenuOptionsSoundEffects->setCheckable(true);
     MainMenuOptionsSoundEffects->setChecked(true);
-    MainMenuOptionsMusic = item(MainMenuOptions, "MainMenuOptionsMusic", "&Music");
+    MainMenuOptionsMusic = MakeItem(MainMenuOptions, "MainMenuOptionsMusic", "&Music");
     MainMenuOptionsMusic->setCheckable(true);  // enabled: the game has its own theme
+}
 
-    MainMenuHelp = MainMenu->addMenu(QStringLiteral("&Help"));
-    MainMenuHelp->setObjectName(QStringLiteral("MainMenuHelp"));
-    MainMenuHelpAbout = item(MainMenuHelp, "MainMenuHelpAbout", "&About...");
-
-    // Shortcuts work wherever the focus is in the window.
-    for (QAction* a : {MainMenuGameNewClassicMode, MainMenuGameNewArcadeMode, MainMenuGamePause})
-        a->setShortcutContext(Qt::WindowShortcut);
-    addActions({MainMenuGameNewClassicMode, MainMenuGameNewArcadeMode, MainMenuGamePause});
-
-    // An open menu holds the game until it closes.
+void TMainForm::ConnectMenu() {
+    // The menu bar is reported open from its first menu's opening until a
+    // menu closes (switching from one menu to the next closes one first).
     for (QMenu* menu : {MainMenuGame, MainMenuOptions, MainMenuHelp}) {
         connect(menu, &QMenu::aboutToShow, this, [this] {
-            if (menuOpen_) return;
+            if (menuOpen_ || !commands_) return;
             menuOpen_ = true;
-            session_.Hold();
-            DriveGame();
+            commands_->MenuBarOpened();
         });
         connect(menu, &QMenu::aboutToHide, this, [this] {
-            if (!menuOpen_) return;
+            if (!menuOpen_ || !commands_) return;
             menuOpen_ = false;
-            session_.Release();
-            DriveGame();
+            commands_->MenuBarClosed();
         });
     }
-
-    ConnectClick(MainMenuGameNewClassicMode, [this] { MainMenuGameNewClassicModeClick(); });
-    ConnectClick(MainMenuGamePause, [this] { MainMenuGamePauseClick(); });
-    ConnectClick(MainMenuGameEnd, [this] { MainMenuGameEndClick(); });
-    ConnectClick(MainMenuGameExit, [this] { MainMenuGameExitClick(); });
-    ConnectClick(MainMenuOptionsBlockScaleSmall, [this] { MainMenuOptionsBlockScaleSmallClick(); });
-    ConnectClick(MainMenuOptionsBlockScaleMedium, [this] { MainMenuOptionsBlockScaleMediumClick(); });
-    ConnectClick(MainMenuOptionsBlockScaleLarge, [this] { MainMenuOptionsBlockScaleLargeClick(); });
-    ConnectClick(MainMenuGameViewHighscores, [this] { MainMenuGameViewHighscoresClick(); });
-    ConnectClick(MainMenuOptionsSettings, [this] { MainMenuOptionsSettingsClick(); });
-    ConnectClick(MainMenuHelpAbout, [this] { MainMenuHelpAboutClick(); });
-    ConnectClick(MainMenuOptionsSoundEffects, [this] { MainMenuOptionsSoundEffectsClick(); });
-    ConnectClick(MainMenuOptionsMusic, [this] { MainMenuOptionsMusicClick(); });
+    // Each item reports its command under the design's handler name.
+    using Command = void (*)(MainFormCommands&);
+    const auto report = [this](QAction* item, Command command) {
+        ConnectClick(item, [this, command] {
+            if (commands_) command(*commands_);
+        });
+    };
+    report(MainMenuGameNewClassicMode, [](MainFormCommands& c) { c.MainMenuGameNewClassicModeClick(); });
+    report(MainMenuGamePause, [](MainFormCommands& c) { c.MainMenuGamePauseClick(); });
+    report(MainMenuGameEnd, [](MainFormCommands& c) { c.MainMenuGameEndClick(); });
+    report(MainMenuGameViewHighscores, [](MainFormCommands& c) { c.MainMenuGameViewHighscoresClick(); });
+    report(MainMenuGameExit, [](MainFormCommands& c) { c.MainMenuGameExitClick(); });
+    report(MainMenuOptionsSettings, [](MainFormCommands& c) { c.MainMenuOptionsSettingsClick(); });
+    report(MainMenuOptionsBlockScaleSmall, [](MainFormCommands& c) { c.MainMenuOptionsBlockScaleSmallClick(); });
+    report(MainMenuOptionsBlockScaleMedium, [](MainFormCommands& c) { c.MainMenuOptionsBlockScaleMediumClick(); });
+    report(MainMenuOptionsBlockScaleLarge, [](MainFormCommands& c) { c.MainMenuOptionsBlockScaleLargeClick(); });
+    report(MainMenuOptionsSoundEffects, [](MainFormCommands& c) { c.MainMenuOptionsSoundEffectsClick(); });
+    report(MainMenuOptionsMusic, [](MainFormCommands& c) { c.MainMenuOptionsMusicClick(); });
+    report(MainMenuHelpAbout, [](MainFormCommands& c) { c.MainMenuHelpAboutClick(); });
 }
 
-void TMainForm::FormCreate() {
-    FreeSounds(context_.Audio, context_.Sounds);  // the six buffers start empty
+void TMainForm::GenerateGraphics() { kelmaro::GenerateGraphics(BlockGfx, Tiles, options_.BlockScale); }
 
-    // A first start centres the window for its designed outer size: the menu
-    // bar over the client area laid out for the design scale (the scale read
-    // below is applied only later). The window manager's frame is not known
-    // before the window is mapped, so it is not counted; the position itself
-    // is that of the frame's top-left corner, which the first show puts there
-    // (setVisible).
-    const QSize screen = platform::PrimaryScreenSize();
-    const QSize designed = sizeHint();
-    const WindowPosition position =
-        ReadStartupSettings(context_.Files.SettingsFile,
-                            {screen.width(), screen.height(), designed.width(), designed.height()}, context_.Options);
-    move(position.Left, position.Top);
-    cornerToShowAt_ = QPoint(position.Left, position.Top);
-
-    if (context_.Options.AutoPause) AttachTaskSwitchHandlers(true);
-    MainMenuOptionsSoundEffects->setChecked(context_.Options.SoundEnabled);
-    MainMenuOptionsMusic->setChecked(context_.Options.MusicEnabled);
-    StartSoundAndMusic(MediaPlayer1, context_.Files.AppDir, context_.Options);
-    LoadSounds(context_.Options.SoundScheme);
-    // The scale read is always one of the menu's three; its menu handler
-    // builds the pictures and the layout, once.
-    ApplyBlockScale(context_.Options.BlockScale);
-    LoadHighscores(context_.Highscores, context_.Files.HighscoreFile);
-}
-
-void TMainForm::FormDestroy() {
-    AttachTaskSwitchHandlers(false);  // nothing may call into a window that is going
-    FreeSounds(context_.Audio, context_.Sounds);
-    const QPoint corner = isVisible() ? OuterCorner(*this) : closedAt_.value_or(OuterCorner(*this));
-    WriteShutdownSettings(context_.Files.SettingsFile, {corner.x(), corner.y()}, context_.Options,
-                          context_.Writability);
-}
-
-void TMainForm::AttachTaskSwitchHandlers(bool attach) {
-    if (attach)
-        context_.Activation.SetHandlers([this] { AppActivate(); }, [this] { AppDeactivate(); });
-    else
-        context_.Activation.SetHandlers({}, {});
-}
-
-void TMainForm::AppActivate() {
-    session_.AppActivate();
-    DriveGame();
-}
-void TMainForm::AppDeactivate() {
-    session_.AppDeactivate();
-    DriveGame();
-}
-
-void TMainForm::DriveGame() {
-    gameDeadline_ = session_.Advance(TickCount());
-    if (!gameDeadline_) {
-        gameTimer_.Stop();
-        return;
-    }
-    // A deadline already due (the next frame of a row removal) still goes
-    // through the event loop, which paints the frame before it.
-    const auto wait = static_cast<std::int32_t>(*gameDeadline_ - TickCount());
-    gameTimer_.Start(static_cast<std::uint32_t>(std::max(wait, 0)));
-}
-
-void TMainForm::GameTimerFired() {
-    platform::RunHandler([this] { DriveGame(); });
-}
-
-void TMainForm::WithGameHeld(const std::function<void()>& dialog) {
-    session_.Hold();
-    DriveGame();
-    dialog();
-    session_.Release();
-    DriveGame();
-}
-
-void TMainForm::MainMenuOptionsSettingsClick() {
-    WithGameHeld([this] {
-        TOptionsForm form(*this, context_.Options, context_.Files, this, context_.Writability);
-        form.ShowModal();
-    });
-}
-
-void TMainForm::MainMenuHelpAboutClick() {
-    WithGameHeld([this] {
-        TAboutForm form(this, context_.Shell);
-        form.ShowModal();
-    });
-}
-
-void TMainForm::SetSoundMenuChecks(bool soundEffects, bool music) {
-    MainMenuOptionsSoundEffects->setChecked(soundEffects);
-    MainMenuOptionsMusic->setChecked(music);
-}
-
-void TMainForm::ApplyBlockScale(int scale) {
-    switch (scale) {
-    case SmallBlockScale: MainMenuOptionsBlockScaleSmallClick(); break;
-    case MediumBlockScale: MainMenuOptionsBlockScaleMediumClick(); break;
-    case LargeBlockScale: MainMenuOptionsBlockScaleLargeClick(); break;
-    default: break;
-    }
-}
-
-void TMainForm::LoadSounds(const std::string& scheme) {
-    kelmaro::LoadSounds(context_.Audio, context_.Sounds, context_.Files.AppDir, scheme);
-}
-
-void TMainForm::ShowNextBlock(bool show) {
-    if (show)
-        DrawNextBlock(session_.State().Block);
-    else
-        ClearNextBlock(*ImgNext);
-    ImgNext->update();
-}
-
-void TMainForm::MainMenuOptionsSoundEffectsClick() {
-    MainMenuOptionsSoundEffects->setChecked(ToggleSoundEffects(context_.Options));
-}
-void TMainForm::MainMenuOptionsMusicClick() {
-    MainMenuOptionsMusic->setChecked(
-        ToggleMusic(context_.Options, MediaPlayer1, context_.Files.AppDir, PauseChecked()));
-}
-
-void TMainForm::ApplyMusicSwitches(bool enabled, bool mute) {
-    FollowMusicSwitches(MediaPlayer1, context_.Files.AppDir, MusicSwitchesOf(context_.Options), {enabled, mute},
-                        PauseChecked());
-}
-
-void TMainForm::GenerateGraphics() { kelmaro::GenerateGraphics(BlockGfx, Tiles, context_.Options.BlockScale); }
-
-void TMainForm::RedrawGraphics() {
+void TMainForm::RedrawGraphics(bool playing) {
     ++repaintCount_;
-    const int s = context_.Options.BlockScale;
+    const int s = options_.BlockScale;
     PlaceComponents(LayoutForScale(s));
 
     platform::Canvas& field = ImgPlayfield->GetCanvas();
@@ -397,58 +279,49 @@ void TMainForm::RedrawGraphics() {
     field.FillRect({0, 0, WellColumns * s, WellRows * s});
     ClearNextBlock(*ImgNext);
 
-    const GameState& game = session_.State();
-    const TPlayfield& grid = game.Playfield;
+    const TPlayfield& grid = game_.Playfield;
     for (int row = 0; row <= LastInteriorRow; ++row)
         for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col)
             if (grid[col][row] != EmptyCell) DrawSettledCell(field, Tiles, s, col, row, grid[col][row]);
 
-    if (game.Playing) {
-        if (!game.Block.Placed) DrawBlock(game.Block);
-        if (context_.Options.NextBlock) DrawNextBlock(game.Block);
+    if (playing) {
+        if (!game_.Block.Placed) DrawBlock(game_.Block);
+        if (options_.NextBlock) DrawNextBlock(game_.Block);
     }
     ImgPlayfield->update();
     ImgNext->update();
 }
 
-void TMainForm::SetBlockScale(QAction* item, int scale) {
+void TMainForm::ShowBlockScale(int scale, bool playing) {
     const QRect frameBefore = OuterFrame(*this);
+    QAction* item = scale == SmallBlockScale    ? MainMenuOptionsBlockScaleSmall
+                    : scale == MediumBlockScale ? MainMenuOptionsBlockScaleMedium
+                                                : MainMenuOptionsBlockScaleLarge;
     item->setChecked(true);  // the radio group clears the other two
-    context_.Options.BlockScale = scale;
     ImgPlayfield->ClearPicture();
     ImgNext->ClearPicture();
     // Choosing the scale shown already keeps its pictures.
     if (BlockGfx.Count() != ShapeCount * RotationCount || BlockGfx.Width() != BoxSize * scale) GenerateGraphics();
-    RedrawGraphics();
+    RedrawGraphics(playing);
     // A larger window stays on its screen; at start-up the first show places it.
     if (isVisible()) KeepGrownWindowOnScreen(*this, frameBefore);
 }
 
-void TMainForm::MainMenuOptionsBlockScaleSmallClick() {
-    SetBlockScale(MainMenuOptionsBlockScaleSmall, SmallBlockScale);
-}
-void TMainForm::MainMenuOptionsBlockScaleMediumClick() {
-    SetBlockScale(MainMenuOptionsBlockScaleMedium, MediumBlockScale);
-}
-void TMainForm::MainMenuOptionsBlockScaleLargeClick() {
-    SetBlockScale(MainMenuOptionsBlockScaleLarge, LargeBlockScale);
+void TMainForm::ShowNextBlock(bool show) {
+    if (show)
+        DrawNextBlock(game_.Block);
+    else
+        ClearNextBlock(*ImgNext);
+    ImgNext->update();
 }
 
 void TMainForm::DrawBlock(const TBlockRec& block) {
-    kelmaro::DrawBlock(ImgPlayfield->GetCanvas(), BlockGfx, block, context_.Options.BlockScale);
+    kelmaro::DrawBlock(ImgPlayfield->GetCanvas(), BlockGfx, block, options_.BlockScale);
 }
 
 void TMainForm::EraseBlock(const TBlockRec& block) {
-    kelmaro::EraseBlock(ImgPlayfield->GetCanvas(), block, context_.Options.BlockScale);
+    kelmaro::EraseBlock(ImgPlayfield->GetCanvas(), block, options_.BlockScale);
 }
-
-void TMainForm::PlaySoundEvent(SoundEvent event) {
-    kelmaro::PlaySoundEvent(context_.Audio, context_.Sounds, event, context_.Options);
-}
-
-int TMainForm::RandomInt(int n) { return context_.Random.Int(n); }
-
-std::uint32_t TMainForm::TickCount() { return context_.Clock.TickCount(); }
 
 void TMainForm::ClearField() {
     platform::Canvas& field = ImgPlayfield->GetCanvas();
@@ -459,7 +332,7 @@ void TMainForm::ClearField() {
 void TMainForm::ShowField() { ImgPlayfield->Refresh(); }
 
 void TMainForm::ScrollFieldPixel(int row, int k) {
-    const int s = context_.Options.BlockScale;
+    const int s = options_.BlockScale;
     const int w = WellColumns * s;
     // The part above the removed row, already k - 1 pixels down, moves one more.
     platform::Canvas& canvas = ImgPlayfield->GetCanvas();
@@ -470,7 +343,7 @@ void TMainForm::ScrollFieldPixel(int row, int k) {
 }
 
 void TMainForm::ScrollFieldRow(int row) {
-    const int s = context_.Options.BlockScale;
+    const int s = options_.BlockScale;
     const int w = WellColumns * s;
     platform::Canvas& canvas = ImgPlayfield->GetCanvas();
     canvas.CopyRect({0, s, w, (row + 1) * s}, {0, 0, w, row * s});
@@ -506,67 +379,29 @@ void TMainForm::EnableGameItems(bool enabled) {
     MainMenuGameEnd->setEnabled(enabled);
 }
 
-bool TMainForm::ConfirmNewGame() {
-    return platform::MessageDlg(QStringLiteral("A game is already in progress. Start a new one anyway?"),
-                                platform::MsgDlgType::Confirmation,
-                                platform::MsgDlgButtons::YesNo) != platform::ModalResult::No;
-}
-
-void TMainForm::CloseWindow() { close(); }
-void TMainForm::Randomize() { context_.Random.Randomize(); }
-void TMainForm::PlayMusic() { MediaPlayer1.Play(); }
-void TMainForm::StopMusic() { MediaPlayer1.Stop(); }
-
-bool TMainForm::ScoreQualifies(std::int32_t score) { return score >= context_.Highscores[10].Score; }
-void TMainForm::EnterHighscore() {
-    kelmaro::EnterHighscore(context_.Highscores, session_.State().CurrentGame, context_.Files.HighscoreFile, this);
-}
-
-void TMainForm::MainMenuGameViewHighscoresClick() {
-    WithGameHeld([this] { ShowHighscoreDialog(context_.Highscores, this); });
-}
-
-// Window events and menu commands hand over to the game, which then runs
-// up to its next deadline.
-void TMainForm::FormKeyDown(std::uint16_t& Key, unsigned /*Shift*/) {
-    session_.GameKeyDown(Key);
-    DriveGame();
-}
-void TMainForm::FormCloseQuery(bool& /*CanClose*/) {
-    session_.CloseQuery();
-    DriveGame();
-}
-void TMainForm::MainMenuGameNewClassicModeClick() {
-    // The device opens while the game sets up, in time for its first effect.
-    PrepareSoundForGame(context_.Audio, context_.Options);
-    session_.NewGameCommand();
-    DriveGame();
-}
-void TMainForm::MainMenuGamePauseClick() {
-    session_.PauseCommand();
-    DriveGame();
-}
-void TMainForm::MainMenuGameEndClick() {
-    session_.EndGameCommand();
-    DriveGame();
-}
-void TMainForm::MainMenuGameExitClick() {
-    session_.ExitCommand();
-    DriveGame();
-}
+void TMainForm::SetSoundEffectsChecked(bool checked) { MainMenuOptionsSoundEffects->setChecked(checked); }
+void TMainForm::SetMusicChecked(bool checked) { MainMenuOptionsMusic->setChecked(checked); }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
-    std::uint16_t key = platform::VirtualKeyFromQt(event->key());
-    if (key == 0) {
+    const std::uint16_t key = platform::VirtualKeyFromQt(event->key());
+    if (key == 0 || !commands_) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    const unsigned shift = platform::ShiftStateFromQt(*event);
-    platform::RunHandler([&] { FormKeyDown(key, shift); });
+    platform::RunHandler([&] { commands_->FormKeyDown(key); });
+}
+
+void TMainForm::PlaceAtStart(QPoint corner) {
+    move(corner);
+    cornerToShowAt_ = corner;
+}
+
+QPoint TMainForm::LastCorner() const {
+    return isVisible() ? OuterCorner(*this) : closedAt_.value_or(OuterCorner(*this));
 }
 
 void TMainForm::setVisible(bool visible) {
-    // The first show brings the frame's corner to the place FormCreate read,
+    // The first show brings the frame's corner to the place start-up read,
     // also where a window manager frames the window only after it is mapped.
     const bool firstShow = visible && cornerToShowAt_.has_value();
     std::function<void()> whenFramed;
@@ -589,8 +424,7 @@ void TMainForm::setVisible(bool visible) {
 
 // Closing is never refused; a running game ends at the end of its step.
 void TMainForm::closeEvent(QCloseEvent* event) {
-    bool canClose = true;
-    platform::RunHandler([&] { FormCloseQuery(canClose); });
+    if (commands_) platform::RunHandler([this] { commands_->FormCloseQuery(); });
     // An end request closes the window again after the player has; only the
     // close of the shown window tells where it stood.
     if (isVisible()) closedAt_ = OuterCorner(*this);

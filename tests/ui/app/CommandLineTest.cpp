@@ -1,11 +1,13 @@
 // The command line, read before any window opens: what each set of arguments
-// leads to, what is printed where, and the exit codes; and when a display is
-// named at all.
+// leads to, what is printed where, and the exit codes; when a display is
+// named at all, and what is said when it cannot be reached.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/app/CommandLine.h"
@@ -26,6 +28,23 @@ EnvironmentLookup Environment(std::map<std::string, std::string> variables) {
 const EnvironmentLookup WithDisplay = Environment({{"DISPLAY", ":0"}});
 const EnvironmentLookup WithoutDisplay = Environment({{"HOME", "/home/player"}});
 
+// A system where the X display ":0" answers and nothing else does.
+class OnlyX0 : public platform::DisplayProbes {
+public:
+    platform::XReply ConnectX(const std::string& display) override {
+        return {display == ":0" ? platform::XAnswer::Answers : platform::XAnswer::NoAnswer, {}};
+    }
+    bool SocketAnswers(const std::string&) override { return false; }
+    bool IsOpenSocket(int) override { return false; }
+    bool QtPluginInstalled(const std::string&) override { return true; }
+};
+
+std::optional<int> Handle(const Args& args, const EnvironmentLookup& environment, std::ostream& out,
+                          std::ostream& err) {
+    OnlyX0 probes;
+    return HandleCommandLine(args, environment, probes, out, err);
+}
+
 struct LineCase {
     const char* name;
     Args args;
@@ -42,7 +61,7 @@ class CommandLines : public ::testing::TestWithParam<LineCase> {};
 TEST_P(CommandLines, AnswerOrStartTheGame) {
     const LineCase& c = GetParam();
     std::ostringstream out, err;
-    EXPECT_EQ(HandleCommandLine(c.args, c.environment, out, err), c.exitCode);
+    EXPECT_EQ(Handle(c.args, c.environment, out, err), c.exitCode);
     EXPECT_EQ(out.str().substr(0, std::string(c.outStarts).size()), c.outStarts) << out.str();
     EXPECT_EQ(err.str().substr(0, std::string(c.errStarts).size()), c.errStarts) << err.str();
     if (*c.outStarts == '\0') {
@@ -75,18 +94,68 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"HelpWithSomethingElse", {"--help", "x"}, WithDisplay, 2, "", "kelmaro: unexpected argument 'x'"},
         LineCase{"LoneDash", {"-"}, WithDisplay, 2, "", "kelmaro: unknown option '-'"},
         LineCase{"NoDisplay", {}, WithoutDisplay, 1, "", "kelmaro: there is no display"},
+        LineCase{"UnreachableDisplay",
+                 {},
+                 Environment({{"DISPLAY", ":67"}}),
+                 1,
+                 "",
+                 "kelmaro: cannot open the game's window, because no X server can be reached on the display ':67' "
+                 "(DISPLAY).\n"},
+        // Offscreen needs no display.
+        LineCase{"ChosenOffscreen", {}, Environment({{"QT_QPA_PLATFORM", "offscreen"}}), std::nullopt, "", ""},
         // Usage comes before the display: a wrong call is told so anywhere.
         LineCase{"UnknownOptionWithoutADisplay", {"-x"}, WithoutDisplay, 2, "", "kelmaro: unknown option '-x'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+void ExpectOneSentenceOnOneLine(const std::string& text) {
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
+    EXPECT_EQ(text[text.size() - 2], '.') << text;
+    EXPECT_EQ(text.find(". "), std::string::npos) << "one sentence: " << text;
+}
+
 TEST(CommandLine, TheMissingDisplayIsOneSentenceOnOneLine) {
     std::ostringstream out, err;
-    HandleCommandLine({}, WithoutDisplay, out, err);
+    Handle({}, WithoutDisplay, out, err);
+    ExpectOneSentenceOnOneLine(err.str());
+}
+
+TEST(CommandLine, UnreachableDisplaysAreNamedInOneSentenceInTheOrderQtTriesThem) {
+    // A Wayland session whose compositor and X server have gone.
+    std::ostringstream out, err;
+    EXPECT_EQ(Handle({},
+                     Environment(
+                         {{"DISPLAY", ":1"}, {"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}}),
+                     out, err),
+              1);
     const std::string text = err.str();
-    ASSERT_FALSE(text.empty());
-    EXPECT_EQ(text.find('\n'), text.size() - 1);
-    EXPECT_EQ(text[text.size() - 2], '.');
-    EXPECT_EQ(text.find(". "), std::string::npos) << "one sentence";
+    ExpectOneSentenceOnOneLine(text);
+    const auto wayland = text.find("no Wayland compositor can be reached at '/run/user/1000/wayland-1'");
+    const auto x = text.find("no X server can be reached on the display ':1'");
+    EXPECT_NE(wayland, std::string::npos) << text;
+    EXPECT_NE(x, std::string::npos) << text;
+    EXPECT_LT(wayland, x);
+}
+
+TEST(CommandLine, EveryObstacleReadsAsPartOfTheSentence) {
+    using What = platform::DisplayObstacle::What;
+    for (const auto& [obstacle, words] : std::vector<std::pair<platform::DisplayObstacle, std::string>>{
+             {{What::XDisplayUnset, "", "DISPLAY"}, "DISPLAY names no X display"},
+             {{What::XDisplayBadName, "x:y:z", "DISPLAY"}, "'x:y:z' (DISPLAY) is not the name of an X display"},
+             {{What::XServerRefused, ":0", "DISPLAY",
+               "Authorization required, but no authorization protocol specified"},
+              "the X server on the display ':0' (DISPLAY) refused the game (Authorization required, but no "
+              "authorization protocol specified)"},
+             {{What::WaylandBadSocket, "9x", "WAYLAND_SOCKET"}, "'9x' (WAYLAND_SOCKET) is not an open socket"},
+             {{What::WaylandNoRuntime, "wayland-0", ""},
+              "the Wayland display 'wayland-0' (the default Wayland display) lies in XDG_RUNTIME_DIR, which is not "
+              "set"},
+             {{What::WaylandNoPlugin, "/run/user/1000/wayland-0", "WAYLAND_DISPLAY"},
+              "(the package qt6-wayland) is not installed for the Wayland display at '/run/user/1000/wayland-0'"}}) {
+        const std::string text = UnreachableDisplayText({false, {obstacle}});
+        EXPECT_NE(text.find(words), std::string::npos) << text;
+        ExpectOneSentenceOnOneLine(text + "\n");
+    }
 }
 
 TEST(CommandLine, TheUsageSaysWhatTheProgramIsWhereItsFilesLiveAndWhereTheManualIs) {

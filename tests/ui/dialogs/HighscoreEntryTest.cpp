@@ -15,6 +15,7 @@
 #include "highscores/HighscoreFile.h"
 #include "highscores/HighscoreTable.h"
 #include "tests/support/CannotRun.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/ReadOnlyPlaces.h"
 #include "tests/ui/dialogs/HighscoreDialogs.h"
 #include "ui/dialogs/HighscoreEntry.h"
@@ -57,14 +58,17 @@ protected:
         THighscoreTable table;
         SetDefaultHighscores(table);
         InsertHighscore(table, THighscoreRec{first, 5000, 40, 3, ""});
-        SaveHighscores(table, path_);
+        EXPECT_TRUE(SaveHighscores(table, path_));
         return ReadFile();
     }
 
     // "" when p now refuses writes, otherwise why it cannot here.
     std::string MakeReadOnly(const std::string& p) { return readOnly_.MakeReadOnly(p, appDir_); }
 
-    QString WriteError() const { return QString::fromStdString("Unable to write to " + path_ + "."); }
+    // What the player is told when the file cannot be written, and why.
+    QString WriteError(const std::string& reason) const {
+        return QString::fromStdString("Unable to write to " + path_ + ": " + reason + ".");
+    }
 
     std::string appDir_;
     std::string path_;
@@ -102,7 +106,7 @@ TEST_F(HighscoreEntryTest, AResetThatCannotBeSavedReportsTheErrorInsteadOfTheRes
     if (const std::string why = MakeReadOnly(appDir_); !why.empty()) KELMARO_CANNOT_RUN(why);
     table_[1].Name = "stale";
     LoadHighscores(table_, path_);
-    EXPECT_EQ(dialogs_.messages, Says(WriteError(), MsgDlgType::Error));
+    EXPECT_EQ(dialogs_.messages, Says(WriteError("Permission denied"), MsgDlgType::Error));
     EXPECT_EQ(table_[1].Name, "(Drelm Development)") << "the defaults stand in memory";
 }
 
@@ -137,7 +141,7 @@ TEST_F(HighscoreEntryTest, AFolderInTheFilesPlaceIsReportedAndLeftAlone) {
 // --- Name entry ---------------------------------------------------------------
 
 TEST_F(HighscoreEntryTest, ANewEntryIsAskedForSavedAndShownInItsRow) {
-    ResetHighscores(table_, path_);
+    ASSERT_TRUE(ResetHighscores(table_, path_));
     dialogs_.AnswerInput(true, "Ann");
     THighscoreRec game{"", 650, 30, 2, ""};
 
@@ -177,7 +181,7 @@ TEST_F(HighscoreEntryTest, ANewEntryIsAskedForSavedAndShownInItsRow) {
 // Another copy of the game saved an entry after this one read the file:
 // the new entry goes into the table the file holds, and that is shown.
 TEST_F(HighscoreEntryTest, AnEntryJoinsTheOneAnotherCopySavedMeanwhileAndTheDialogShowsBoth) {
-    ResetHighscores(table_, path_);
+    ASSERT_TRUE(ResetHighscores(table_, path_));
     LoadHighscores(table_, path_);
     SavedTable("Other copy");
     dialogs_.AnswerInput(true, "Ann");
@@ -207,7 +211,7 @@ void PrintTo(const NameCase& c, std::ostream* os) { *os << c.label; }
 class HighscoreNames : public HighscoreEntryTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(HighscoreNames, TheNameIsKeptAsTypedUpToTwentyCharactersInTheTableTheFileAndTheDialog) {
-    ResetHighscores(table_, path_);
+    ASSERT_TRUE(ResetHighscores(table_, path_));
     dialogs_.AnswerInput(true, GetParam().typed);
     THighscoreRec game{"Previous", 5000, 1, 1, ""};
 
@@ -236,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Typed into the prompt itself: the field refuses the letters Windows-1252
 // cannot hold, so what the player sees is what the table keeps.
 TEST_F(HighscoreEntryTest, ANameTypedIntoThePromptKeepsExactlyWhatTheFieldShows) {
-    ResetHighscores(table_, path_);
+    ASSERT_TRUE(ResetHighscores(table_, path_));
     dialogs_.TypeIntoPrompt(QString::fromUtf8("Zoë Ångström Łukasz"));
     THighscoreRec game{"", 5000, 1, 1, ""};
 
@@ -278,7 +282,7 @@ TEST_P(HighscoreRefusedSave, TheErrorIsShownTheFileStaysAndTheDialogIsNotShown) 
 
     EnterHighscore(table_, game, path_, &owner_);
 
-    EXPECT_EQ(dialogs_.messages, Says(WriteError(), MsgDlgType::Error));
+    EXPECT_EQ(dialogs_.messages, Says(WriteError("Permission denied"), MsgDlgType::Error));
     EXPECT_TRUE(dialogs_.dialogsShown.empty());
     EXPECT_EQ(ReadFile(), bytes);
     for (const auto& entry : fs::directory_iterator(appDir_)) {
@@ -295,6 +299,23 @@ TEST_P(HighscoreRefusedSave, TheErrorIsShownTheFileStaysAndTheDialogIsNotShown) 
 
 INSTANTIATE_TEST_SUITE_P(ReadOnly, HighscoreRefusedSave, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Folder" : "File"; });
+
+// The disk fills up during the save (in a child process with a file size
+// limit of 0): the player is told so in the system's words.
+TEST_F(HighscoreEntryTest, ASaveOnAFullDiskIsShownWithItsReasonAndTheFileStays) {
+    const std::string bytes = SavedTable("Mine");
+    LoadHighscores(table_, path_);
+    dialogs_.AnswerInput(true, "New");
+    const std::string shown = testing_support::RunOnAFullDisk([&] {
+        THighscoreRec game{"", 9000, 1, 1, ""};
+        EnterHighscore(table_, game, path_, &owner_);
+        std::string texts;
+        for (const Message& m : dialogs_.messages) texts += m.text.toStdString();
+        return texts + (dialogs_.dialogsShown.empty() ? "" : " and the table was shown");
+    });
+    EXPECT_EQ(QString::fromStdString(shown), WriteError("File too large"));
+    EXPECT_EQ(ReadFile(), bytes);
+}
 
 }  // namespace
 }  // namespace kelmaro

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "game/BlockShapes.h"
+#include "tests/support/CannotRun.h"
+#include "tests/support/ReadOnlyPlaces.h"
 #include "tools/tilegen/TilePainter.h"
 
 namespace kelmaro {
@@ -184,6 +190,89 @@ TEST(TileSetsTest, AChosenLookLoadsItsOwnArtForEveryScaleAndTheBlockPictures) {
     // Shape 3 in rotation 1 has its first solid cell in box row 1, column 2.
     EXPECT_TRUE(SquareShowsTile(blockGfx.Picture(BlockPictureIndex(3, 1)), 20, 0,
                                 tilegen::PaintTile(tilegen::TileLook::ColourBlind, 2, 20)));
+}
+
+// A scratch folder holding a copy of the program's tile art, which the tests
+// below spoil; the program's own is built in.
+struct ArtFolder {
+    ArtFolder() {
+        for (tilegen::TileLook look : tilegen::TileLooks)
+            for (int scale : {15, 20, 27}) {
+                QFile::copy(":/tiles/" + Name(look, scale), dir.filePath(Name(look, scale)));
+                QFile::setPermissions(dir.filePath(Name(look, scale)), QFile::ReadOwner | QFile::WriteOwner);
+            }
+    }
+    static QString Name(tilegen::TileLook look, int scale) {
+        return QStringLiteral("%1%2.png").arg(QLatin1String(tilegen::TileLookStem(look))).arg(scale);
+    }
+    // The classic look's strip.
+    QString Strip(int scale) const { return dir.filePath(Name(tilegen::TileLook::Classic, scale)); }
+    QString Path() const { return dir.path() + "/"; }
+
+    QTemporaryDir dir;
+};
+
+// Art that is missing or wrong is found at start-up, where the player is told
+// which strip and why, in the system's words where it has them.
+TEST(TileArtFailure, AStripThatIsMissingUnreadableOrWrongIsNamedWithTheReason) {
+    using Places = testing_support::ReadOnlyPlaces;
+    struct Case {
+        const char* name;
+        std::function<std::string(const ArtFolder&, Places&)> spoil;  // "" or why it cannot here
+        std::string message;
+    };
+    const Case cases[] = {
+        {"missing", [](const ArtFolder& art, Places&) { return QFile::remove(art.Strip(20)) ? "" : "cannot remove"; },
+         "tiles20.png: No such file or directory"},
+        {"no picture",
+         [](const ArtFolder& art, Places&) {
+             QFile file(art.Strip(15));
+             return file.open(QIODevice::WriteOnly) && file.write("no picture") > 0 ? "" : "cannot write";
+         },
+         "tiles15.png: Unsupported image format"},
+        {"wrong size",
+         [](const ArtFolder& art, Places&) {
+             QImage wide(8 * 27, 27, QImage::Format_RGB32);
+             wide.fill(Qt::red);
+             return wide.save(art.Strip(27)) ? "" : "cannot save";
+         },
+         "tiles27.png: The picture is 216 x 27 pixels, not 189 x 27"},
+        {"unreadable",
+         [](const ArtFolder& art, Places& places) {
+             return places.MakeUnreadable(art.Strip(15).toStdString(), art.Path().toStdString());
+         },
+         "tiles15.png: Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ArtFolder art;
+        Places places;
+        if (const std::string why = c.spoil(art, places); !why.empty()) KELMARO_CANNOT_RUN(why);
+        TileSets tiles;
+        const Result<void> loaded = tiles.Load(art.Path());
+        places.Restore();
+        ASSERT_FALSE(loaded);
+        EXPECT_EQ(loaded.Error().Message(), "Failed to load " + art.Path().toStdString() + c.message);
+    }
+}
+
+// Art that was there at start-up but cannot be decoded when first drawn (no
+// box may interrupt the game then) is written to the standard error, and its
+// set draws nothing.
+TEST(TileArtFailure, AStripThatFailsWhenFirstDrawnIsWrittenToTheStandardError) {
+    const ArtFolder art;
+    testing_support::ReadOnlyPlaces places;
+    TileSets tiles;
+    ASSERT_TRUE(tiles.Load(art.Path()));
+    if (const std::string why = places.MakeUnreadable(art.Strip(20).toStdString(), art.Path().toStdString());
+        !why.empty())
+        KELMARO_CANNOT_RUN(why);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(tiles.ForScale(20)->Count(), 0);
+    places.Restore();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "kelmaro: Failed to load " + art.Path().toStdString() + "tiles20.png: Permission denied.\n");
+    EXPECT_EQ(tiles.ForScale(27)->Count(), 7);
 }
 
 // A black playfield image at scale s with the block pictures for s.

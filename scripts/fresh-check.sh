@@ -223,6 +223,9 @@ new_copy() {
   fi
   # slirp4netns answers name queries at this address.
   echo "nameserver 10.0.2.3" >"$root/etc/resolv.conf"
+  # The names of this machine that a Debian install writes and debootstrap
+  # does not: without them "localhost" is a question for the network.
+  printf '127.0.0.1\tlocalhost\n::1\t\tlocalhost ip6-localhost ip6-loopback\n' >"$root/etc/hosts"
   mkdir -p "$root/root/.cache/ccache"
 }
 
@@ -237,6 +240,8 @@ run_inside() {
     cat "$run/slirp4netns.log" >&2
     exit 1
   }
+  # A new network namespace has its loopback interface down.
+  ip link set lo up
   mount -t proc proc "$root/proc"
   mount -t sysfs sysfs "$root/sys"
   mount --rbind /dev "$root/dev"

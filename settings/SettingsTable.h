@@ -27,13 +27,13 @@ namespace kelmaro {
 // The block scale: written as an integer; a value read that is not one of the
 // three drawable scales is pulled to the nearest of them.
 struct BlockScaleField {
-    std::int32_t TOptionsRec::*Member;
+    std::int32_t TOptionsRec::* Member;
 };
 
 // A number of a range, written as an integer; a value read outside the range
 // gives the default.
 struct RangedNumberField {
-    std::uint8_t TOptionsRec::*Member;
+    std::uint8_t TOptionsRec::* Member;
     std::int32_t Lowest, Highest;
 };
 
@@ -208,7 +208,7 @@ inline bool SettingDiffers(const SettingEntry& setting, const TOptionsRec& a, co
             [&](BlockScaleField scale) { return a.*scale.Member != b.*scale.Member; },
             [&](RangedNumberField number) { return a.*number.Member != b.*number.Member; },
             [&](KeyField field) { return a.Keys[KeyIndex(field.Action)] != b.Keys[KeyIndex(field.Action)]; },
-            [&](auto TOptionsRec::*field) { return a.*field != b.*field; },
+            [&](auto TOptionsRec::* field) { return a.*field != b.*field; },
         },
         setting.Field);
 }

@@ -39,8 +39,8 @@ constexpr int PauseAfterMs = 300;
 
 // Options > Music with no game, then the theme playing for `seconds`: the
 // whole program's processor use, the sound mixer's thread included.
-int MeasureTitleMusic(kelmaro::TMainForm& form, platform::SoundSystem& audio, double seconds) {
-    platform::RunHandler([&] { form.MainMenuOptionsMusicClick(); });
+int MeasureTitleMusic(kelmaro::MainController& program, platform::SoundSystem& audio, double seconds) {
+    platform::RunHandler([&] { program.MainMenuOptionsMusicClick(); });
     // The device opens in the background; the measurement starts once it is open.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!audio.DeviceOpen() && std::chrono::steady_clock::now() < giveUp)
@@ -59,11 +59,11 @@ int MeasureTitleMusic(kelmaro::TMainForm& form, platform::SoundSystem& audio, do
         gameThreadPercent = cpu.ThreadPercentOfOneCore();
         wall = cpu.WallSeconds();
         openAtEnd = audio.DeviceOpen();
-        playingAtEnd = form.MediaPlayer1.Playing();
+        playingAtEnd = program.Music().Playing();
         loop.quit();
     });
     loop.exec();
-    platform::RunHandler([&] { form.MainMenuOptionsMusicClick(); });  // off again
+    platform::RunHandler([&] { program.MainMenuOptionsMusicClick(); });  // off again
 
     std::printf("bench_pause --title-music: the theme playing with no game for %.2f s, event dispatcher %s\n", wall,
                 bench::EventDispatcherName());
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     kelmaro::TMainForm& form = window.Form();
     platform::SoundSystem& audio = window.Context().Audio;
     if (bench::HasFlag(argc, argv, "--title-music")) {
-        const int result = MeasureTitleMusic(form, audio, seconds);
+        const int result = MeasureTitleMusic(window.Program(), audio, seconds);
         form.close();
         return result;
     }
@@ -134,9 +134,9 @@ int main(int argc, char** argv) {
         sleepsAtPause = clock.wakeUps;
         census.emplace(getpid());
         cpu.Restart();
-        form.MainMenuGamePauseClick();
+        window.Program().MainMenuGamePauseClick();
     });
-    platform::RunHandler([&] { form.MainMenuGameNewClassicModeClick(); });
+    platform::RunHandler([&] { window.Program().MainMenuGameNewClassicModeClick(); });
     window.RunGame();
 
     std::printf("bench_pause: a game held in a pause for %.2f s, event dispatcher %s, music %s\n", wall,

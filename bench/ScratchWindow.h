@@ -1,52 +1,61 @@
 #pragma once
-// The main window for a benchmark, in a game folder of its own so that the
-// run leaves no settings behind. Its highscore table is out of any game's
-// reach (no reset message, no name prompt) and the automatic pause is off (no
-// player switches programs). Create it after the application object.
+// The program's main window and its controller for a benchmark, made as
+// start-up makes them, in a game folder of its own so that the run leaves no
+// settings behind. Its highscore table is out of any game's reach (no reset
+// message, no name prompt) and the automatic pause is off (no player switches
+// programs). The real clock and the real game timer drive it. Create it after
+// the application object.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <memory>
 
 #include "bench/BenchEnvironment.h"
-#include "platform/Application.h"
+#include "game/Chance.h"
 #include "platform/Clock.h"
+#include "platform/TickTimer.h"
 #include "tests/support/FilesInFolder.h"
 #include "tests/support/ScratchGameFolder.h"
 #include "ui/app/EmbeddedResources.h"
+#include "ui/app/Startup.h"
 #include "ui/window/MainForm.h"
 
 namespace bench {
 
-// FormType: the main window or a benchmark's own derivation of it.
+// FormType: the main window or a benchmark's own derivation of it. chance:
+// the shapes dealt (the program's own when none is given).
 template <typename FormType = kelmaro::TMainForm>
 class ScratchWindow {
 public:
-    ScratchWindow()
+    explicit ScratchWindow(kelmaro::Chance* chance = nullptr)
         : folder_(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"),
-          context_(Prepare(folder_), kelmaro::FileSystemCheck(), shell_, activation_, clock_),
-          form_(context_) {
-        kelmaro::platform::RunHandler([this] { form_.FormCreate(); });
+          context_(Prepare(folder_), kelmaro::FileSystemCheck(), shell_, activation_, clock_, gameTimer_,
+                   chance ? *chance : ownChance_) {
+        auto form = std::make_unique<FormType>(context_.Options, context_.Game);
+        form_ = form.get();
+        program_ = kelmaro::StartUp(context_, std::move(form));
         QObject::connect(&check_, &QTimer::timeout, [this] {
-            if (form_.Session().Running()) return;
+            if (program_->Session().Running()) return;
             check_.stop();
             loop_.quit();
         });
-        form_.show();
+        form_->show();
         QCoreApplication::processEvents();
     }
 
-    FormType& Form() { return form_; }
+    FormType& Form() { return *form_; }
+    kelmaro::MainController& Program() { return *program_; }
     // The settings the window's game plays with.
     kelmaro::TOptionsRec& Options() { return context_.Options; }
     kelmaro::GameContext& Context() { return context_; }
 
     // Runs the event loop, and so the game, until EndGame has ended it.
     void RunGame() {
-        if (form_.Session().Running()) loop_.exec();
+        if (program_->Session().Running()) loop_.exec();
     }
     // Game > End; RunGame returns once the game's last step is over.
     void EndGame() {
-        form_.MainMenuGameEndClick();
+        program_->MainMenuGameEndClick();
         check_.start(10);
     }
 
@@ -61,10 +70,19 @@ private:
     kelmaro::platform::DesktopShell shell_;
     kelmaro::platform::DesktopActivation activation_;
     kelmaro::platform::RealClock clock_;
+    kelmaro::platform::TickTimer gameTimer_;
+    kelmaro::ClockSeededChance ownChance_;
     kelmaro::GameContext context_;
-    FormType form_;
+    std::unique_ptr<kelmaro::MainController> program_;
+    FormType* form_ = nullptr;
     QEventLoop loop_;
     QTimer check_;
 };
+
+// The window's component of the design's name (ImgPlayfield, ImgNext).
+template <typename Widget>
+Widget& Component(QWidget& window, const char* name) {
+    return *window.findChild<Widget*>(QLatin1String(name));
+}
 
 }  // namespace bench

@@ -1,6 +1,8 @@
 // How long removing four full rows takes with the smooth picture move at the
 // large block scale, in real time: four rows of 27 one-pixel moves, each a
-// 2-ms wait, and the 50-ms wait after every placed block.
+// 2-ms wait, and the 50-ms wait after every placed block. In each game a
+// bar is dropped into the one gap of the four bottom rows; the time runs
+// from the removal's first picture move to the score shown after it.
 //
 // Also what the removal costs: processor time, and the playfield pixels
 // repainted on screen.
@@ -10,6 +12,7 @@
 #include <QGuiApplication>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "bench/BenchEnvironment.h"
@@ -19,12 +22,13 @@
 #include "bench/ModalBoxDismisser.h"
 #include "bench/PaintCounter.h"
 #include "bench/ScratchWindow.h"
-#include "game/GameSession.h"
+#include "game/Chance.h"
 #include "game/GameState.h"
 #include "game/Playfield.h"
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/VirtualKeys.h"
 #include "settings/Options.h"
 #include "ui/window/MainForm.h"
 
@@ -38,33 +42,75 @@ constexpr int LargeScale = 27;
 constexpr double PixelStepMs = 2.0;
 constexpr double AfterBlockMs = 50.0;
 
-// An empty well whose four bottom rows are full.
-void FillBottomRows(kelmaro::TPlayfield& field) {
+// An upright bar fills column 6 (box column 2 of a block at column 5).
+constexpr int GapColumn = 6;
+
+// Every shape dealt is the straight bar.
+class OnlyBars : public kelmaro::Chance {
+public:
+    void Randomize() override {}
+    int RandomInt(int) override { return 0; }
+};
+
+// The four bottom rows of an empty well full but for the bar's column.
+void FillBottomRowsButTheGap(kelmaro::TPlayfield& field) {
     kelmaro::ResetPlayfield(field);
     for (int row = FirstFullRow; row <= kelmaro::LastInteriorRow; ++row)
-        for (int col = kelmaro::FirstInteriorColumn; col <= kelmaro::LastInteriorColumn; ++col) field[col][row] = 1;
+        for (int col = kelmaro::FirstInteriorColumn; col <= kelmaro::LastInteriorColumn; ++col)
+            field[col][row] = col == GapColumn ? 0 : 1;
 }
 
-// The main window, telling when the score is shown: the end of a line check.
-class ScoreWatchingForm : public kelmaro::TMainForm {
+// The main window, timing a removal: from its first picture move to the
+// score shown after it.
+class RemovalWatchingForm : public kelmaro::TMainForm {
 public:
     using TMainForm::TMainForm;
-    QEventLoop* quitOnScore = nullptr;
+    struct Removal {
+        std::chrono::steady_clock::time_point start;
+        std::optional<bench::CpuMeter> cpu;
+        std::optional<bench::PaintCounter> painted;
+        double ms = 0, cpuMs = 0;
+        int paints = 0;
+        double pixels = 0;
+        QEventLoop done;
+    };
+    Removal* removal = nullptr;
+
+    void ScrollFieldPixel(int row, int k) override {
+        if (removal && !removal->cpu) {
+            removal->painted.emplace(&bench::Component<platform::ImageControl>(*this, "ImgPlayfield"));
+            removal->start = std::chrono::steady_clock::now();
+            removal->cpu.emplace();
+        }
+        TMainForm::ScrollFieldPixel(row, k);
+    }
     void ShowScore(std::int32_t score, std::int32_t lines) override {
         TMainForm::ShowScore(score, lines);
-        if (quitOnScore) quitOnScore->quit();
+        if (!removal || !removal->cpu) return;
+        removal->cpuMs = removal->cpu->CpuSeconds() * 1000.0;
+        removal->ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - removal->start).count();
+        removal->paints = removal->painted->paints;
+        removal->pixels = removal->painted->DevicePixels();
+        removal->done.quit();
+        removal = nullptr;
     }
 };
 
-// Removes the full rows on the event loop, as after a landed block, and
-// returns when the wait after the block is over.
-void RunLineCheck(ScoreWatchingForm& form) {
-    QEventLoop loop;
-    form.quitOnScore = &loop;
-    form.Session().LineCheck(form.TickCount());
-    form.DriveGame();
-    loop.exec();
-    form.quitOnScore = nullptr;
+// A game whose first block, a bar, is dropped into the gap of the four full
+// bottom rows; returns once they are removed and the game has ended.
+void PlayOneRemoval(bench::ScratchWindow<RemovalWatchingForm>& window, RemovalWatchingForm::Removal& removal) {
+    kelmaro::MainController& program = window.Program();
+    platform::RunHandler([&] {
+        program.MainMenuGameNewClassicModeClick();
+        FillBottomRowsButTheGap(window.Context().Game.Playfield);
+        window.Form().RedrawGraphics(true);
+        window.Form().removal = &removal;
+        program.Driver().KeyDown(kelmaro::platform::VK_SPACE);
+    });
+    removal.done.exec();
+    window.EndGame();
+    window.RunGame();
 }
 
 }  // namespace
@@ -77,9 +123,10 @@ int main(int argc, char** argv) {
     platform::Application app(argc, argv, dialogs);
     bench::ModalBoxDismisser dismisser;
 
-    bench::ScratchWindow<ScoreWatchingForm> window;
-    ScoreWatchingForm& form = window.Form();
-    form.MainMenuOptionsBlockScaleLargeClick();
+    OnlyBars bars;
+    bench::ScratchWindow<RemovalWatchingForm> window(&bars);
+    RemovalWatchingForm& form = window.Form();
+    window.Program().MainMenuOptionsBlockScaleLargeClick();
     window.Options().Smooth = true;
     QCoreApplication::processEvents();
 
@@ -89,20 +136,13 @@ int main(int argc, char** argv) {
     int paintsDuringRemovals = 0;
     double pixelsDuringRemovals = 0;
     for (int i = 0; i < repeats; ++i) {
-        kelmaro::GameState& game = form.Session().State();
-        FillBottomRows(game.Playfield);
-        form.RedrawGraphics();
-        game.CurrentGame = {};
-        game.CurrentGame.Level = 1;
-        bench::PaintCounter painted(form.ImgPlayfield);
-        const auto start = std::chrono::steady_clock::now();
-        bench::CpuMeter cpu;
-        RunLineCheck(form);
-        cpuMs.push_back(cpu.CpuSeconds() * 1000.0);
-        paintsDuringRemovals += painted.paints;
-        pixelsDuringRemovals += painted.DevicePixels();
-        takesMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        allRemoved = allRemoved && game.CurrentGame.Lines == FullRows;
+        RemovalWatchingForm::Removal removal;
+        PlayOneRemoval(window, removal);
+        cpuMs.push_back(removal.cpuMs);
+        paintsDuringRemovals += removal.paints;
+        pixelsDuringRemovals += removal.pixels;
+        takesMs.push_back(removal.ms);
+        allRemoved = allRemoved && window.Context().Game.CurrentGame.Lines == FullRows;
     }
 
     const bench::Summary s = bench::Summarize(takesMs);
@@ -128,8 +168,9 @@ int main(int argc, char** argv) {
     std::printf("  screen pixels repainted per removal: %.0f, per repaint %.0f (the whole playfield: %.0f)\n",
                 pixelsDuringRemovals * perRepeat,
                 paintsDuringRemovals ? pixelsDuringRemovals / paintsDuringRemovals : 0.0,
-                static_cast<double>(form.ImgPlayfield->width()) * form.ImgPlayfield->height() *
-                    form.devicePixelRatioF() * form.devicePixelRatioF());
+                static_cast<double>(bench::Component<QWidget>(form, "ImgPlayfield").width()) *
+                    bench::Component<QWidget>(form, "ImgPlayfield").height() * form.devicePixelRatioF() *
+                    form.devicePixelRatioF());
     if (!allRemoved) std::printf("  note: a run did not count all %d rows as removed\n", FullRows);
     if (dismisser.Dismissed() > 0)
         std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());

@@ -12,7 +12,9 @@
 // Prints games, steps and games per second; exits 1 at the first fault.
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,18 +26,23 @@
 #include <string>
 
 #include "bench/BenchEnvironment.h"
+#include "bench/ScratchWindow.h"
 #include "bench/SoakReferee.h"
-#include "game/GameSession.h"
+#include "game/Chance.h"
+#include "game/GameDriver.h"
 #include "game/GameState.h"
-#include "game/GameWindow.h"
+#include "highscores/HighscoreTable.h"
 #include "platform/Application.h"
 #include "platform/VirtualKeys.h"
 #include "settings/Options.h"
 #include "tests/support/FilesInFolder.h"
+#include "tests/support/GameStandIns.h"
 #include "tests/support/ScratchGameFolder.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SimulatedTime.h"
 #include "tests/support/TestDialogs.h"
 #include "ui/app/EmbeddedResources.h"
+#include "ui/app/Startup.h"
 #include "ui/window/BlockGraphics.h"
 #include "ui/window/MainForm.h"
 
@@ -114,55 +121,68 @@ void PlayMove(Window& window, Bot& bot) {
 }
 
 // The bot's turns: every 10 ms of play at the most, and at every deadline
-// the game names. advance(ms) moves the clock on; the window drives the game.
+// the game names. Simulated time is the game's clock and timer: its timer
+// fires at the deadline and the driver runs the game.
 constexpr std::uint32_t TurnMs = 10;
 
 template <typename Window>
-void PlayOut(Window& window, Bot& bot, const std::function<std::uint32_t()>& now,
-             const std::function<void(std::uint32_t)>& advance) {
+void PlayOut(Window& window, Bot& bot, kelmaro::testing_support::SimulatedTime& time) {
     for (;;) {
-        window.DriveGame();
+        time.FireTimerIfDue();
         if (!window.Session().Running()) return;
-        if (window.Session().State().Playing) PlayMove(window, bot);
+        if (window.Session().Playing()) PlayMove(window, bot);
         if (!window.Session().Running()) return;
-        window.DriveGame();
         std::uint32_t wait = TurnMs;
-        if (const auto deadline = window.GameDeadline())
-            wait =
-                std::min<std::uint32_t>(wait, std::max<std::int32_t>(0, static_cast<std::int32_t>(*deadline - now())));
-        advance(wait);
+        if (const auto armed = time.Armed())
+            wait = std::min<std::uint32_t>(wait,
+                                           std::max<std::int32_t>(0, static_cast<std::int32_t>(*armed - time.Now())));
+        time.Spend(wait);
     }
 }
 
-// The stand-in: no pictures; the bench keeps its time.
-class RulesWindow : public kelmaro::QuietWindow {
+// The bot's dice deal the shapes.
+class BotChance : public kelmaro::Chance {
 public:
-    RulesWindow(Bot& bot, soak::SoakReferee& referee) : bot_(bot), referee_(referee) {
-        soak::SoakReferee::Watch(session_.State());
+    explicit BotChance(Bot& bot) : bot_(bot) {}
+    void Randomize() override {}
+    int RandomInt(int n) override { return bot_.Roll(n); }
+
+private:
+    Bot& bot_;
+};
+
+// The stand-in: no pictures; the game's own driver on simulated time.
+class RulesWindow : public kelmaro::testing_support::QuietWindow,
+                    public kelmaro::GameSound,
+                    public kelmaro::GameQuestions {
+public:
+    RulesWindow(Bot& bot, soak::SoakReferee& referee, kelmaro::testing_support::SimulatedTime& time)
+        : chance_(bot), referee_(referee), driver_(Parts(), time, time, *this) {
+        soak::SoakReferee::Watch(game_);
     }
 
     unsigned games = 0;
-    std::uint32_t now = 0;
+    unsigned Games() const { return games; }
 
-    kelmaro::GameSession& Session() { return session_; }
+    const kelmaro::GameSession& Session() const { return driver_.Session(); }
     kelmaro::TOptionsRec& Options() { return options_; }
-    void DriveGame() { deadline_ = session_.Advance(now); }
-    std::optional<std::uint32_t> GameDeadline() const { return deadline_; }
-    bool PauseChecked() const { return session_.Paused(); }
-    void PressKey(std::uint16_t key) { session_.GameKeyDown(key); }
+    bool PauseChecked() const { return driver_.Session().Paused(); }
+    void NewGame() { driver_.NewGame(); }
+    void PressKey(std::uint16_t key) { driver_.KeyDown(key); }
     void ChangeScale(int scale) {
         options_.BlockScale = scale;
         ++repaints_;  // the window would repaint the field from the grid
     }
-    void NewDuringGame() { session_.NewGameCommand(); }
-    void End() { session_.EndGameCommand(); }
-    void AppDeactivate() { session_.AppDeactivate(); }
+    void NewDuringGame() { driver_.NewGame(); }
+    void End() { driver_.EndGame(); }
+    void AppDeactivate() { driver_.AppDeactivate(); }
 
-    std::uint32_t TickCount() override { return now; }
-    int RandomInt(int n) override { return bot_.Roll(n); }
+    // The questions: New during a game is answered Yes; no score reaches the table.
     bool ConfirmNewGame() override { return true; }
-    unsigned FieldRepaintCount() const override { return repaints_; }
+    void EnterHighscore(const kelmaro::THighscoreRec&) override {}
+    void CloseWindow() override {}
 
+    unsigned FieldRepaintCount() const override { return repaints_; }
     void ClearField() override {
         ++games;
         referee_.FieldCleared();
@@ -170,6 +190,8 @@ public:
     void DrawBlock(const kelmaro::TBlockRec& block) override { referee_.BlockDrawn(block); }
     void EraseBlock(const kelmaro::TBlockRec& block) override { referee_.BlockErased(block); }
     void PlaySoundEvent(kelmaro::SoundEvent event) override { referee_.SoundPlayed(kelmaro::SoundName(event)); }
+    void PlayMusic() override {}
+    void StopMusic() override {}
     void ScrollFieldPixel(int, int k) override {
         if (k == 1) referee_.RowScrolledAway();
     }
@@ -177,28 +199,118 @@ public:
     void ShowField() override { referee_.StepShown(); }
 
 private:
-    Bot& bot_;
+    kelmaro::GameParts Parts() {
+        for (kelmaro::THighscoreEntry& entry : highscores_) entry.Score = INT32_MAX;
+        return {game_, *this, *this, chance_, options_, highscores_};
+    }
+
+    BotChance chance_;
     soak::SoakReferee& referee_;
     unsigned repaints_ = 0;
+    kelmaro::GameState game_;
     kelmaro::TOptionsRec options_;
-    kelmaro::GameSession session_{*this, options_};
-    std::optional<std::uint32_t> deadline_;
+    kelmaro::THighscoreTable highscores_;
+    kelmaro::GameDriver driver_;
 };
 
 // The real main window; input arrives as key presses and menu commands.
-class CheckedWindow : public kelmaro::TMainForm {
+class CheckedForm : public kelmaro::TMainForm {
 public:
-    CheckedWindow(Bot& bot, soak::SoakReferee& referee, kelmaro::testing_support::ScriptedDialogs& dialogs,
-                  kelmaro::GameContext& context)
-        : TMainForm(context), options_(context.Options), bot_(bot), referee_(referee), dialogs_(dialogs) {
-        soak::SoakReferee::Watch(Session().State());
-    }
+    CheckedForm(const kelmaro::TOptionsRec& options, const kelmaro::GameState& game)
+        : TMainForm(options, game), options_(options), game_(game), art_(options.BlockScale) {}
 
+    soak::SoakReferee* referee = nullptr;
     unsigned games = 0;
+    bool redrawing = false;  // a repaint draws the falling block afresh; that is no new block
     std::function<void(const std::string&)> onFault;
 
-    kelmaro::TOptionsRec& Options() { return options_; }
+    void ClearField() override {
+        ++games;
+        referee->FieldCleared();
+        TMainForm::ClearField();
+    }
+    void DrawBlock(const kelmaro::TBlockRec& block) override {
+        if (!redrawing) referee->BlockDrawn(block);
+        TMainForm::DrawBlock(block);
+    }
+    void EraseBlock(const kelmaro::TBlockRec& block) override {
+        referee->BlockErased(block);
+        TMainForm::EraseBlock(block);
+    }
+    void ScrollFieldPixel(int row, int k) override {
+        if (k == 1) referee->RowScrolledAway();
+        TMainForm::ScrollFieldPixel(row, k);
+    }
+    void ScrollFieldRow(int row) override {
+        referee->RowScrolledAway();
+        TMainForm::ScrollFieldRow(row);
+    }
+    void ShowField() override {
+        TMainForm::ShowField();
+        referee->StepShown();
+        CheckPicture();
+    }
 
+private:
+    // The art as it is made for a scale, apart from the window's own.
+    struct Art {
+        explicit Art(int scale) : scale(scale) {
+            if (!tiles.Load()) std::fprintf(stderr, "the tile art is missing\n");
+            kelmaro::GenerateGraphics(blocks, tiles, scale);
+        }
+        int scale;
+        kelmaro::TileSets tiles;
+        platform::ImageList blocks{60, 60};
+    };
+
+    // The field on screen must be what a fresh drawing of the grid and the
+    // falling block gives.
+    void CheckPicture() {
+        const int s = options_.BlockScale;
+        if (!art_ || art_->scale != s) art_.emplace(s);
+        const QImage shown = bench::Component<platform::ImageControl>(*this, "ImgPlayfield").Picture();
+        QImage fresh(kelmaro::WellColumns * s, kelmaro::WellRows * s, shown.format());
+        fresh.fill(Qt::black);
+        platform::Canvas canvas(fresh);
+        for (int row = 0; row <= kelmaro::LastInteriorRow; ++row)
+            for (int col = kelmaro::FirstInteriorColumn; col <= kelmaro::LastInteriorColumn; ++col)
+                kelmaro::DrawSettledCell(canvas, art_->tiles, s, col, row, game_.Playfield[col][row]);
+        if (!game_.Block.Placed) kelmaro::DrawBlock(canvas, art_->blocks, game_.Block, s);
+        if (shown.copy(0, 0, fresh.width(), fresh.height()) != fresh && onFault)
+            onFault("the playfield on screen differs from a fresh drawing at scale " + std::to_string(s));
+    }
+
+    const kelmaro::TOptionsRec& options_;
+    const kelmaro::GameState& game_;
+    std::optional<Art> art_;
+};
+
+// The real window's program, telling the referee what the game plays.
+class CheckedProgram : public kelmaro::MainController {
+public:
+    CheckedProgram(kelmaro::GameContext& context, std::unique_ptr<CheckedForm> form, soak::SoakReferee& referee)
+        : MainController(context, std::move(form)), referee_(referee) {}
+
+protected:
+    void PlaySoundEvent(kelmaro::SoundEvent event) override { referee_.SoundPlayed(kelmaro::SoundName(event)); }
+
+private:
+    soak::SoakReferee& referee_;
+};
+
+// The real window's program, played through its window and menus.
+class CheckedWindow {
+public:
+    CheckedWindow(kelmaro::MainController& program, CheckedForm& form,
+                  kelmaro::testing_support::ScriptedDialogs& dialogs)
+        : program_(program), form_(form), dialogs_(dialogs) {}
+
+    unsigned Games() const { return form_.games; }
+
+    const kelmaro::GameSession& Session() const { return program_.Session(); }
+    kelmaro::TOptionsRec& Options() { return program_.Context().Options; }
+    bool PauseChecked() const { return form_.PauseChecked(); }
+    void NewGame() { program_.MainMenuGameNewClassicModeClick(); }
     void PressKey(std::uint16_t key) {
         int qtKey = 0;
         switch (key) {
@@ -209,78 +321,24 @@ public:
         case platform::VK_SPACE: qtKey = Qt::Key_Space; break;
         default: qtKey = Qt::Key_P; break;
         }
-        QTest::keyClick(this, static_cast<Qt::Key>(qtKey));
+        QTest::keyClick(&form_, static_cast<Qt::Key>(qtKey));
     }
     void ChangeScale(int scale) {
-        // The repaint draws the falling block afresh; that is no new block.
-        redrawing_ = true;
-        if (scale == 15)
-            MainMenuOptionsBlockScaleSmallClick();
-        else if (scale == 20)
-            MainMenuOptionsBlockScaleMediumClick();
-        else
-            MainMenuOptionsBlockScaleLargeClick();
-        redrawing_ = false;
+        form_.redrawing = true;
+        program_.ApplyBlockScale(scale);
+        form_.redrawing = false;
     }
     void NewDuringGame() {
         dialogs_.AnswerMessage(platform::ModalResult::Yes);
-        MainMenuGameNewClassicModeClick();
+        program_.MainMenuGameNewClassicModeClick();
     }
-    void End() { MainMenuGameEndClick(); }
-    int RandomInt(int n) override { return bot_.Roll(n); }
-    bool ScoreQualifies(std::int32_t) override { return false; }
-
-    void ClearField() override {
-        ++games;
-        referee_.FieldCleared();
-        TMainForm::ClearField();
-    }
-    void DrawBlock(const kelmaro::TBlockRec& block) override {
-        if (!redrawing_) referee_.BlockDrawn(block);
-        TMainForm::DrawBlock(block);
-    }
-    void EraseBlock(const kelmaro::TBlockRec& block) override {
-        referee_.BlockErased(block);
-        TMainForm::EraseBlock(block);
-    }
-    void PlaySoundEvent(kelmaro::SoundEvent event) override { referee_.SoundPlayed(kelmaro::SoundName(event)); }
-    void ScrollFieldPixel(int row, int k) override {
-        if (k == 1) referee_.RowScrolledAway();
-        TMainForm::ScrollFieldPixel(row, k);
-    }
-    void ScrollFieldRow(int row) override {
-        referee_.RowScrolledAway();
-        TMainForm::ScrollFieldRow(row);
-    }
-    void ShowField() override {
-        TMainForm::ShowField();
-        referee_.StepShown();
-        CheckPicture();
-    }
+    void End() { program_.MainMenuGameEndClick(); }
+    void AppDeactivate() { program_.AppDeactivate(); }
 
 private:
-    // The field on screen must be what a fresh drawing of the grid and the
-    // falling block gives.
-    void CheckPicture() {
-        const int s = options_.BlockScale;
-        const QImage shown = ImgPlayfield->Picture();
-        QImage fresh(kelmaro::WellColumns * s, kelmaro::WellRows * s, shown.format());
-        fresh.fill(Qt::black);
-        platform::Canvas canvas(fresh);
-        for (int row = 0; row <= kelmaro::LastInteriorRow; ++row)
-            for (int col = kelmaro::FirstInteriorColumn; col <= kelmaro::LastInteriorColumn; ++col)
-                kelmaro::DrawSettledCell(canvas, Tiles, s, col, row, Session().State().Playfield[col][row]);
-        const kelmaro::TBlockRec& block = Session().State().Block;
-        if (!block.Placed) kelmaro::DrawBlock(canvas, BlockGfx, block, s);
-        if (shown.copy(0, 0, fresh.width(), fresh.height()) != fresh && onFault)
-            onFault("the playfield on screen differs from a fresh drawing at scale " + std::to_string(s));
-    }
-
-    kelmaro::TOptionsRec& options_;  // the context's, which the window's game plays with
-    Bot& bot_;
-    soak::SoakReferee& referee_;
+    kelmaro::MainController& program_;
+    CheckedForm& form_;
     kelmaro::testing_support::ScriptedDialogs& dialogs_;
-    bool redrawing_ = false;
 };
 
 unsigned OptionValue(int argc, char** argv, const char* flag, unsigned fallback) {
@@ -303,23 +361,24 @@ struct Run {
     long warmKb = 0, endKb = 0;
 };
 
-template <typename Window, typename NewGame, typename PlayToTheEnd>
-Run Play(Window& window, soak::SoakReferee& referee, Bot& bot, unsigned games, NewGame newGame,
-         PlayToTheEnd playToTheEnd) {
+template <typename Window>
+Run Play(Window& window, soak::SoakReferee& referee, Bot& bot, kelmaro::testing_support::SimulatedTime& time,
+         unsigned games, unsigned& current) {
     Run run;
     const unsigned warmUp = games / 10;
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
-    while (window.games < games) {
+    while (window.Games() < games) {
         ShuffleOptions(window.Options(), bot);
-        newGame();
-        playToTheEnd();
-        if (window.games >= warmUp && run.warmKb == 0) run.warmKb = soak::ResidentKilobytes();
+        current = window.Games() + 1;
+        window.NewGame();
+        PlayOut(window, bot, time);
+        if (window.Games() >= warmUp && run.warmKb == 0) run.warmKb = soak::ResidentKilobytes();
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     run.endKb = soak::ResidentKilobytes();
-    run.games = window.games;
+    run.games = window.Games();
     run.steps = referee.Steps();
     return run;
 }
@@ -350,18 +409,10 @@ int main(int argc, char** argv) {
         Bot bot(seed);
         unsigned current = 0;
         soak::SoakReferee referee([&](const std::string& what) { Fail(what, current); });
-        RulesWindow window(bot, referee);
-        const Run run = Play(
-            window, referee, bot, games,
-            [&] {
-                current = window.games + 1;
-                window.Session().NewGameCommand();
-            },
-            [&] {
-                PlayOut(
-                    window, bot, [&] { return window.now; }, [&](std::uint32_t ms) { window.now += ms; });
-            });
-        Print("rules, stand-in window", run);
+        kelmaro::testing_support::SimulatedTime time(0);
+        time.SetLimit(0xF0000000U);
+        RulesWindow window(bot, referee, time);
+        Print("rules, stand-in window", Play(window, referee, bot, time, games, current));
     }
 
     if (windowGames > 0) {
@@ -370,6 +421,7 @@ int main(int argc, char** argv) {
         time.SetLimit(0xF0000000U);  // hours of simulated play; a hang still ends the run
         kelmaro::testing_support::ScriptedDialogs dialogs;
         Bot bot(seed + 1);
+        BotChance chance(bot);
         unsigned current = 0;
         soak::SoakReferee referee([&](const std::string& what) { Fail(what, current); });
         QApplication::setQuitOnLastWindowClosed(false);
@@ -377,23 +429,20 @@ int main(int argc, char** argv) {
         kelmaro::platform::DesktopShell shell;
         kelmaro::platform::DesktopActivation activation;
         kelmaro::GameContext context(kelmaro::testing_support::FilesInFolder(folder.AppDir()),
-                                     kelmaro::FileSystemCheck(), shell, activation, time);
-        auto window = std::make_unique<CheckedWindow>(bot, referee, dialogs, context);
-        window->onFault = [&](const std::string& what) { Fail(what, current); };
-        window->FormCreate();
-        window->show();
-        const Run run = Play(
-            *window, referee, bot, windowGames,
-            [&] {
-                current = window->games + 1;
-                window->MainMenuGameNewClassicModeClick();
-            },
-            [&] {
-                PlayOut(
-                    *window, bot, [&] { return time.Now(); }, [&](std::uint32_t ms) { time.Spend(ms); });
-            });
-        Print("rules and picture, main window", run);
-        window.reset();
+                                     kelmaro::FileSystemCheck(), shell, activation, time, time, chance);
+        auto form = std::make_unique<CheckedForm>(context.Options, context.Game);
+        CheckedForm& checked = *form;
+        checked.referee = &referee;
+        checked.onFault = [&](const std::string& what) { Fail(what, current); };
+        soak::SoakReferee::Watch(context.Game);
+        auto program = std::make_unique<CheckedProgram>(context, std::move(form), referee);
+        kelmaro::StartUp(*program);
+        // No score reaches the table: no name prompt.
+        for (kelmaro::THighscoreEntry& entry : context.Highscores) entry.Score = INT32_MAX;
+        checked.show();
+        CheckedWindow window(*program, checked, dialogs);
+        Print("rules and picture, main window", Play(window, referee, bot, time, windowGames, current));
+        program.reset();
     }
     return 0;
 }

@@ -75,7 +75,7 @@ void BlockEngine::AddPoints(std::int32_t perLevel) { game_.CurrentGame.Score += 
 
 std::uint8_t BlockEngine::RandomShape() { return static_cast<std::uint8_t>(hooks_.RandomInt(ShapeCount) + 1); }
 
-void BlockEngine::NewBlock(TBlockRec& block) {
+bool BlockEngine::NewBlock(TBlockRec& block) {
     if (block.NextShape == 0) {
         block.NextShape = RandomShape();
     }
@@ -86,11 +86,9 @@ void BlockEngine::NewBlock(TBlockRec& block) {
     block.Shape = block.NextShape;
     block.Rotation = 1;
     block.NextShape = RandomShape();
-    if (BlockFits(block, 0, 0)) {
-        hooks_.DrawBlock(block);
-    } else {
-        game_.GameOver = true;
-    }
+    if (!BlockFits(block, 0, 0)) return false;
+    hooks_.DrawBlock(block);
+    return true;
 }
 
 bool BlockEngine::BlockFits(const TBlockRec& block, std::int8_t dx, std::int8_t dy) const {

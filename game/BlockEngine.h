@@ -7,7 +7,7 @@
 
 // Moving, turning, dropping and placing the falling block. The rules decide;
 // drawing, sound and chance reach the outside through BlockEngineHooks, which
-// the main window provides (and tests replace with recorders).
+// the game session provides (and tests replace with recorders).
 namespace kelmaro {
 
 class BlockEngineHooks {
@@ -29,15 +29,18 @@ public:
     int RandomInt(int n) override;
 };
 
-// The block operations on one game: its well, its score (placing and
-// dropping earn points at its level) and its GameOver flag, with the turning
-// direction read from the settings at each turn.
+// The block operations on one game: its well and its score (placing and
+// dropping earn points at its level), with the turning direction read from
+// the settings at each turn.
 class BlockEngine {
 public:
     BlockEngine(GameState& game, const TOptionsRec& options, BlockEngineHooks& hooks)
         : game_(game), options_(options), hooks_(hooks) {}
 
-    void NewBlock(TBlockRec& block);
+    // The next shape becomes the falling block at the top and a new next
+    // shape is dealt. False when the block does not fit there (the game is
+    // over); it is then not drawn.
+    bool NewBlock(TBlockRec& block);
     bool BlockFits(const TBlockRec& block, std::int8_t dx, std::int8_t dy) const;
     void MoveBlockLeft(TBlockRec& block);
     void MoveBlockRight(TBlockRec& block);

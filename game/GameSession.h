@@ -1,132 +1,143 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "game/BlockEngine.h"
+#include "game/Chance.h"
+#include "game/GameSound.h"
 #include "game/GameState.h"
 #include "game/GameWindow.h"
+#include "game/RowRemoval.h"
+#include "game/SessionPhase.h"
+#include "highscores/HighscoreTable.h"
 #include "settings/Options.h"
 
-// One game session as a state machine: the game, its pause and countdown,
-// the removal of full rows and the short wait after each block are states,
-// and time passes only when the owner calls Advance. The main window calls
-// an entry point for every key and command and then Advance, and arms one
-// timer at the deadline Advance returns; nothing here waits or dispatches.
+// One game session as a state machine (game/SessionPhase.h): the game, its
+// pause and countdown, the line check and the short wait after each block.
+// Time passes only when its owner calls Advance; every call returns what the
+// owner must do next (a question, the name entry, closing the window) and
+// NextDeadline says when to call again. Nothing here waits, dispatches events
+// or opens a box; game/GameDriver.h drives it.
 namespace kelmaro {
 
-class GameSession {
+// What a session plays on and with; each must outlive it.
+struct GameParts {
+    GameState& game;  // the well, the block, the counters
+    GameWindow& window;
+    GameSound& sound;
+    Chance& chance;
+    // Read where the rules read them, so a change from the settings dialog or
+    // a menu acts at once. A new game switches the preview on here.
+    TOptionsRec& options;
+    const THighscoreTable& highscores;  // whether a game over may enter the table
+};
+
+class GameSession : private BlockEngineHooks {
 public:
-    // The settings are read where the game reads them, so a change from the
-    // settings dialog or a menu acts at once.
-    GameSession(GameWindow& window, TOptionsRec& options);
+    explicit GameSession(const GameParts& parts);
 
-    GameState& State() { return game_; }
     const GameState& State() const { return game_; }
-    // True from New until the game is over or left; also while a new game
-    // waits for the countdown of the pause it came in.
-    bool Running() const { return phase_ != Phase::NoGame || startAfterCountdown_; }
+    // Whether a game is being played: from New until it is over or left.
+    bool Running() const { return std::holds_alternative<phase::Running>(phase_); }
+    // The game's flags as the design names them: Playing stays set when the
+    // player left the game (the program ends then); GameOver and QuitGame
+    // tell why the game ends or ended.
+    bool Playing() const { return Running() || EndedBy(EndReason::Quit); }
+    bool GameOver() const { return EndingBy(EndReason::GameOver) || EndedBy(EndReason::GameOver); }
+    bool QuitGame() const { return EndingBy(EndReason::Quit) || EndedBy(EndReason::Quit); }
     // The Pause item's check mark: a pause that is not counting down.
-    bool Paused() const { return !pauses_.empty() && !pauses_.back().countingDown; }
+    bool Paused() const;
 
-    // Performs every 20-ms step, countdown digit and removal frame due by now
-    // (at most one removal frame, so that each is painted) and returns when
-    // the session must be called next: a deadline that may already be due,
-    // or none while the game is held, paused or over.
-    std::optional<std::uint32_t> Advance(std::uint32_t now);
+    // When the session must be called next: a deadline that may already be
+    // due, or none while the game is held, paused or over.
+    std::optional<std::uint32_t> NextDeadline() const;
+    // Performs every 20-ms step and countdown digit due by now, and at most
+    // one frame of a row removal (so that each is painted).
+    SessionOutcomes Advance(std::uint32_t now);
+    // Performs what was due before now: a game that ended just before an
+    // input ends first.
+    SessionOutcomes CatchUp(std::uint32_t now);
 
-    // Entry points. Each first catches up with everything due before now, so
-    // that an input at a step's very end still belongs to that step.
+    // Entry points, each at the time the input came. Each first catches up,
+    // so that an input at a step's very end still belongs to that step.
     // The key handler: P pauses during a game; any other key is kept for the
     // next step unless the game is paused.
-    void GameKeyDown(std::uint16_t key);
-    // Game > New > Classic mode: asks before replacing a running game.
-    void NewGameCommand();
+    SessionOutcomes GameKeyDown(std::uint16_t key, std::uint32_t now);
+    // Game > New > Classic mode: during a game, the question comes first.
+    SessionOutcomes NewGameCommand(std::uint32_t now);
+    // New answered Yes, or New with no game running: during a pause the
+    // countdown runs first.
+    SessionOutcomes StartNewGame(std::uint32_t now);
     // Game > End: the running game ends at the end of its current step.
-    void EndGameCommand();
+    SessionOutcomes EndGameCommand(std::uint32_t now);
     // Game > Exit: leaves the program, during a game at the end of its step.
-    void ExitCommand();
+    SessionOutcomes ExitCommand(std::uint32_t now);
     // The window is closing: a running game ends at the end of its step.
-    void CloseQuery();
+    SessionOutcomes CloseQuery(std::uint32_t now);
     // The Pause command, and the automatic pause when another program is active.
-    void PauseCommand();
-    void AppActivate();
-    void AppDeactivate();
+    SessionOutcomes PauseCommand(std::uint32_t now);
+    SessionOutcomes AppActivate(std::uint32_t now);
+    SessionOutcomes AppDeactivate(std::uint32_t now);
     // A menu or a modal dialog is open: the game stands still until the
     // matching release, losing only the rest of the step the hold began in.
-    void Hold();
-    void Release();
-
-    // Removes the full rows as after a landed block, then waits the 50 ms
-    // that follow every block; used by the game and by tests between games.
-    void LineCheck(std::uint32_t now);
-    void UpdateScore();
-    void NextLevel();
+    SessionOutcomes Hold(std::uint32_t now);
+    SessionOutcomes Release(std::uint32_t now);
 
 private:
-    enum class Phase { NoGame, Falling, Removing, AfterBlock };
-    // One pause, while it shows "Paused" and then while it counts down. A
-    // pause asked for during a countdown lies above it; the countdown below
-    // goes on when the upper pause is over, its digits no longer shown.
-    struct PauseFrame {
-        bool countingDown = false;
-        bool showDigits = true;
-        int digitsShown = 0;
-        std::uint32_t deadline = 0;
-    };
+    // BlockEngineHooks: the block's drawing, its sounds and the shapes' chance.
+    void DrawBlock(const TBlockRec& block) override { window_.DrawBlock(block); }
+    void EraseBlock(const TBlockRec& block) override { window_.EraseBlock(block); }
+    void PlaySoundEvent(SoundEvent event) override { sound_.PlaySoundEvent(event); }
+    int RandomInt(int n) override { return chance_.RandomInt(n); }
 
-    std::uint32_t Now() const;
-    std::optional<std::uint32_t> Run(std::uint32_t now, bool oneFrame);
-    std::optional<std::uint32_t> NextDeadline() const;
-    void CatchUp(std::uint32_t now);
-    bool Suspended() const { return holds_ > 0 || !pauses_.empty(); }
+    phase::Running* RunningGame() { return std::get_if<phase::Running>(&phase_); }
+    const phase::Running* RunningGame() const { return std::get_if<phase::Running>(&phase_); }
+    phase::Falling* FallingStep();
+    bool EndingBy(EndReason reason) const;
+    bool EndedBy(EndReason reason) const;
+    SessionOutcomes TakeOutcomes();
+    void Run(std::uint32_t now, bool oneFrame);
+    void CatchUpTo(std::uint32_t now);
+    bool Suspended() const;
     void Unsuspended(std::uint32_t now);
 
-    // The game loop (GameSession.cpp).
+    // The game loop's transitions (GameSession.cpp): the only places that
+    // change the phase.
     void PlayGame(std::uint32_t now);
     void StartGame(std::uint32_t now);
     void SpawnBlock(std::uint32_t now);
     void StartRow(std::uint32_t at);
     void BeginStep(std::uint32_t at);
+    bool KeyWaits() const;
+    void StoreKey(std::uint16_t key);
     void EndSteps(std::uint32_t now);
     void ActOnKey(std::uint16_t key, std::uint32_t at);
-    void EndGame();
-    void Leave(bool closeWindow);
+    void StartLineCheck(std::uint32_t at);
+    void ContinueLineCheck(std::uint32_t now);
+    void EndGame(EndReason reason);
+    void Leave(bool closeWindow, std::uint32_t now);
 
-    // Pause and countdown (Pause.cpp).
+    // Pause and countdown (Pause.cpp), inside the running game.
     void Pause(std::uint32_t now);
     void CountdownTick(std::uint32_t now);
-    void EndPauseLoop(std::uint32_t now);
+    void EndPause(std::uint32_t now);
     void EndPausesForLeaving(std::uint32_t now);
     void AbandonPauses();
     bool MusicFollowsPause() const;
 
-    // Row removal (LineCheck.cpp).
-    void ScanRows(int from, std::uint32_t now);
-    void ScrollFrame(std::uint32_t now);
-    void RemovalFrame(std::uint32_t now);
-    void FinishBlock(std::uint32_t now);
-
+    GameState& game_;
     GameWindow& window_;
+    GameSound& sound_;
+    Chance& chance_;
     TOptionsRec& options_;
-    GameState game_;
+    const THighscoreTable& highscores_;
     BlockEngine engine_;
+    RowRemoval removal_;
 
-    Phase phase_ = Phase::NoGame;
-    std::uint32_t stepEnds_ = 0;  // end of the gravity wait's current step
-    std::uint32_t deadline_ = 0;  // the next removal frame, or the end of the wait after a block
+    SessionPhase phase_;
+    // Menus and dialogs open now; they hold any game, also one started in them.
     int holds_ = 0;
-    std::vector<PauseFrame> pauses_;
-    bool startAfterCountdown_ = false;  // New came during a pause: start once it has counted down
-    bool closeAtEnd_ = false;           // Exit: close the window when the game has ended
-    bool running_ = false;              // inside Advance (a modal box there holds the game)
-
-    // The smooth removal of one row.
-    int removed_ = 0;
-    int scrollRow_ = 0;
-    int nextFrame_ = 0;
-    int scrollFrames_ = 0;
-    unsigned repaintsAtRowStart_ = 0;
+    SessionOutcomes outcomes_;  // collected during a call, handed out at its end
 };
 
 // True when tick count a is at or after b (the counter wraps).

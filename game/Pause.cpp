@@ -16,38 +16,44 @@ constexpr int CountdownLength = static_cast<int>(std::size(CountdownDigits));
 
 bool GameSession::MusicFollowsPause() const { return options_.MusicEnabled && options_.MusicMute; }
 
+bool GameSession::Paused() const {
+    const phase::Running* game = RunningGame();
+    return game && !game->pauses.empty() && !game->pauses.back().countingDown;
+}
+
 void GameSession::Pause(std::uint32_t now) {
+    phase::Running& game = *RunningGame();
     if (!Paused()) {
-        pauses_.push_back({});
+        game.pauses.push_back({});
         window_.SetPauseChecked(true);
-        if (MusicFollowsPause()) window_.StopMusic();
+        if (MusicFollowsPause()) sound_.StopMusic();
         window_.ShowInfo("Paused");
         return;
     }
     window_.SetPauseChecked(false);
-    pauses_.back().countingDown = true;
+    game.pauses.back().countingDown = true;
     CountdownTick(now);
 }
 
 void GameSession::CountdownTick(std::uint32_t now) {
-    PauseFrame& pause = pauses_.back();
+    phase::Pause& pause = RunningGame()->pauses.back();
     if (options_.Countdown && pause.digitsShown < CountdownLength) {
         if (pause.showDigits) window_.ShowInfo(CountdownDigits[pause.digitsShown]);
         ++pause.digitsShown;
         pause.deadline = now + CountdownStepMs;
         return;
     }
-    if (MusicFollowsPause()) window_.PlayMusic();
-    EndPauseLoop(now);
+    if (MusicFollowsPause()) sound_.PlayMusic();
+    EndPause(now);
 }
 
-void GameSession::EndPauseLoop(std::uint32_t now) {
-    pauses_.pop_back();
+void GameSession::EndPause(std::uint32_t now) {
+    phase::Running& game = *RunningGame();
+    game.pauses.pop_back();
     window_.SetPauseChecked(false);
     window_.HideInfo();
-    for (PauseFrame& below : pauses_) below.showDigits = false;
-    if (startAfterCountdown_) {
-        startAfterCountdown_ = false;
+    for (phase::Pause& below : game.pauses) below.showDigits = false;
+    if (game.newGameAfterCountdown) {
         AbandonPauses();
         StartGame(now);
         return;
@@ -57,34 +63,35 @@ void GameSession::EndPauseLoop(std::uint32_t now) {
 
 // End, Exit and closing the window end a pause without its countdown.
 void GameSession::EndPausesForLeaving(std::uint32_t now) {
-    while (Paused()) EndPauseLoop(now);
+    while (Paused()) EndPause(now);
 }
 
 // A new game takes over from countdowns in progress; the music that their
 // pauses stopped comes back.
 void GameSession::AbandonPauses() {
-    if (pauses_.empty()) return;
-    pauses_.clear();
+    phase::Running* game = RunningGame();
+    if (!game || game->pauses.empty()) return;
+    game->pauses.clear();
     window_.SetPauseChecked(false);
-    if (MusicFollowsPause()) window_.PlayMusic();
+    if (MusicFollowsPause()) sound_.PlayMusic();
 }
 
-void GameSession::PauseCommand() {
-    const std::uint32_t now = Now();
-    CatchUp(now);
-    if (game_.Playing) Pause(now);
+SessionOutcomes GameSession::PauseCommand(std::uint32_t now) {
+    CatchUpTo(now);
+    if (Running()) Pause(now);
+    return TakeOutcomes();
 }
 
-void GameSession::AppDeactivate() {
-    const std::uint32_t now = Now();
-    CatchUp(now);
-    if (game_.Playing && !Paused()) Pause(now);
+SessionOutcomes GameSession::AppDeactivate(std::uint32_t now) {
+    CatchUpTo(now);
+    if (Running() && !Paused()) Pause(now);
+    return TakeOutcomes();
 }
 
-void GameSession::AppActivate() {
-    const std::uint32_t now = Now();
-    CatchUp(now);
-    if (game_.Playing && Paused()) Pause(now);
+SessionOutcomes GameSession::AppActivate(std::uint32_t now) {
+    CatchUpTo(now);
+    if (Running() && Paused()) Pause(now);
+    return TakeOutcomes();
 }
 
 }  // namespace kelmaro

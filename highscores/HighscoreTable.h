@@ -36,6 +36,12 @@ private:
     std::array<THighscoreEntry, HighscoreCount> entries_{};
 };
 
+// Whether a finished game earns a place: its score reaches the tenth entry's
+// (signed comparison, so an equal score qualifies).
+inline bool ScoreQualifies(const THighscoreTable& table, std::int32_t score) {
+    return score >= table[HighscoreCount].Score;
+}
+
 // Fills the table with the default entries: "(Drelm Development)", scores
 // 1000 down to 100, no lines, level 1, time "--:--:--", all other bytes 0.
 void SetDefaultHighscores(THighscoreTable& table);

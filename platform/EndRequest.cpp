@@ -16,16 +16,12 @@
 namespace kelmaro::platform {
 namespace {
 
-// This file's state lives at file level on purpose: a signal handler takes no
-// arguments, so the pipe it writes to can only be found there, and the rest
-// belongs with the pipe (one watch per process, as there is one set of
-// signal dispositions per process).
+// The pipe lives at file level on purpose: a signal handler takes no
+// arguments, so the pipe it writes to can only be found there. It is made
+// once, with the signal dispositions, of which there is one set per process.
 //
 // The pipe from the signal handler to the event loop: [0] is read, [1] written.
 int wakePipe[2] = {-1, -1};
-std::function<void()> endHandler;
-bool requested = false;  // a request has come (and the program is ending)
-bool pending = false;    // ... and no handler has run for it yet
 
 void OnSignal(int) {
     // Nothing but the write: everything else waits for the event loop.
@@ -35,14 +31,29 @@ void OnSignal(int) {
     errno = saved;
 }
 
+bool MakePipeAndCatchSignals() {
+    if (wakePipe[0] >= 0) return true;
+    if (::pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) return false;  // the default ending stays
+    struct sigaction action{};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
+    return true;
+}
+
+void DrainPipe() {
+    char bytes[64];
+    while (wakePipe[0] >= 0 && ::read(wakePipe[0], bytes, sizeof bytes) > 0) {}
+}
+
 // Once the end is asked for, a dialog that opens closes again at once, as
 // its Cancel would, so that nothing waits for a player who has gone. Its
 // message goes to the standard error, where it is not lost.
 class CancelOpeningDialogs : public QObject {
 public:
-    using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!requested || event->type() != QEvent::Show) return false;
+        if (event->type() != QEvent::Show) return false;
         auto* dialog = qobject_cast<QDialog*>(watched);
         if (dialog == nullptr || !dialog->isModal()) return false;
         if (auto* box = qobject_cast<QMessageBox*>(dialog))
@@ -69,61 +80,53 @@ void CloseMenusAndDialogs() {
     }
 }
 
-void RunEndHandler() {
-    if (!pending || !endHandler) return;
-    pending = false;
-    auto handler = endHandler;  // the handler may replace itself
-    RunHandler(handler);
-}
-
-void HandleRequest() {
-    if (!requested) qApp->installEventFilter(new CancelOpeningDialogs(qApp));
-    requested = true;
-    pending = true;
-    CloseMenusAndDialogs();
-    RunEndHandler();
-}
-
-void DrainPipe() {
-    char bytes[64];
-    while (::read(wakePipe[0], bytes, sizeof bytes) > 0) {}
-}
-
 }  // namespace
 
-void WatchForEndRequests() {
-    if (wakePipe[0] >= 0 || qApp == nullptr) return;
-    if (::pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) return;  // the default ending stays
-
-    auto* notifier = new QSocketNotifier(wakePipe[0], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+EndRequests::EndRequests() : connections_(std::make_unique<QObject>()) {
+    if (qApp == nullptr || !MakePipeAndCatchSignals()) return;
+    DrainPipe();  // a request from before this watch is not its own
+    notifier_ = std::make_unique<QSocketNotifier>(wakePipe[0], QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, connections_.get(), [this] {
         DrainPipe();
-        HandleRequest();
+        Handle();
     });
 #ifndef QT_NO_SESSIONMANAGER
     // The session manager's request is answered from the event loop too: it
     // asks that nothing end inside its own call.
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) { RequestEnd(); });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, connections_.get(),
+                     [](QSessionManager&) { RequestEnd(); });
 #endif
-
-    struct sigaction action {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
 }
 
-void SetEndHandler(std::function<void()> onEnd) {
-    endHandler = std::move(onEnd);
-    if (pending && endHandler) QMetaObject::invokeMethod(qApp, &RunEndHandler, Qt::QueuedConnection);
+EndRequests::~EndRequests() {
+    if (cancelOpeningDialogs_ && qApp) qApp->removeEventFilter(cancelOpeningDialogs_.get());
+    DrainPipe();
+}
+
+void EndRequests::Handle() {
+    if (!requested_) {
+        cancelOpeningDialogs_ = std::make_unique<CancelOpeningDialogs>();
+        qApp->installEventFilter(cancelOpeningDialogs_.get());
+    }
+    requested_ = true;
+    pending_ = true;
+    CloseMenusAndDialogs();
+    RunEndHandler();
+}
+
+void EndRequests::RunEndHandler() {
+    if (!pending_ || !endHandler_) return;
+    pending_ = false;
+    auto handler = endHandler_;  // the handler may replace itself
+    RunHandler(handler);
+}
+
+void EndRequests::SetEndHandler(std::function<void()> onEnd) {
+    endHandler_ = std::move(onEnd);
+    if (pending_ && endHandler_)
+        QMetaObject::invokeMethod(connections_.get(), [this] { RunEndHandler(); }, Qt::QueuedConnection);
 }
 
 void RequestEnd() { OnSignal(0); }
-
-void ForgetEndRequest() {
-    DrainPipe();
-    requested = false;
-    pending = false;
-}
 
 }  // namespace kelmaro::platform

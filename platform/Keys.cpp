@@ -39,15 +39,6 @@ int QtKeyFromVirtualKey(std::uint16_t vk) {
     return 0;
 }
 
-unsigned ShiftStateFromQt(const QKeyEvent& event) {
-    unsigned state = ssNone;
-    const auto mods = event.modifiers();
-    if (mods & Qt::ShiftModifier) state |= ssShift;
-    if (mods & Qt::AltModifier) state |= ssAlt;
-    if (mods & Qt::ControlModifier) state |= ssCtrl;
-    return state;
-}
-
 bool HoldsModifier(const QKeyEvent& event) {
     return (event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
 }

@@ -8,12 +8,9 @@ class QKeyEvent;
 // Translation between Qt's keys and the game's virtual-key codes.
 namespace kelmaro::platform {
 
-enum ShiftState : unsigned { ssNone = 0, ssShift = 1, ssAlt = 2, ssCtrl = 4 };
-
 // 0 for a key without a virtual-key code.
 std::uint16_t VirtualKeyFromQt(int qtKey);
 int QtKeyFromVirtualKey(std::uint16_t vk);
-unsigned ShiftStateFromQt(const QKeyEvent& event);
 // Whether Shift, Ctrl, Alt or Meta is held; the keypad is no modifier, so its
 // digits count as the digits.
 bool HoldsModifier(const QKeyEvent& event);

@@ -12,10 +12,12 @@
 #include <thread>
 #include <vector>
 
+#include "platform/MusicStream.h"
 #include "platform/PlainWav.h"
 #include "platform/RuntimeLibrary.h"
 #include "platform/SoundFormat.h"
 #include "platform/SoundLibrary.h"
+#include "platform/WavChunks.h"
 
 namespace kelmaro::platform {
 
@@ -64,6 +66,12 @@ struct MusicState {
     double resumeAt = 0;    // seconds into the track, kept while the device rests
 };
 
+// Whether samples of that many bytes, in frames of frameBytes at rate frames
+// a second, play for at most MaxEffectMinutes.
+bool FitsMinutes(std::uint64_t bytes, std::uint64_t frameBytes, std::uint64_t rate) {
+    return frameBytes > 0 && rate > 0 && bytes / frameBytes <= rate * 60 * MaxEffectMinutes;
+}
+
 }  // namespace
 
 // Everything the sound needs, in one object so that the keeper thread is
@@ -71,7 +79,8 @@ struct MusicState {
 //
 // The mutex guards the state and our calls into the mixer. The keeper thread
 // opens the device (without the mutex, so the game never waits for a slow
-// device) and closes it when it has rested long enough.
+// device: while it opens, it touches nothing here but the libraries, which
+// load safely from any thread) and closes it when it has rested long enough.
 struct SoundSystem::State {
     std::mutex mutex;
     std::condition_variable keeperWake;  // a request or a new rest time
@@ -102,9 +111,9 @@ struct SoundSystem::State {
     std::optional<Failure> deviceFailureWritten;
     std::optional<Failure> trackFailure;
     SoundLibraries libraries;
-    // The sound libraries, loaded by the keeper thread at the first opening.
-    // Set before the device is first Open, and the mixer is only called while
-    // it is.
+    // The sound libraries, loaded by the keeper thread at the first opening
+    // and set here when the opening is over. The mixer is only called while
+    // the device is Open.
     const SdlFunctions* sdl = nullptr;
     const MixerFunctions* mixer = nullptr;
     std::thread keeper;
@@ -127,30 +136,44 @@ int BufferFrames(int rate, double seconds) {
     return frames;
 }
 
+// What an opening found: the libraries (as far as they loaded) and whether
+// the device is open, or why not.
+struct Opening {
+    const SdlFunctions* sdl = nullptr;
+    const MixerFunctions* mixer = nullptr;
+    Result<void> opened;
+};
+
+// Runs on the keeper thread without the mutex, so it leaves the state alone.
 // A device that cannot be opened leaves the game silent; the failure says why.
-Result<void> OpenDevice(State& sound, const DeviceRequest& request) {
-    const Result<const MixerFunctions*> loadedMixer = sound.libraries.Mixer();
-    if (!loadedMixer) return loadedMixer.Error();
-    sound.mixer = *loadedMixer;
-    sound.sdl = *sound.libraries.Sdl();  // loaded with the mixer
+Opening OpenDevice(SoundLibraries& libraries, const DeviceRequest& request) {
+    Opening opening;
+    const Result<const MixerFunctions*> loadedMixer = libraries.Mixer();
+    if (!loadedMixer) {
+        opening.opened = loadedMixer.Error();
+        return opening;
+    }
+    opening.mixer = *loadedMixer;
+    const SdlFunctions* sdl = opening.sdl = *libraries.Sdl();  // loaded with the mixer
     // SDL would otherwise take over SIGINT and SIGTERM while the device is
     // open and turn them into events that nobody reads: the game would no
     // longer end when the system asks it to.
     {
         std::lock_guard subsystems(SdlSubsystemLock());
-        sound.sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (sound.sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
-            return Failure{"Unable to start the audio system", sound.sdl->GetError()};
+        sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            opening.opened = Failure{"Unable to start the audio system", sdl->GetError()};
+            return opening;
+        }
     }
     const SoundFormat format = request.format;
     const int frames = BufferFrames(format.rate, request.forEffects ? EffectBufferSeconds : MusicOnlyBufferSeconds);
-    if (sound.mixer->OpenAudio(format.rate, MIX_DEFAULT_FORMAT, format.channels, frames) != 0) {
-        Failure failure{"Unable to open the audio device", sound.sdl->GetError()};
+    if (opening.mixer->OpenAudio(format.rate, MIX_DEFAULT_FORMAT, format.channels, frames) != 0) {
+        opening.opened = Failure{"Unable to open the audio device", sdl->GetError()};
         std::lock_guard subsystems(SdlSubsystemLock());
-        sound.sdl->QuitSubSystem(SDL_INIT_AUDIO);
-        return failure;
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
     }
-    return {};
+    return opening;
 }
 
 // Halts the channel first: only then does the mixer no longer read the chunk.
@@ -165,6 +188,8 @@ void StopCurrentEffectLocked(State& sound) {
 void PlayEffectLocked(State& sound, const std::uint8_t* wav, std::size_t size) {
     StopCurrentEffectLocked(sound);
     if (!wav || size == 0 || size > static_cast<std::size_t>(INT_MAX)) return;
+    const std::vector<std::uint8_t> repaired = WithChunksInsideFile(wav, size);
+    if (!repaired.empty()) wav = repaired.data();
     SDL_RWops* source = sound.sdl->RWFromConstMem(wav, static_cast<int>(size));
     if (!source) return;
     sound.currentChunk = sound.mixer->LoadWAV_RW(source, 1);
@@ -181,12 +206,13 @@ void UpdateMusicLocked(State& sound) {
         // Loaded from a stream, the track's kind is told by its content:
         // Mix_LoadMUS would go by the name's ending and take an OGG file
         // named Theme.wav for a broken WAV.
-        SDL_RWops* file = sound.sdl->RWFromFile(music.path.c_str(), "rb");
-        music.track = file ? sound.mixer->LoadMUS_RW(file, 1) : nullptr;
+        std::string problem;
+        SDL_RWops* stream = OpenMusicStream(*sound.sdl, music.path, problem);
+        music.track = stream ? sound.mixer->LoadMUS_RW(stream, 1) : nullptr;
         if (!music.track) {
             // Found on the sound's own thread, long after the switch-on that
             // checked the file: no box, but the reason is kept and written.
-            sound.trackFailure = Failure{"Failed to load " + music.path, sound.sdl->GetError()};
+            sound.trackFailure = Failure{"Failed to load " + music.path, stream ? sound.sdl->GetError() : problem};
             WriteToStandardError(*sound.trackFailure);
             music = MusicState{};  // no track: Play and Stop stay without effect
             return;
@@ -268,13 +294,21 @@ Clock::duration EffectLengthLocked(const State& sound) {
         std::chrono::duration<double>(static_cast<double>(sound.currentChunk->alen) / sound.deviceBytesPerSecond));
 }
 
-void FinishOpeningLocked(State& sound, const Result<void>& opened, const DeviceRequest& request) {
+void FinishOpeningLocked(State& sound, const Opening& opening, const DeviceRequest& request) {
+    // Once loaded, a library stays: a failed opening keeps what loaded before.
+    if (opening.sdl) sound.sdl = opening.sdl;
+    if (opening.mixer) sound.mixer = opening.mixer;
+    const Result<void>& opened = opening.opened;
     sound.state = opened ? SoundDeviceState::Open : SoundDeviceState::Unavailable;
     sound.deviceFailure.reset();
     if (!opened) {
-        sound.deviceFailure = opened.Error();
-        if (sound.deviceFailureWritten != sound.deviceFailure) WriteToStandardError(opened.Error());
-        sound.deviceFailureWritten = sound.deviceFailure;
+        // Each optional is assigned a Failure, not the other optional: GCC 14
+        // takes the copy of one optional into another for a read of an unset
+        // string (-Wmaybe-uninitialized).
+        const Failure& failure = opened.Error();
+        if (sound.deviceFailureWritten != failure) WriteToStandardError(failure);
+        sound.deviceFailure = failure;
+        sound.deviceFailureWritten = failure;
     }
     if (opened) {
         sound.opened = request;
@@ -371,9 +405,9 @@ void KeeperLoop(State& sound) {
             sound.openWanted = false;
             const DeviceRequest request = ChooseDeviceLocked(sound);
             lock.unlock();
-            const Result<void> opened = OpenDevice(sound, request);
+            const Opening opening = OpenDevice(sound.libraries, request);
             lock.lock();
-            FinishOpeningLocked(sound, opened, request);
+            FinishOpeningLocked(sound, opening, request);
         } else if (sound.librariesWanted) {
             sound.librariesWanted = false;
             lock.unlock();
@@ -454,14 +488,6 @@ std::optional<Failure> SoundSystem::DeviceFailure() {
     return sound.deviceFailure;
 }
 
-std::vector<std::uint8_t> SoundSystem::EffectNowPlaying() {
-    State& sound = *state_;
-    std::lock_guard lock(sound.mutex);
-    const Mix_Chunk* chunk = sound.currentChunk;
-    if (sound.state != SoundDeviceState::Open || !chunk || sound.mixer->Playing(EffectChannel) == 0) return {};
-    return std::vector<std::uint8_t>(chunk->abuf, chunk->abuf + chunk->alen);
-}
-
 void SoundSystem::PlayWavFromMemory(const std::uint8_t* wav, std::size_t size) {
     State& sound = *state_;
     std::lock_guard lock(sound.mutex);
@@ -509,12 +535,19 @@ void SoundSystem::Shutdown() {
 Result<void> SoundSystem::CheckPlayableWav(const std::uint8_t* wav, std::size_t size) {
     if (!wav || size == 0) return Failure{"File is empty", ""};
     if (size > static_cast<std::size_t>(INT_MAX)) return Failure{"File is too large", ""};
+    const Failure tooLong{"Sound is longer than " + std::to_string(MaxEffectMinutes) + " minutes", ""};
     // The game's own sounds are plain PCM and need no library to be checked,
     // so that reading them at start-up does not load the sound libraries.
-    if (IsPlainPcmWav(wav, size)) return {};
+    if (IsPlainPcmWav(wav, size)) {
+        const PlainPcmFormat plain = PlainPcmFormatOf(wav);
+        if (!FitsMinutes(size - PlainPcmHeaderBytes, plain.frameBytes, plain.rate)) return tooLong;
+        return {};
+    }
     const Result<const SdlFunctions*> library = state_->libraries.Sdl();
     if (!library) return Failure{"No playable WAV data", library.Error().Message()};
     const SdlFunctions& sdl = **library;
+    const std::vector<std::uint8_t> repaired = WithChunksInsideFile(wav, size);
+    if (!repaired.empty()) wav = repaired.data();
     SDL_RWops* source = sdl.RWFromConstMem(wav, static_cast<int>(size));
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
@@ -522,6 +555,14 @@ Result<void> SoundSystem::CheckPlayableWav(const std::uint8_t* wav, std::size_t 
     if (!source || !sdl.LoadWAV_RW(source, 1, &format, &samples, &length))
         return Failure{"No playable WAV data", sdl.GetError()};
     sdl.FreeWAV(samples);
+    // The mixer converts the samples to the device's format as it decodes
+    // them: what SDL reads but cannot convert (more than eight channels) the
+    // mixer cannot play.
+    SDL_AudioCVT conversion;
+    if (sdl.BuildAudioCVT(&conversion, format.format, format.channels, format.freq, MIX_DEFAULT_FORMAT, 2,
+                          MIX_DEFAULT_FREQUENCY) < 0)
+        return Failure{"No playable WAV data", sdl.GetError()};
+    if (!FitsMinutes(length, SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels, format.freq)) return tooLong;
     return {};
 }
 

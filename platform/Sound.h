@@ -38,6 +38,7 @@
 namespace kelmaro::platform {
 
 constexpr int DeviceRestAfterMs = 1000;
+constexpr int MaxEffectMinutes = 10;
 
 // What the audio device is doing: closed (never opened, or resting),
 // opening, open, or found missing (until Shutdown).
@@ -73,16 +74,15 @@ public:
     // Why the device was found Unavailable at its last opening ("Unable to
     // open the audio device" and SDL's message); nothing when it opened.
     std::optional<Failure> DeviceFailure();
-    // For tests: the samples of the effect playing now, as the device plays
-    // them (decoded, in the device's format); empty when no effect plays.
-    std::vector<std::uint8_t> EffectNowPlaying();
     // Stops everything and closes the device (at exit; also lets tests
     // switch drivers). Waits for an opening still under way.
     void Shutdown();
 
     // Whether the data is a WAV file the effects can play; if not, why not
-    // ("File is empty", "No playable WAV data" and SDL's message). Needs no
-    // device.
+    // ("File is empty", "No playable WAV data" and SDL's message, "Sound is
+    // longer than 10 minutes"). Needs no device. A sound longer than
+    // MaxEffectMinutes is refused: the mixer decodes an effect whole, in the
+    // device's format, before it plays.
     Result<void> CheckPlayableWav(const std::uint8_t* wav, std::size_t size);
 
     struct State;

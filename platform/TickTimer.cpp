@@ -67,7 +67,7 @@ void TickTimer::Stop() {
 void TickTimer::Fire() {
     if (!active_) return;  // stopped after the expiry was already on its way
     active_ = false;
-    onTimeout_();
+    if (onTimeout_) onTimeout_();
 }
 
 }  // namespace kelmaro::platform

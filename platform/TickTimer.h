@@ -3,6 +3,9 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <utility>
+
+#include "platform/Timer.h"
 
 class QSocketNotifier;
 
@@ -15,17 +18,18 @@ namespace kelmaro::platform {
 // before each one does not pile up (a smooth row removal is 108 waits of
 // 2 ticks). On Linux it is a timerfd with an absolute deadline; elsewhere a
 // precise QTimer of whole milliseconds.
-class TickTimer {
+class TickTimer : public Timer {
 public:
-    explicit TickTimer(std::function<void()> onTimeout);
-    ~TickTimer();
+    explicit TickTimer(std::function<void()> onTimeout = {});
+    ~TickTimer() override;
     TickTimer(const TickTimer&) = delete;
     TickTimer& operator=(const TickTimer&) = delete;
 
+    void OnTimeout(std::function<void()> onTimeout) override { onTimeout_ = std::move(onTimeout); }
     // Fires once, at the start of the tick `ticks` after the current one
     // (at once for 0). Arming again replaces the deadline.
-    void Start(std::uint32_t ticks);
-    void Stop();
+    void Start(std::uint32_t ticks) override;
+    void Stop() override;
     bool IsActive() const { return active_; }
 
 private:

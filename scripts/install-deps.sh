@@ -8,16 +8,18 @@ set -euo pipefail
 play_packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libgl-dev libxcb1-dev
+  qt6-tools-dev qt6-l10n-tools gettext qt6-translations-l10n
   libsdl2-mixer-dev
   libx11-dev
 )
 test_packages=(
   libgtest-dev libgmock-dev
-  clang libclang-rt-dev clang-format
+  libvorbis-dev libopus-dev
+  clang libclang-rt-dev clang-format-19
   xvfb xauth xdotool libxcb-damage0-dev
   desktop-file-utils appstream man-db mandoc
   dpkg-dev file lintian
-  openbox x11-utils x11-xserver-utils
+  openbox x11-utils x11-xserver-utils qt6-gtk-platformtheme
   git util-linux
 )
 

@@ -25,7 +25,7 @@ TEST_F(SpawnTest, NextShapeStartsAtTheTopAndANewNextShapeIsDealt) {
     block.NextShape = 3;
     hooks.randomValues = {5};
 
-    engine.NewBlock(block);
+    const bool fits = engine.NewBlock(block);
 
     EXPECT_EQ(Describe("Block", block), "Block shape 3 rot 1 at 5,1");
     EXPECT_FALSE(block.Placed);
@@ -33,7 +33,7 @@ TEST_F(SpawnTest, NextShapeStartsAtTheTopAndANewNextShapeIsDealt) {
     EXPECT_EQ(block.NextShape, 6);
     EXPECT_EQ(hooks.randomRanges, std::vector<int>{7});
     EXPECT_EQ(hooks.events, Strings{"Draw shape 3 rot 1 at 5,1"});
-    EXPECT_FALSE(game.GameOver);
+    EXPECT_TRUE(fits);
 }
 
 TEST_F(SpawnTest, FirstBlockOfARunDealsItsOwnShapeFirst) {
@@ -50,9 +50,9 @@ TEST_F(SpawnTest, NoRoomAtTheTopEndsTheGameWithoutDrawing) {
     block.NextShape = 1;
     hooks.randomValues = {6};
 
-    engine.NewBlock(block);
+    const bool fits = engine.NewBlock(block);
 
-    EXPECT_TRUE(game.GameOver);
+    EXPECT_FALSE(fits);
     EXPECT_TRUE(hooks.events.empty());
     EXPECT_EQ(block.NextShape, 7);
 }

@@ -1,6 +1,6 @@
-// The game session with no window at all: a stand-in GameWindow keeps
-// simulated time and notes what the game shows, and the test moves time on
-// only through Advance. No Qt is linked into this program.
+// The game session with no window and no driver: stand-ins note what the
+// game shows and plays, the test keeps the time, moves it on only through
+// Advance and acts on the outcomes itself. No Qt is linked into this program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,15 +14,18 @@
 
 #include "game/GameSession.h"
 #include "game/Scoring.h"
+#include "highscores/HighscoreTable.h"
 #include "platform/VirtualKeys.h"
 #include "settings/Options.h"
+#include "tests/support/GameStandIns.h"
 
 namespace kelmaro {
 namespace {
 
-class ScriptedWindow : public QuietWindow {
+// Shows, plays and deals at the time the test keeps.
+class ScriptedWindow : public testing_support::QuietWindow, public GameSound, public Chance {
 public:
-    std::uint32_t TickCount() override { return now; }
+    void Randomize() override {}
     int RandomInt(int n) override { return n == 7 ? shape - 1 : 0; }
     void DrawBlock(const TBlockRec& b) override { draws.push_back({now, b.X, b.Y, b.Rotation}); }
     void DrawNextBlock(const TBlockRec&) override { ++spawns; }
@@ -30,14 +33,6 @@ public:
     void PlaySoundEvent(SoundEvent event) override { sounds.emplace_back(SoundName(event)); }
     void PlayMusic() override { music.push_back("play"); }
     void StopMusic() override { music.push_back("stop"); }
-    bool ConfirmNewGame() override {
-        now += thinkMs;  // the player thinks it over, then answers
-        return answerYes;
-    }
-    bool ScoreQualifies(std::int32_t score) override {
-        checkedScores.push_back(score);
-        return false;
-    }
 
     struct Drawn {
         std::uint32_t at;
@@ -46,38 +41,54 @@ public:
     };
     std::uint32_t now = 0;
     int shape = 1;  // the shape dealt every time
-    std::uint32_t thinkMs = 0;
-    bool answerYes = false;
     int spawns = 0;
     std::vector<Drawn> draws;
     std::vector<std::pair<std::uint32_t, std::string>> shown;
     std::vector<std::string> sounds;
     std::vector<std::string> music;
-    std::vector<std::int32_t> checkedScores;
 };
 
 class WindowlessLoopTest : public ::testing::Test {
-protected:
+public:  // for the cases' inputs
     // Runs action once the clock reaches atMs, before the session advances.
     void At(std::uint32_t atMs, std::function<void()> action) { script_.emplace(atMs, std::move(action)); }
+
+    // What the owner of a session does with the outcomes of a call: the
+    // question (the player thinks it over, the game held, then answers) and
+    // the highscore check after a game over.
+    void Act(const SessionOutcomes& outcomes) {
+        for (const SessionOutcome& next : outcomes) {
+            if (std::holds_alternative<outcome::ConfirmNewGame>(next)) {
+                Act(session.Hold(window.now));
+                window.now += thinkMs;
+                Act(session.Release(window.now));
+                if (answerYes) Act(session.StartNewGame(window.now));
+            } else if (const auto* over = std::get_if<outcome::GameOver>(&next)) {
+                checkedScores.push_back(over->score);
+            }
+        }
+    }
+    void Input(SessionOutcomes (GameSession::*entry)(std::uint32_t)) { Act((session.*entry)(window.now)); }
+    void Key(std::uint16_t key) { Act(session.GameKeyDown(key, window.now)); }
 
     // Starts a game and moves time from one deadline or scripted input to the
     // next until the game is over. between() runs after every Advance and
     // may give input.
     void PlayNewGame(const std::function<void()>& between = {}) {
-        session.NewGameCommand();
+        Input(&GameSession::NewGameCommand);
         for (;;) {
             while (!script_.empty() && script_.begin()->first <= window.now) {
                 auto action = std::move(script_.begin()->second);
                 script_.erase(script_.begin());
                 action();
             }
-            std::optional<std::uint32_t> next = session.Advance(window.now);
+            Act(session.Advance(window.now));
             if (between) {
                 between();
-                next = session.Advance(window.now);  // as the window does after every input
+                Act(session.Advance(window.now));  // as the driver does after every input
             }
             if (!session.Running()) return;
+            std::optional<std::uint32_t> next = session.NextDeadline();
             if (!script_.empty() && (!next || script_.begin()->first < *next)) next = script_.begin()->first;
             ASSERT_TRUE(next.has_value()) << "the game stands still with nothing to come";
             window.now = std::max(window.now, *next);
@@ -86,17 +97,21 @@ protected:
     }
 
     ScriptedWindow window;
+    GameState game;
     TOptionsRec options;
-    GameSession session{window, options};
-    const GameState& game = session.State();
+    THighscoreTable highscores;
+    GameSession session{GameParts{game, window, window, window, options, highscores}};
+    std::uint32_t thinkMs = 0;  // how long the new-game question stays open
+    bool answerYes = false;
+    std::vector<std::int32_t> checkedScores;  // the score of each game over
 
 private:
     std::multimap<std::uint32_t, std::function<void()>> script_;
 };
 
 TEST_F(WindowlessLoopTest, BlockFallsARowEveryLevelWaitAndAKeyActsAtTheNextStep) {
-    At(30, [this] { session.GameKeyDown(platform::VK_LEFT); });
-    At(2500, [this] { session.EndGameCommand(); });
+    At(30, [this] { Key(platform::VK_LEFT); });
+    At(2500, [this] { Input(&GameSession::EndGameCommand); });
     PlayNewGame();
 
     using D = ScriptedWindow::Drawn;
@@ -106,15 +121,17 @@ TEST_F(WindowlessLoopTest, BlockFallsARowEveryLevelWaitAndAKeyActsAtTheNextStep)
     EXPECT_EQ(window.draws[2], (D{1200, 4, 2, 1}));  // 60 steps of 20 ms at level 1
     EXPECT_EQ(window.draws[3], (D{2400, 4, 3, 1}));
     EXPECT_EQ(window.shown.back().second, "Game Over");
-    EXPECT_EQ(window.checkedScores, std::vector<std::int32_t>{0});
-    EXPECT_FALSE(game.Playing);
+    EXPECT_EQ(checkedScores, std::vector<std::int32_t>{0});
+    EXPECT_FALSE(session.Playing());
 }
 
 // Something that comes in the middle of a row's wait acts on the step grid
 // exactly where it always did.
+using SessionInput = void (*)(WindowlessLoopTest&);
+
 struct GridCase {
     const char* name;
-    std::vector<std::pair<std::uint32_t, void (*)(GameSession&)>> inputs;
+    std::vector<std::pair<std::uint32_t, SessionInput>> inputs;
     std::uint32_t thinkMs;      // how long the new-game question stays open
     std::uint32_t secondRowAt;  // when the block first moves down
 };
@@ -123,9 +140,9 @@ class StepGridTest : public WindowlessLoopTest, public ::testing::WithParamInter
 
 TEST_P(StepGridTest, TheStepInWhichAnInputCameEndsOnTheGridOrWhenTheHoldIsOver) {
     options.Countdown = false;
-    window.thinkMs = GetParam().thinkMs;
-    for (const auto& [at, input] : GetParam().inputs) At(at, [this, input] { input(session); });
-    At(GetParam().secondRowAt + 10, [this] { session.EndGameCommand(); });
+    thinkMs = GetParam().thinkMs;
+    for (const auto& [at, input] : GetParam().inputs) At(at, [this, input] { input(*this); });
+    At(GetParam().secondRowAt + 10, [this] { Input(&GameSession::EndGameCommand); });
     PlayNewGame();
 
     const auto secondRow =
@@ -138,19 +155,22 @@ INSTANTIATE_TEST_SUITE_P(
     Session, StepGridTest,
     ::testing::Values(GridCase{"NothingComes", {}, 0, 1200},
                       // Acts at 620; the row still falls on the grid of the wait.
-                      GridCase{"KeyMidStep", {{607, [](GameSession& s) { s.GameKeyDown(platform::VK_UP); }}}, 0, 1200},
+                      GridCase{"KeyMidStep", {{607, [](WindowlessLoopTest& t) { t.Key(platform::VK_UP); }}}, 0, 1200},
                       // Paused in step 2, resumed at 1010: 58 steps follow the resume.
                       GridCase{"Pause",
-                               {{30, [](GameSession& s) { s.GameKeyDown(platform::VK_P); }},
-                                {1010, [](GameSession& s) { s.GameKeyDown(platform::VK_P); }}},
+                               {{30, [](WindowlessLoopTest& t) { t.Key(platform::VK_P); }},
+                                {1010, [](WindowlessLoopTest& t) { t.Key(platform::VK_P); }}},
                                0,
                                1010 + 58 * 20},
                       // Asked at 110 (step 6), answered No at 610: 54 steps follow.
-                      GridCase{
-                          "NewGameQuestion", {{110, [](GameSession& s) { s.NewGameCommand(); }}}, 500, 610 + 54 * 20},
+                      GridCase{"NewGameQuestion",
+                               {{110, [](WindowlessLoopTest& t) { t.Input(&GameSession::NewGameCommand); }}},
+                               500,
+                               610 + 54 * 20},
                       // A menu open from 110 to 610 holds the game the same way.
                       GridCase{"MenuOpen",
-                               {{110, [](GameSession& s) { s.Hold(); }}, {610, [](GameSession& s) { s.Release(); }}},
+                               {{110, [](WindowlessLoopTest& t) { t.Input(&GameSession::Hold); }},
+                                {610, [](WindowlessLoopTest& t) { t.Input(&GameSession::Release); }}},
                                0,
                                610 + 54 * 20}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -168,9 +188,9 @@ TEST_F(WindowlessLoopTest, PauseShowsPausedThenCountsDownAndTouchesMusicOnlyWhen
         options.MusicEnabled = c.enabled;
         options.MusicMute = c.mute;
         const std::uint32_t start = window.now;
-        At(start + 30, [this] { session.GameKeyDown(platform::VK_P); });
-        At(start + 1000, [this] { session.PauseCommand(); });
-        At(start + 3000, [this] { session.EndGameCommand(); });
+        At(start + 30, [this] { Key(platform::VK_P); });
+        At(start + 1000, [this] { Input(&GameSession::PauseCommand); });
+        At(start + 3000, [this] { Input(&GameSession::EndGameCommand); });
         PlayNewGame();
 
         std::vector<std::pair<std::uint32_t, std::string>> expected = {
@@ -223,7 +243,7 @@ TEST_F(WindowlessLoopTest, AWholeGameThroughAdvanceAloneScoresByTheRules) {
             }
         }
         if (!keys.empty() && game.PendingKey == 0) {
-            session.GameKeyDown(keys.front());
+            Key(keys.front());
             keys.pop_front();
         }
     });
@@ -240,8 +260,8 @@ TEST_F(WindowlessLoopTest, AWholeGameThroughAdvanceAloneScoresByTheRules) {
     EXPECT_EQ(game.CurrentGame.Level, 2);
     EXPECT_EQ(game.CurrentGame.Score, expectedScore);
     EXPECT_EQ(window.sounds, expectedSounds);
-    EXPECT_TRUE(game.GameOver);
-    EXPECT_EQ(window.checkedScores, std::vector<std::int32_t>{expectedScore});
+    EXPECT_TRUE(session.GameOver());
+    EXPECT_EQ(checkedScores, std::vector<std::int32_t>{expectedScore});
     EXPECT_EQ(window.shown.back().second, "Game Over");
 }
 

@@ -1,6 +1,7 @@
 // Where a finished game lands in the table, and what the new entry holds.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +37,30 @@ std::vector<std::string> NamesOf(const THighscoreTable& table) {
 }
 
 const std::vector<std::int32_t> DefaultScores{1000, 900, 800, 700, 600, 500, 400, 300, 200, 100};
+
+// A finished game asks for a name when its score reaches the tenth entry's
+// (signed comparison).
+TEST(HighscoreQualifyTest, AScoreQualifiesFromTheTenthEntrysScoreUp) {
+    struct Case {
+        std::int32_t tenth, score;
+        bool qualifies;
+    };
+    const Case cases[] = {
+        {100, 100, true},
+        {100, 99, false},
+        {100, 101, true},
+        {0, 0, true},
+        {0, -1, false},
+        {-5, 3, true},
+        {INT32_MIN, INT32_MIN, true},
+        {INT32_MAX, INT32_MAX - 1, false},
+    };
+    THighscoreTable table;
+    for (const Case& c : cases) {
+        table[10].Score = c.tenth;
+        EXPECT_EQ(ScoreQualifies(table, c.score), c.qualifies) << "tenth entry " << c.tenth << ", score " << c.score;
+    }
+}
 
 struct InsertCase {
     const char* name;

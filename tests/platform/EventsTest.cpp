@@ -6,7 +6,7 @@
 
 #include "platform/Application.h"
 #include "tests/support/ScriptedActivation.h"
-#include "tests/support/SimulatedTime.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace platform = kelmaro::platform;
 

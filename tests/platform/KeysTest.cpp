@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QKeyEvent>
+#include <Qt>
 
 #include "platform/Keys.h"
 
@@ -24,13 +24,6 @@ TEST(KeysTest, QtKeysBecomeVirtualKeyCodes) {
         EXPECT_EQ(platform::VirtualKeyFromQt(platform::QtKeyFromVirtualKey(c.vk)), c.vk);
     }
     EXPECT_EQ(platform::VirtualKeyFromQt(Qt::Key_unknown), 0);
-}
-
-TEST(KeysTest, ModifierState) {
-    QKeyEvent plain(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier);
-    QKeyEvent shifted(QEvent::KeyPress, Qt::Key_P, Qt::ShiftModifier | Qt::ControlModifier);
-    EXPECT_EQ(platform::ShiftStateFromQt(plain), platform::ssNone);
-    EXPECT_EQ(platform::ShiftStateFromQt(shifted), platform::ssShift | platform::ssCtrl);
 }
 
 }  // namespace

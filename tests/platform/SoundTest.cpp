@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+#include <dlfcn.h>
+
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -12,7 +15,6 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "tests/support/SoundDevice.h"
@@ -30,7 +32,24 @@ std::vector<std::uint8_t> SquareWaveWav(int milliseconds, int sampleRate = 22050
     return MonoPcm16Wav(samples, static_cast<std::uint32_t>(sampleRate));
 }
 
-void Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+using kelmaro::testing_support::WaitForMixedSound;
+using kelmaro::testing_support::WaitUntil;
+
+// The samples of the effect playing now, as the device plays them (decoded,
+// in the device's format); empty when no effect plays. Asked of the mixer the
+// sound system has loaded: the effects play on its channel 0.
+std::vector<std::uint8_t> EffectNowPlaying(platform::SoundSystem& audio) {
+    void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (!mixer) return {};
+    const auto playing = reinterpret_cast<decltype(&Mix_Playing)>(dlsym(mixer, "Mix_Playing"));
+    const auto chunkOf = reinterpret_cast<decltype(&Mix_GetChunk)>(dlsym(mixer, "Mix_GetChunk"));
+    std::vector<std::uint8_t> samples;
+    if (playing && chunkOf && audio.DeviceOpen() && playing(0) != 0) {
+        if (const Mix_Chunk* chunk = chunkOf(0)) samples.assign(chunk->abuf, chunk->abuf + chunk->alen);
+    }
+    dlclose(mixer);
+    return samples;
+}
 
 // Each case starts from a closed device on the driver CTest chose (dummy).
 class SoundTest : public ::testing::Test {
@@ -61,18 +80,18 @@ TEST_F(SoundTest, PlayReplaceAndStopOnDummyDevice) {
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio)) << "the dummy driver should give a device";
     const auto first = SquareWaveWav(3000);
     const auto second = SquareWaveWav(2000);
-    EXPECT_TRUE(audio.EffectNowPlaying().empty());
+    EXPECT_TRUE(EffectNowPlaying(audio).empty());
     audio.PlayWavFromMemory(first.data(), first.size());
-    EXPECT_NEAR(audio.EffectNowPlaying().size(), DeviceBytes(3000), DeviceBytes(30));
+    EXPECT_NEAR(EffectNowPlaying(audio).size(), DeviceBytes(3000), DeviceBytes(30));
     audio.PlayWavFromMemory(second.data(), second.size());
-    EXPECT_NEAR(audio.EffectNowPlaying().size(), DeviceBytes(2000), DeviceBytes(20)) << "not replaced";
+    EXPECT_NEAR(EffectNowPlaying(audio).size(), DeviceBytes(2000), DeviceBytes(20)) << "not replaced";
     audio.PlayWavFromMemory(nullptr, 0);
-    EXPECT_TRUE(audio.EffectNowPlaying().empty()) << "not stopped";
+    EXPECT_TRUE(EffectNowPlaying(audio).empty()) << "not stopped";
     audio.PlayWavFromMemory(nullptr, 0);
-    EXPECT_TRUE(audio.EffectNowPlaying().empty());
+    EXPECT_TRUE(EffectNowPlaying(audio).empty());
     audio.PlayWavFromMemory(second.data(), second.size());
-    Wait(20);
-    const auto playing = audio.EffectNowPlaying();
+    ASSERT_TRUE(WaitForMixedSound(20));
+    const auto playing = EffectNowPlaying(audio);
     EXPECT_NEAR(playing.size(), DeviceBytes(2000), DeviceBytes(20));
     EXPECT_GT(LoudShare(playing), 0.8);
 }
@@ -86,7 +105,7 @@ TEST_F(SoundTest, AnEffectOpensTheDeviceAtItsOwnRate) {
         audio.PlayWavFromMemory(wav.data(), wav.size());
         std::vector<std::uint8_t> playing;
         const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while ((playing = audio.EffectNowPlaying()).empty() && std::chrono::steady_clock::now() < patience) Wait(1);
+        while ((playing = EffectNowPlaying(audio)).empty() && std::chrono::steady_clock::now() < patience) Wait(1);
         // Every frame of the device holds the file's sample in both channels
         // (give or take the last bit of SDL's conversion through floats).
         const auto sampleAt = [](const std::vector<std::uint8_t>& bytes, std::size_t i) {
@@ -111,24 +130,25 @@ TEST_F(SoundTest, CallerMayFreeOrOverwriteBufferWhilePlaying) {
     {
         auto wav = std::make_unique<std::vector<std::uint8_t>>(SquareWaveWav(2000));
         audio.PlayWavFromMemory(wav->data(), wav->size());
-        playing = audio.EffectNowPlaying();
+        playing = EffectNowPlaying(audio);
         std::fill(wav->begin(), wav->end(), 0xCD);
     }
-    Wait(50);
+    ASSERT_TRUE(WaitForMixedSound(50));
     EXPECT_GT(LoudShare(playing), 0.8);
-    EXPECT_TRUE(audio.EffectNowPlaying() == playing) << "the sound changed with the caller's freed buffer";
+    EXPECT_TRUE(EffectNowPlaying(audio) == playing) << "the sound changed with the caller's freed buffer";
 
     auto replaced = SquareWaveWav(2500);
     audio.PlayWavFromMemory(replaced.data(), replaced.size());
-    playing = audio.EffectNowPlaying();
+    playing = EffectNowPlaying(audio);
     replaced.assign(8, 0);
     replaced.shrink_to_fit();
-    Wait(50);
+    ASSERT_TRUE(WaitForMixedSound(50));
     EXPECT_NEAR(playing.size(), DeviceBytes(2500), DeviceBytes(25));
-    EXPECT_TRUE(audio.EffectNowPlaying() == playing) << "the sound changed with the caller's shrunk buffer";
+    EXPECT_TRUE(EffectNowPlaying(audio) == playing) << "the sound changed with the caller's shrunk buffer";
 }
 
-// Data that is no playable WAV stops the sound playing and plays nothing.
+// Data that is no playable WAV stops the sound playing and plays nothing, at
+// once: the call decodes the data before it returns.
 TEST_F(SoundTest, UnplayableDataPlaysNothing) {
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
     const auto good = SquareWaveWav(2000);
@@ -143,10 +163,9 @@ TEST_F(SoundTest, UnplayableDataPlaysNothing) {
     for (const Bad& bad : {Bad{"garbage", garbage, garbage.size()}, Bad{"truncated", truncated, truncated.size()},
                            Bad{"no bytes", garbage, 0}}) {
         audio.PlayWavFromMemory(good.data(), good.size());
-        ASSERT_FALSE(audio.EffectNowPlaying().empty());
+        ASSERT_FALSE(EffectNowPlaying(audio).empty());
         audio.PlayWavFromMemory(bad.data.data(), bad.size);
-        Wait(20);
-        EXPECT_TRUE(audio.EffectNowPlaying().empty()) << bad.name;
+        EXPECT_TRUE(EffectNowPlaying(audio).empty()) << bad.name;
     }
 }
 
@@ -157,7 +176,7 @@ TEST_F(SoundTest, AShortDataChunkPlaysWhatIsThere) {
     wrongLength[40] = 0xFF;  // the data chunk's length: far more than follow
     wrongLength[43] = 0x7F;
     audio.PlayWavFromMemory(wrongLength.data(), wrongLength.size());
-    const auto playing = audio.EffectNowPlaying();
+    const auto playing = EffectNowPlaying(audio);
     EXPECT_NEAR(playing.size(), DeviceBytes(2000), DeviceBytes(20));
     EXPECT_GT(LoudShare(playing), 0.8);
 }
@@ -166,10 +185,10 @@ TEST_F(SoundTest, AShortDataChunkPlaysWhatIsThere) {
 // terminal with SIGINT; an open device must not take those signals over.
 TEST_F(SoundTest, OpenDeviceLeavesTheStopSignalsAlone) {
     for (int signal : {SIGTERM, SIGINT}) {
-        struct sigaction before {};
+        struct sigaction before{};
         sigaction(signal, nullptr, &before);
         ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
-        struct sigaction open {};
+        struct sigaction open{};
         sigaction(signal, nullptr, &open);
         EXPECT_EQ(open.sa_handler, before.sa_handler) << "signal " << signal;
         audio.Shutdown();
@@ -255,7 +274,7 @@ TEST_F(SoundTest, ATrackTheMixerRefusesSaysWhyOnTheStandardError) {
     player.Open(track);
     player.Play();
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
-    Wait(50);
+    EXPECT_TRUE(WaitUntil([&] { return player.TrackFailure().has_value(); }));
     const std::string written = ::testing::internal::GetCapturedStderr();
 
     const std::optional<kelmaro::Failure> failure = player.TrackFailure();
@@ -296,7 +315,7 @@ TEST_F(DiskSoundTest, PlayedWavReachesTheOutput) {
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
     const auto wav = SquareWaveWav(200);
     audio.PlayWavFromMemory(wav.data(), wav.size());
-    Wait(300);
+    ASSERT_TRUE(WaitForMixedSound(300));
     audio.Shutdown();
     const auto output = ReadAll(output_);
     EXPECT_FALSE(AllZero(output.begin(), output.end()));
@@ -309,9 +328,9 @@ void ExpectSilentAfter(DiskSoundTest& test, const std::function<void()>& interru
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(test.audio));
     const auto wav = SquareWaveWav(2000);
     test.audio.PlayWavFromMemory(wav.data(), wav.size());
-    Wait(150);
+    ASSERT_TRUE(WaitForMixedSound(150));
     interrupt();
-    Wait(350);
+    ASSERT_TRUE(WaitForMixedSound(350));
     test.audio.Shutdown();
 
     const auto output = ReadAll(test.output_);
@@ -336,7 +355,7 @@ TEST_F(DiskSoundTest, UnplayableDataLeavesTheOutputSilent) {
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
     const std::vector<std::uint8_t> garbage(2000, 0x5A);
     audio.PlayWavFromMemory(garbage.data(), garbage.size());
-    Wait(200);
+    ASSERT_TRUE(WaitForMixedSound(200));
     audio.Shutdown();
 
     const auto output = ReadAll(output_);
@@ -355,16 +374,24 @@ TEST_F(DiskSoundTest, DeviceRestsWhenSilentAndWakesForTheNextEffect) {
     const int longMs = platform::DeviceRestAfterMs + 1000;
     const auto longWav = SquareWaveWav(longMs);
     audio.PlayWavFromMemory(longWav.data(), longWav.size());
-    Wait(platform::DeviceRestAfterMs + 500);
-    EXPECT_TRUE(audio.DeviceOpen()) << "closed while the effect still played";
+    // Looked at until the effect has ended, past the first rest time. A
+    // device closed under the effect would end it too: its state tells.
+    bool closedWhilePlaying = false;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const bool playing = !EffectNowPlaying(audio).empty();  // a copy of its samples: looked at now and then
+            closedWhilePlaying |= !audio.DeviceOpen();
+            return !playing;
+        },
+        kelmaro::testing_support::WaitDeadline, std::chrono::milliseconds(20)));
+    EXPECT_FALSE(closedWhilePlaying) << "closed while the effect still played";
 
-    Wait(500 + platform::DeviceRestAfterMs + 500);
-    EXPECT_FALSE(audio.DeviceOpen()) << "still open after a rest's length of silence";
+    EXPECT_TRUE(WaitUntil([&] { return !audio.DeviceOpen(); })) << "still open long after the effect ended";
 
     const auto wav = SquareWaveWav(200);
     audio.PlayWavFromMemory(wav.data(), wav.size());
-    Wait(300);
-    EXPECT_TRUE(audio.DeviceOpen());
+    ASSERT_TRUE(WaitUntil([&] { return audio.DeviceOpen(); }));
+    ASSERT_TRUE(WaitForMixedSound(300));
     audio.Shutdown();
     const auto output = ReadAll(output_);
     EXPECT_FALSE(AllZero(output.begin(), output.end())) << "the effect that woke the device was not heard";

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "game/Chance.h"
 #include "kelmaro/Version.h"
 #include "platform/Activation.h"
 #include "platform/Application.h"
@@ -13,17 +14,19 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
+#include "platform/TickTimer.h"
 #include "ui/app/ApplicationIcon.h"
 #include "ui/app/CommandLine.h"
 #include "ui/app/DesktopIdentity.h"
 #include "ui/app/EmbeddedResources.h"
 #include "ui/app/GameContext.h"
 #include "ui/app/Startup.h"
-#include "ui/window/MainForm.h"
+#include "ui/app/Translations.h"
 
 namespace platform = kelmaro::platform;
 
 int main(int argc, char** argv) {
+    kelmaro::UseLanguage();  // the player's language, before any text is made (--help included)
     // --help, --version, wrong usage and a display that is missing or cannot
     // be reached end the program before Qt starts.
     if (const std::optional<int> exitCode = kelmaro::HandleCommandLine(argc, argv)) return *exitCode;
@@ -33,7 +36,7 @@ int main(int argc, char** argv) {
     platform::Application app(argc, argv, dialogs);
     // SIGTERM, SIGINT, SIGHUP and a logout end the program as closing its
     // window does, from start-up on.
-    platform::WatchForEndRequests();
+    platform::EndRequests endRequests;
     kelmaro::SetDesktopIdentity();
     kelmaro::LoadEmbeddedResources();
     // Message boxes and prompts use the embedded font too, whatever fonts the machine has.
@@ -52,11 +55,13 @@ int main(int argc, char** argv) {
     platform::DesktopShell shell;
     platform::DesktopActivation activation;
     platform::RealClock clock;
+    platform::TickTimer gameTimer;
+    kelmaro::ClockSeededChance chance;
     kelmaro::GameContext context(kelmaro::GameFiles{appDir, places.SettingsFile, places.HighscoreFile},
-                                 kelmaro::FileSystemCheck(), shell, activation, clock);
-    auto form = kelmaro::StartUp(context);
-    const int result = kelmaro::RunUntilClosed(*form);
-    kelmaro::ShutDown(std::move(form));
+                                 kelmaro::FileSystemCheck(), shell, activation, clock, gameTimer, chance);
+    auto program = kelmaro::StartUp(context);
+    const int result = kelmaro::RunUntilClosed(*program, endRequests);
+    kelmaro::ShutDown(std::move(program));
     context.Audio.Shutdown();
     return result;
 }

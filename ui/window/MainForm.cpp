@@ -10,35 +10,49 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+#include <functional>
+#include <string>
 
 #include "game/BlockShapes.h"
+#include "game/LandingPlace.h"
 #include "game/Playfield.h"
-#include "highscores/HighscoreTable.h"
 #include "platform/Application.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Keys.h"
-#include "platform/Random.h"
-#include "settings/Options.h"
-#include "settings/SettingsFile.h"
-#include "sound/SoundMenu.h"
-#include "sound/Sounds.h"
-#include "ui/dialogs/AboutForm.h"
-#include "ui/dialogs/HighscoreEntry.h"
-#include "ui/dialogs/OptionsForm.h"
 #include "ui/widgets/Bevel.h"
 #include "ui/widgets/CaptionFit.h"
 #include "ui/widgets/GroupBox.h"
 #include "ui/window/FramePlacement.h"
+#include "ui/window/FullScreenWindow.h"
+#include "ui/window/MainFormCommands.h"
 #include "ui/window/MainLayout.h"
 #include "ui/window/ReachablePlace.h"
+#include "ui/window/ScreenWatch.h"
 
 namespace kelmaro {
 
 namespace {
 
 constexpr int DesignScale = SmallBlockScale;
+constexpr int InfoFontPixels = 27;
+
+// Two full-screen layouts alike: for the same area and the same tile size.
+bool SameFullScreen(const FullScreenLayout& a, const FullScreenLayout& b) {
+    return a.Layout.Client == b.Layout.Client && a.TilePixels == b.TilePixels && a.Cell == b.Cell;
+}
+
+// Around the well in full screen: black, with light texts and grey frames.
+QPalette FullScreenPalette(QPalette palette) {
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Light, QColor(128, 128, 128));
+    palette.setColor(QPalette::Dark, QColor(64, 64, 64));
+    return palette;
+}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                   Qt::Alignment align) {
@@ -48,6 +62,24 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
     label->setAlignment(align | Qt::AlignTop);
     label->setGeometry(left, top, width, 13);
     return label;
+}
+
+QAction* MakeItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QAction* MakeSeparator(QMenu* menu, const char* name) {
+    QAction* action = menu->addSeparator();
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QMenu* MakeMenu(QMenuBar* bar, const char* name, const QString& caption) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
 }
 
 // Runs a menu command as the design's menu would: a check mark changes only
@@ -61,7 +93,8 @@ void ConnectClick(QAction* item, std::function<void()> handler) {
 
 }  // namespace
 
-TMainForm::TMainForm(GameContext& context) : MediaPlayer1(context.Audio), context_(context) {
+TMainForm::TMainForm(const TOptionsRec& options, const GameState& game)
+    : options_(options), game_(game), shownScale_(DesignScale), cell_(DesignScale) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral(KELMARO_TITLE));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -75,11 +108,10 @@ TMainForm::TMainForm(GameContext& context) : MediaPlayer1(context.Audio), contex
     BuildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(190, 101);
+    screenWatch_ = new ScreenWatch(*this, [this] { FollowScreen(); });
 }
 
-TMainForm::~TMainForm() {
-    platform::RunHandler([this] { FormDestroy(); });
-}
+TMainForm::~TMainForm() = default;
 
 void TMainForm::BuildComponents() {
     Client = new QWidget(this);
@@ -91,6 +123,7 @@ void TMainForm::BuildComponents() {
     Client->setPalette(face);
     Client->setAutoFillBackground(true);
     setPalette(face);
+    facePalette_ = face;
 
     // Laid in design order: later components lie above earlier ones.
     BevelNext = new Bevel(Client);
@@ -116,6 +149,12 @@ void TMainForm::BuildComponents() {
     LabelInfo->setPalette(white);
     LabelInfo->hide();
 
+    BuildGroupBoxes();
+    // The design's layout is the one for the small scale.
+    PlaceComponents(LayoutForScale(DesignScale));
+}
+
+void TMainForm::BuildGroupBoxes() {
     GBoxGame = new GroupBox(QStringLiteral(" Game "), Client);
     GBoxGame->setObjectName(QStringLiteral("GBoxGame"));
     const auto right = Qt::AlignRight, left = Qt::AlignLeft;
@@ -139,9 +178,6 @@ void TMainForm::BuildComponents() {
         LabelScoring[i]->setFixedHeight(13);
         LabelScoringVal[i] = MakeLabel(GBoxScoring, (name + "Val").c_str(), "0", 72, top, 25, right);
     }
-
-    // The design's layout is the one for the small scale.
-    PlaceComponents(LayoutForScale(DesignScale));
 }
 
 void TMainForm::PlaceComponents(const MainLayout& layout) {
@@ -153,56 +189,64 @@ void TMainForm::PlaceComponents(const MainLayout& layout) {
     GBoxGame->setGeometry(layout.GBoxGame);
     GBoxScoring->setGeometry(layout.GBoxScoring);
     BevelMenu->setGeometry(0, 0, layout.Client.width(), 2);
-    Client->setFixedSize(layout.Client);
+    // In full screen the window's size is the screen's, whatever the layout asks.
+    if (fullScreen_) {
+        Client->setMinimumSize(0, 0);
+        Client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        Client->setFixedSize(layout.Client);
+    }
 }
 
 void TMainForm::BuildMenu() {
     MainMenu = menuBar();
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
     MainMenu->setNativeMenuBar(false);
+    BuildGameMenu();
+    BuildOptionsMenu();
+    MainMenuHelp = MakeMenu(MainMenu, "MainMenuHelp", QStringLiteral("&Help"));
+    MainMenuHelpAbout = MakeItem(MainMenuHelp, "MainMenuHelpAbout", "&About...");
 
-    auto item = [](QMenu* menu, const char* name, const QString& caption) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        return action;
-    };
-    auto separator = [](QMenu* menu, const char* name) {
-        QAction* action = menu->addSeparator();
-        action->setObjectName(QLatin1String(name));
-        return action;
-    };
+    // Shortcuts work wherever the focus is in the window.
+    for (QAction* a :
+         {MainMenuGameNewClassicMode, MainMenuGameNewArcadeMode, MainMenuGamePause, MainMenuOptionsFullScreen})
+        a->setShortcutContext(Qt::WindowShortcut);
+    addActions({MainMenuGameNewClassicMode, MainMenuGameNewArcadeMode, MainMenuGamePause, MainMenuOptionsFullScreen});
+    ConnectMenu();
+}
 
-    MainMenuGame = MainMenu->addMenu(QStringLiteral("&Game"));
-    MainMenuGame->setObjectName(QStringLiteral("MainMenuGame"));
+void TMainForm::BuildGameMenu() {
+    MainMenuGame = MakeMenu(MainMenu, "MainMenuGame", QStringLiteral("&Game"));
     MainMenuGameNew = MainMenuGame->addMenu(QStringLiteral("&New"));
     MainMenuGameNew->setObjectName(QStringLiteral("MainMenuGameNew"));
-    MainMenuGameNewClassicMode = item(MainMenuGameNew, "MainMenuGameNewClassicMode", "&Classic mode");
+    MainMenuGameNewClassicMode = MakeItem(MainMenuGameNew, "MainMenuGameNewClassicMode", "&Classic mode");
     MainMenuGameNewClassicMode->setShortcut(QKeySequence(Qt::Key_F1));
-    MainMenuGameNewArcadeMode = item(MainMenuGameNew, "MainMenuGameNewArcadeMode", "&Arcade mode");
+    MainMenuGameNewArcadeMode = MakeItem(MainMenuGameNew, "MainMenuGameNewArcadeMode", "&Arcade mode");
     MainMenuGameNewArcadeMode->setShortcut(QKeySequence(Qt::Key_F2));
     MainMenuGameNewArcadeMode->setEnabled(false);
-    MainMenuGamePause = item(MainMenuGame, "MainMenuGamePause", "&Pause");
+    MainMenuGamePause = MakeItem(MainMenuGame, "MainMenuGamePause", "&Pause");
     MainMenuGamePause->setShortcut(QKeySequence(Qt::Key_P));
     MainMenuGamePause->setCheckable(true);
     MainMenuGamePause->setEnabled(false);
-    MainMenuGameEnd = item(MainMenuGame, "MainMenuGameEnd", "&End");
+    MainMenuGameEnd = MakeItem(MainMenuGame, "MainMenuGameEnd", "&End");
     MainMenuGameEnd->setEnabled(false);
-    MainMenuGameSeparator1 = separator(MainMenuGame, "MainMenuGameSeparator1");
-    MainMenuGameViewHighscores = item(MainMenuGame, "MainMenuGameViewHighscores", "View &Highscores");
-    MainMenuGameSeparator2 = separator(MainMenuGame, "MainMenuGameSeparator2");
-    MainMenuGameExit = item(MainMenuGame, "MainMenuGameExit", "E&xit");
+    MainMenuGameSeparator1 = MakeSeparator(MainMenuGame, "MainMenuGameSeparator1");
+    MainMenuGameViewHighscores = MakeItem(MainMenuGame, "MainMenuGameViewHighscores", "View &Highscores");
+    MainMenuGameSeparator2 = MakeSeparator(MainMenuGame, "MainMenuGameSeparator2");
+    MainMenuGameExit = MakeItem(MainMenuGame, "MainMenuGameExit", "E&xit");
+}
 
-    MainMenuOptions = MainMenu->addMenu(QStringLiteral("&Options"));
-    MainMenuOptions->setObjectName(QStringLiteral("MainMenuOptions"));
-    MainMenuOptionsSettings = item(MainMenuOptions, "MainMenuOptionsSettings", "&Settings...");
+void TMainForm::BuildOptionsMenu() {
+    MainMenuOptions = MakeMenu(MainMenu, "MainMenuOptions", QStringLiteral("&Options"));
+    MainMenuOptionsSettings = MakeItem(MainMenuOptions, "MainMenuOptionsSettings", "&Settings...");
     MainMenuOptionsBlockScale = MainMenuOptions->addMenu(QStringLiteral("&Block Scale"));
     MainMenuOptionsBlockScale->setObjectName(QStringLiteral("MainMenuOptionsBlockScale"));
     MainMenuOptionsBlockScaleSmall =
-        item(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleSmall", "&Small (640 x 480)");
+        MakeItem(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleSmall", "&Small (640 x 480)");
     MainMenuOptionsBlockScaleMedium =
-        item(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleMedium", "&Medium (800 x 600)");
+        MakeItem(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleMedium", "&Medium (800 x 600)");
     MainMenuOptionsBlockScaleLarge =
-        item(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleLarge", "&Large (1024 x 768)");
+        MakeItem(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleLarge", "&Large (1024 x 768)");
     auto* scaleGroup = new QActionGroup(this);
     for (QAction* a :
          {MainMenuOptionsBlockScaleSmall, MainMenuOptionsBlockScaleMedium, MainMenuOptionsBlockScaleLarge}) {
@@ -210,247 +254,227 @@ void TMainForm::BuildMenu() {
         scaleGroup->addAction(a);
     }
     MainMenuOptionsBlockScaleSmall->setChecked(true);
-    MainMenuOptionsSeparator1 = separator(MainMenuOptions, "MainMenuOptionsSeparator1");
-    MainMenuOptionsSoundEffects = item(MainMenuOptions, "MainMenuOptionsSoundEffects", "Sound &Effects");
+    MainMenuOptionsFullScreen = MakeItem(MainMenuOptions, "MainMenuOptionsFullScreen", "&Full screen");
+    MainMenuOptionsFullScreen->setShortcut(QKeySequence(Qt::Key_F11));
+    MainMenuOptionsFullScreen->setCheckable(true);
+    MainMenuOptionsSeparator1 = MakeSeparator(MainMenuOptions, "MainMenuOptionsSeparator1");
+    MainMenuOptionsSoundEffects = MakeItem(MainMenuOptions, "MainMenuOptionsSoundEffects", "Sound &Effects");
     MainMenuOptionsSoundEffects->setCheckable(true);
     MainMenuOptionsSoundEffects->setChecked(true);
-    MainMenuOptionsMusic = item(MainMenuOptions, "MainMenuOptionsMusic", "&Music");
+    MainMenuOptionsMusic = MakeItem(MainMenuOptions, "MainMenuOptionsMusic", "&Music");
     MainMenuOptionsMusic->setCheckable(true);  // enabled: the game has its own theme
+}
 
-    MainMenuHelp = MainMenu->addMenu(QStringLiteral("&Help"));
-    MainMenuHelp->setObjectName(QStringLiteral("MainMenuHelp"));
-    MainMenuHelpAbout = item(MainMenuHelp, "MainMenuHelpAbout", "&About...");
-
-    // Shortcuts work wherever the focus is in the window.
-    for (QAction* a : {MainMenuGameNewClassicMode, MainMenuGameNewArcadeMode, MainMenuGamePause})
-        a->setShortcutContext(Qt::WindowShortcut);
-    addActions({MainMenuGameNewClassicMode, MainMenuGameNewArcadeMode, MainMenuGamePause});
-
-    // An open menu holds the game until it closes.
+void TMainForm::ConnectMenu() {
+    // The menu bar is reported open from its first menu's opening until a
+    // menu closes (switching from one menu to the next closes one first).
     for (QMenu* menu : {MainMenuGame, MainMenuOptions, MainMenuHelp}) {
         connect(menu, &QMenu::aboutToShow, this, [this] {
-            if (menuOpen_) return;
+            if (menuOpen_ || !commands_) return;
             menuOpen_ = true;
-            session_.Hold();
-            DriveGame();
+            commands_->MenuBarOpened();
         });
         connect(menu, &QMenu::aboutToHide, this, [this] {
-            if (!menuOpen_) return;
+            if (!menuOpen_ || !commands_) return;
             menuOpen_ = false;
-            session_.Release();
-            DriveGame();
+            commands_->MenuBarClosed();
         });
     }
-
-    ConnectClick(MainMenuGameNewClassicMode, [this] { MainMenuGameNewClassicModeClick(); });
-    ConnectClick(MainMenuGamePause, [this] { MainMenuGamePauseClick(); });
-    ConnectClick(MainMenuGameEnd, [this] { MainMenuGameEndClick(); });
-    ConnectClick(MainMenuGameExit, [this] { MainMenuGameExitClick(); });
-    ConnectClick(MainMenuOptionsBlockScaleSmall, [this] { MainMenuOptionsBlockScaleSmallClick(); });
-    ConnectClick(MainMenuOptionsBlockScaleMedium, [this] { MainMenuOptionsBlockScaleMediumClick(); });
-    ConnectClick(MainMenuOptionsBlockScaleLarge, [this] { MainMenuOptionsBlockScaleLargeClick(); });
-    ConnectClick(MainMenuGameViewHighscores, [this] { MainMenuGameViewHighscoresClick(); });
-    ConnectClick(MainMenuOptionsSettings, [this] { MainMenuOptionsSettingsClick(); });
-    ConnectClick(MainMenuHelpAbout, [this] { MainMenuHelpAboutClick(); });
-    ConnectClick(MainMenuOptionsSoundEffects, [this] { MainMenuOptionsSoundEffectsClick(); });
-    ConnectClick(MainMenuOptionsMusic, [this] { MainMenuOptionsMusicClick(); });
+    // Each item reports its command under the design's handler name.
+    using Command = void (*)(MainFormCommands&);
+    const auto report = [this](QAction* item, Command command) {
+        ConnectClick(item, [this, command] {
+            if (commands_) command(*commands_);
+        });
+    };
+    report(MainMenuGameNewClassicMode, [](MainFormCommands& c) { c.MainMenuGameNewClassicModeClick(); });
+    report(MainMenuGamePause, [](MainFormCommands& c) { c.MainMenuGamePauseClick(); });
+    report(MainMenuGameEnd, [](MainFormCommands& c) { c.MainMenuGameEndClick(); });
+    report(MainMenuGameViewHighscores, [](MainFormCommands& c) { c.MainMenuGameViewHighscoresClick(); });
+    report(MainMenuGameExit, [](MainFormCommands& c) { c.MainMenuGameExitClick(); });
+    report(MainMenuOptionsSettings, [](MainFormCommands& c) { c.MainMenuOptionsSettingsClick(); });
+    report(MainMenuOptionsBlockScaleSmall, [](MainFormCommands& c) { c.MainMenuOptionsBlockScaleSmallClick(); });
+    report(MainMenuOptionsBlockScaleMedium, [](MainFormCommands& c) { c.MainMenuOptionsBlockScaleMediumClick(); });
+    report(MainMenuOptionsBlockScaleLarge, [](MainFormCommands& c) { c.MainMenuOptionsBlockScaleLargeClick(); });
+    report(MainMenuOptionsFullScreen, [](MainFormCommands& c) { c.MainMenuOptionsFullScreenClick(); });
+    report(MainMenuOptionsSoundEffects, [](MainFormCommands& c) { c.MainMenuOptionsSoundEffectsClick(); });
+    report(MainMenuOptionsMusic, [](MainFormCommands& c) { c.MainMenuOptionsMusicClick(); });
+    report(MainMenuHelpAbout, [](MainFormCommands& c) { c.MainMenuHelpAboutClick(); });
 }
 
-void TMainForm::FormCreate() {
-    FreeSounds(context_.Audio, context_.Sounds);  // the six buffers start empty
-
-    // A first start centres the window for its designed outer size: the menu
-    // bar over the client area laid out for the design scale (the scale read
-    // below is applied only later). The window manager's frame is not known
-    // before the window is mapped, so it is not counted; the position itself
-    // is that of the frame's top-left corner, which the first show puts there
-    // (setVisible).
-    const QSize screen = platform::PrimaryScreenSize();
-    const QSize designed = sizeHint();
-    const WindowPosition position =
-        ReadStartupSettings(context_.Files.SettingsFile,
-                            {screen.width(), screen.height(), designed.width(), designed.height()}, context_.Options);
-    move(position.Left, position.Top);
-    cornerToShowAt_ = QPoint(position.Left, position.Top);
-
-    if (context_.Options.AutoPause) AttachTaskSwitchHandlers(true);
-    MainMenuOptionsSoundEffects->setChecked(context_.Options.SoundEnabled);
-    MainMenuOptionsMusic->setChecked(context_.Options.MusicEnabled);
-    StartSoundAndMusic(MediaPlayer1, context_.Files.AppDir, context_.Options);
-    LoadSounds(context_.Options.SoundScheme);
-    // The scale read is always one of the menu's three; its menu handler
-    // builds the pictures and the layout, once.
-    ApplyBlockScale(context_.Options.BlockScale);
-    LoadHighscores(context_.Highscores, context_.Files.HighscoreFile);
+void TMainForm::GenerateGraphics() {
+    const platform::ImageList* tiles = Tiles.ForCellSize(cell_);
+    kelmaro::GenerateGraphics(BlockGfx, tiles, cell_);
+    GenerateLandingTiles(LandingTiles, tiles, cell_);
 }
 
-void TMainForm::FormDestroy() {
-    AttachTaskSwitchHandlers(false);  // nothing may call into a window that is going
-    FreeSounds(context_.Audio, context_.Sounds);
-    const QPoint corner = isVisible() ? OuterCorner(*this) : closedAt_.value_or(OuterCorner(*this));
-    WriteShutdownSettings(context_.Files.SettingsFile, {corner.x(), corner.y()}, context_.Options,
-                          context_.Writability);
-}
-
-void TMainForm::AttachTaskSwitchHandlers(bool attach) {
-    if (attach)
-        context_.Activation.SetHandlers([this] { AppActivate(); }, [this] { AppDeactivate(); });
-    else
-        context_.Activation.SetHandlers({}, {});
-}
-
-void TMainForm::AppActivate() {
-    session_.AppActivate();
-    DriveGame();
-}
-void TMainForm::AppDeactivate() {
-    session_.AppDeactivate();
-    DriveGame();
-}
-
-void TMainForm::DriveGame() {
-    gameDeadline_ = session_.Advance(TickCount());
-    if (!gameDeadline_) {
-        gameTimer_.Stop();
-        return;
-    }
-    // A deadline already due (the next frame of a row removal) still goes
-    // through the event loop, which paints the frame before it.
-    const auto wait = static_cast<std::int32_t>(*gameDeadline_ - TickCount());
-    gameTimer_.Start(static_cast<std::uint32_t>(std::max(wait, 0)));
-}
-
-void TMainForm::GameTimerFired() {
-    platform::RunHandler([this] { DriveGame(); });
-}
-
-void TMainForm::WithGameHeld(const std::function<void()>& dialog) {
-    session_.Hold();
-    DriveGame();
-    dialog();
-    session_.Release();
-    DriveGame();
-}
-
-void TMainForm::MainMenuOptionsSettingsClick() {
-    WithGameHeld([this] {
-        TOptionsForm form(*this, context_.Options, context_.Files, this, context_.Writability);
-        form.ShowModal();
-    });
-}
-
-void TMainForm::MainMenuHelpAboutClick() {
-    WithGameHeld([this] {
-        TAboutForm form(this, context_.Shell);
-        form.ShowModal();
-    });
-}
-
-void TMainForm::SetSoundMenuChecks(bool soundEffects, bool music) {
-    MainMenuOptionsSoundEffects->setChecked(soundEffects);
-    MainMenuOptionsMusic->setChecked(music);
-}
-
-void TMainForm::ApplyBlockScale(int scale) {
-    switch (scale) {
-    case SmallBlockScale: MainMenuOptionsBlockScaleSmallClick(); break;
-    case MediumBlockScale: MainMenuOptionsBlockScaleMediumClick(); break;
-    case LargeBlockScale: MainMenuOptionsBlockScaleLargeClick(); break;
-    default: break;
-    }
-}
-
-void TMainForm::LoadSounds(const std::string& scheme) {
-    kelmaro::LoadSounds(context_.Audio, context_.Sounds, context_.Files.AppDir, scheme);
-}
-
-void TMainForm::ShowNextBlock(bool show) {
-    if (show)
-        DrawNextBlock(session_.State().Block);
-    else
-        ClearNextBlock(*ImgNext);
-    ImgNext->update();
-}
-
-void TMainForm::MainMenuOptionsSoundEffectsClick() {
-    MainMenuOptionsSoundEffects->setChecked(ToggleSoundEffects(context_.Options));
-}
-void TMainForm::MainMenuOptionsMusicClick() {
-    MainMenuOptionsMusic->setChecked(
-        ToggleMusic(context_.Options, MediaPlayer1, context_.Files.AppDir, PauseChecked()));
-}
-
-void TMainForm::ApplyMusicSwitches(bool enabled, bool mute) {
-    FollowMusicSwitches(MediaPlayer1, context_.Files.AppDir, MusicSwitchesOf(context_.Options), {enabled, mute},
-                        PauseChecked());
-}
-
-void TMainForm::GenerateGraphics() { kelmaro::GenerateGraphics(BlockGfx, Tiles, context_.Options.BlockScale); }
-
-void TMainForm::RedrawGraphics() {
+void TMainForm::RedrawGraphics(bool playing) {
     ++repaintCount_;
-    const int s = context_.Options.BlockScale;
-    PlaceComponents(LayoutForScale(s));
+    const int s = cell_;
+    PlaceComponents(fullScreen_ ? fullScreen_->Layout : LayoutForScale(shownScale_));
 
     platform::Canvas& field = ImgPlayfield->GetCanvas();
     field.SetBrushColor(Qt::black);
     field.FillRect({0, 0, WellColumns * s, WellRows * s});
     ClearNextBlock(*ImgNext);
 
-    const GameState& game = session_.State();
-    const TPlayfield& grid = game.Playfield;
+    const TPlayfield& grid = game_.Playfield;
     for (int row = 0; row <= LastInteriorRow; ++row)
         for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col)
-            if (grid[col][row] != EmptyCell) DrawSettledCell(field, Tiles, s, col, row, grid[col][row]);
+            if (grid[col][row] != EmptyCell) DrawSettledCell(field, Tiles.ForCellSize(s), s, col, row, grid[col][row]);
 
-    if (game.Playing) {
-        if (!game.Block.Placed) DrawBlock(game.Block);
-        if (context_.Options.NextBlock) DrawNextBlock(game.Block);
+    landingShown_ = {};  // painted over: the block's drawing shows it again
+    if (playing) {
+        if (!game_.Block.Placed) DrawBlock(game_.Block);
+        if (options_.NextBlock) DrawNextBlock(game_.Block);
     }
     ImgPlayfield->update();
     ImgNext->update();
 }
 
-void TMainForm::SetBlockScale(QAction* item, int scale) {
+void TMainForm::ShowBlockScale(int chosen, bool playing) {
     const QRect frameBefore = OuterFrame(*this);
+    const int scale = BlockScaleToShow(chosen, Room(), Chrome());
+    QAction* item = scale == SmallBlockScale    ? MainMenuOptionsBlockScaleSmall
+                    : scale == MediumBlockScale ? MainMenuOptionsBlockScaleMedium
+                                                : MainMenuOptionsBlockScaleLarge;
     item->setChecked(true);  // the radio group clears the other two
-    context_.Options.BlockScale = scale;
-    ImgPlayfield->ClearPicture();
-    ImgNext->ClearPicture();
+    shownScale_ = scale;
+    if (fullScreen_) {
+        // Another screen (or another size or factor of it) gets a layout of its own.
+        const FullScreenLayout here = LayoutForThisScreen();
+        if (SameFullScreen(here, *fullScreen_)) return;
+        fullScreen_ = here;
+        UseCells(here.TilePixels, qreal(here.TilePixels) / here.Cell);
+        GenerateGraphics();
+        RedrawGraphics(playing);
+        return;
+    }
+    UseCells(scale, 1);
     // Choosing the scale shown already keeps its pictures.
     if (BlockGfx.Count() != ShapeCount * RotationCount || BlockGfx.Width() != BoxSize * scale) GenerateGraphics();
-    RedrawGraphics();
+    RedrawGraphics(playing);
     // A larger window stays on its screen; at start-up the first show places it.
     if (isVisible()) KeepGrownWindowOnScreen(*this, frameBefore);
 }
 
-void TMainForm::MainMenuOptionsBlockScaleSmallClick() {
-    SetBlockScale(MainMenuOptionsBlockScaleSmall, SmallBlockScale);
+void TMainForm::UseCells(int cell, qreal pixelRatio) {
+    cell_ = cell;
+    for (platform::ImageControl* image : {ImgPlayfield, ImgNext}) {
+        image->SetPixelRatio(pixelRatio);
+        image->ClearPicture();
+    }
 }
-void TMainForm::MainMenuOptionsBlockScaleMediumClick() {
-    SetBlockScale(MainMenuOptionsBlockScaleMedium, MediumBlockScale);
+
+void TMainForm::ShowFullScreen(bool fullScreen, bool playing) {
+    if (fullScreen == FullScreen()) return;
+    MainMenuOptionsFullScreen->setChecked(fullScreen);
+    if (fullScreen) {
+        windowedFrame_ = OuterFrame(*this);
+        lastFrame_ = Chrome().Frame;
+        fullScreen_ = LayoutForThisScreen();
+        // Escape leaves full screen too, as it does in most programs.
+        MainMenuOptionsFullScreen->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(Qt::Key_Escape)});
+        UseFullScreenLook(true);
+        UseCells(fullScreen_->TilePixels, qreal(fullScreen_->TilePixels) / fullScreen_->Cell);
+        GenerateGraphics();
+        RedrawGraphics(playing);
+        EnterFullScreen(*this);
+        return;
+    }
+    fullScreen_.reset();
+    MainMenuOptionsFullScreen->setShortcuts({QKeySequence(Qt::Key_F11)});
+    LeaveFullScreen(*this);
+    UseFullScreenLook(false);
+    // The size it had, unless the screen it comes back on has no room for it.
+    ShowBlockScale(options_.BlockScale, playing);
+    ReturnToPlace(*this, windowedFrame_.topLeft());
 }
-void TMainForm::MainMenuOptionsBlockScaleLargeClick() {
-    SetBlockScale(MainMenuOptionsBlockScaleLarge, LargeBlockScale);
+
+void TMainForm::UseFullScreenLook(bool fullScreen) {
+    Client->setPalette(fullScreen ? FullScreenPalette(facePalette_) : facePalette_);
+    LabelInfo->setFont(platform::ArialFont(fullScreen ? fullScreen_->InfoFont : InfoFontPixels));
+}
+
+FullScreenLayout TMainForm::LayoutForThisScreen() const {
+    const QScreen* where = screen();
+    const QSize size = where ? where->geometry().size() : QSize(1024, 768);
+    return LayoutForFullScreen(size, MainMenu->sizeHint().height(), where ? where->devicePixelRatio() : 1.0);
+}
+
+ScreenRoom TMainForm::Room() const {
+    if (const QScreen* where = screen()) return RoomOnScreen(*where);
+    return {QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), 1};
+}
+
+WindowChrome TMainForm::Chrome() const {
+    WindowChrome chrome{MainMenu->sizeHint().height(), lastFrame_};
+    // Known once the window manager has framed the shown window; in full
+    // screen the window has none, and the one it will have again counts.
+    const QWindow* handle = windowHandle();
+    if (fullScreen_ || !handle || !isVisible()) return chrome;
+    const QMargins m = handle->frameMargins();
+    const qreal f = handle->devicePixelRatio();
+    chrome.Frame = QMargins(qRound(m.left() * f), qRound(m.top() * f), qRound(m.right() * f), qRound(m.bottom() * f));
+    return chrome;
+}
+
+bool TMainForm::BlockScaleAllowed(int scale) const { return AllowedBlockScales(Room(), Chrome()).Allows(scale); }
+
+void TMainForm::FollowScreen() {
+    const WindowChrome chrome = Chrome();
+    if (!fullScreen_) lastFrame_ = chrome.Frame;
+    const ScreenRoom room = Room();
+    const BlockScaleChoice allowed = AllowedBlockScales(room, chrome);
+    MainMenuOptionsBlockScaleMedium->setEnabled(allowed.Medium);
+    MainMenuOptionsBlockScaleLarge->setEnabled(allowed.Large);
+    if (!commands_ || !isVisible()) return;
+    const bool newRoom = fullScreen_ ? !SameFullScreen(LayoutForThisScreen(), *fullScreen_)
+                                     : BlockScaleToShow(options_.BlockScale, room, chrome) != shownScale_;
+    if (newRoom) platform::RunHandler([this] { commands_->FormScreenChanged(); });
+}
+
+void TMainForm::ShowNextBlock(bool show) {
+    if (show)
+        DrawNextBlock(game_.Block);
+    else
+        ClearNextBlock(*ImgNext);
+    ImgNext->update();
+}
+
+void TMainForm::ShowLandingPreview(bool show, bool playing) {
+    const bool falling = playing && !game_.Block.Placed;
+    MoveLandingPreview(show && falling ? LandingCells(game_.Playfield, game_.Block) : BlockCells{}, game_.Block);
+    ImgPlayfield->Refresh();
+}
+
+void TMainForm::ShowTileLook(tilegen::TileLook look, bool playing) {
+    if (Tiles.Look() == look) return;
+    Tiles.SetLook(look);
+    if (BlockGfx.Count() == 0) return;  // start-up: the block scale builds them
+    GenerateGraphics();
+    RedrawGraphics(playing);
+}
+
+void TMainForm::SetPauseKey(std::uint16_t virtualKey) {
+    MainMenuGamePause->setShortcut(QKeySequence(platform::QtKeyFromVirtualKey(virtualKey)));
 }
 
 void TMainForm::DrawBlock(const TBlockRec& block) {
-    kelmaro::DrawBlock(ImgPlayfield->GetCanvas(), BlockGfx, block, context_.Options.BlockScale);
+    kelmaro::DrawBlock(ImgPlayfield->GetCanvas(), BlockGfx, block, cell_);
+    if (options_.LandingPreview) MoveLandingPreview(LandingCells(game_.Playfield, block), block);
 }
 
-void TMainForm::EraseBlock(const TBlockRec& block) {
-    kelmaro::EraseBlock(ImgPlayfield->GetCanvas(), block, context_.Options.BlockScale);
+void TMainForm::MoveLandingPreview(const BlockCells& cells, const TBlockRec& block) {
+    const LandingRedraw redraw = LandingRedrawFor(landingShown_, cells, block, game_.Playfield);
+    RedrawLandingCells(ImgPlayfield->GetCanvas(), LandingTiles, cell_, redraw.Clear, redraw.Draw, block.Shape);
+    landingShown_ = cells;
 }
 
-void TMainForm::PlaySoundEvent(SoundEvent event) {
-    kelmaro::PlaySoundEvent(context_.Audio, context_.Sounds, event, context_.Options);
-}
-
-int TMainForm::RandomInt(int n) { return context_.Random.Int(n); }
-
-std::uint32_t TMainForm::TickCount() { return context_.Clock.TickCount(); }
+void TMainForm::EraseBlock(const TBlockRec& block) { kelmaro::EraseBlock(ImgPlayfield->GetCanvas(), block, cell_); }
 
 void TMainForm::ClearField() {
+    landingShown_ = {};
     platform::Canvas& field = ImgPlayfield->GetCanvas();
     field.SetBrushColor(Qt::black);
     field.FillRect(field.ClipRect());
@@ -459,18 +483,23 @@ void TMainForm::ClearField() {
 void TMainForm::ShowField() { ImgPlayfield->Refresh(); }
 
 void TMainForm::ScrollFieldPixel(int row, int k) {
-    const int s = context_.Options.BlockScale;
+    // A row takes the chosen block scale's steps, one pixel each where the
+    // cell shown is that size; a cell of another size moves by its share of
+    // the cell at each step, so that the removal takes its usual time.
+    if (k == 1) scrollSteps_ = options_.BlockScale;
+    const int steps = std::max(scrollSteps_, 1), s = cell_;
+    const int before = std::min(k - 1, steps) * s / steps, after = std::min(k, steps) * s / steps;
+    if (after == before) return;
     const int w = WellColumns * s;
-    // The part above the removed row, already k - 1 pixels down, moves one more.
+    // The part above the removed row, already `before` pixels down, moves to `after`.
     platform::Canvas& canvas = ImgPlayfield->GetCanvas();
-    canvas.CopyRect({0, k, w, row * s + k}, {0, k - 1, w, row * s + k - 1});
-    canvas.SetPenColor(Qt::black);
-    canvas.MoveTo(0, k - 1);
-    canvas.LineTo(w, k - 1);
+    canvas.CopyRect({0, after, w, row * s + after}, {0, before, w, row * s + before});
+    canvas.SetBrushColor(Qt::black);
+    canvas.FillRect({0, before, w, after});
 }
 
 void TMainForm::ScrollFieldRow(int row) {
-    const int s = context_.Options.BlockScale;
+    const int s = cell_;
     const int w = WellColumns * s;
     platform::Canvas& canvas = ImgPlayfield->GetCanvas();
     canvas.CopyRect({0, s, w, (row + 1) * s}, {0, 0, w, row * s});
@@ -506,67 +535,31 @@ void TMainForm::EnableGameItems(bool enabled) {
     MainMenuGameEnd->setEnabled(enabled);
 }
 
-bool TMainForm::ConfirmNewGame() {
-    return platform::MessageDlg(QStringLiteral("A game is already in progress. Start a new one anyway?"),
-                                platform::MsgDlgType::Confirmation,
-                                platform::MsgDlgButtons::YesNo) != platform::ModalResult::No;
-}
-
-void TMainForm::CloseWindow() { close(); }
-void TMainForm::Randomize() { context_.Random.Randomize(); }
-void TMainForm::PlayMusic() { MediaPlayer1.Play(); }
-void TMainForm::StopMusic() { MediaPlayer1.Stop(); }
-
-bool TMainForm::ScoreQualifies(std::int32_t score) { return score >= context_.Highscores[10].Score; }
-void TMainForm::EnterHighscore() {
-    kelmaro::EnterHighscore(context_.Highscores, session_.State().CurrentGame, context_.Files.HighscoreFile, this);
-}
-
-void TMainForm::MainMenuGameViewHighscoresClick() {
-    WithGameHeld([this] { ShowHighscoreDialog(context_.Highscores, this); });
-}
-
-// Window events and menu commands hand over to the game, which then runs
-// up to its next deadline.
-void TMainForm::FormKeyDown(std::uint16_t& Key, unsigned /*Shift*/) {
-    session_.GameKeyDown(Key);
-    DriveGame();
-}
-void TMainForm::FormCloseQuery(bool& /*CanClose*/) {
-    session_.CloseQuery();
-    DriveGame();
-}
-void TMainForm::MainMenuGameNewClassicModeClick() {
-    // The device opens while the game sets up, in time for its first effect.
-    PrepareSoundForGame(context_.Audio, context_.Options);
-    session_.NewGameCommand();
-    DriveGame();
-}
-void TMainForm::MainMenuGamePauseClick() {
-    session_.PauseCommand();
-    DriveGame();
-}
-void TMainForm::MainMenuGameEndClick() {
-    session_.EndGameCommand();
-    DriveGame();
-}
-void TMainForm::MainMenuGameExitClick() {
-    session_.ExitCommand();
-    DriveGame();
-}
+void TMainForm::SetSoundEffectsChecked(bool checked) { MainMenuOptionsSoundEffects->setChecked(checked); }
+void TMainForm::SetMusicChecked(bool checked) { MainMenuOptionsMusic->setChecked(checked); }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
-    std::uint16_t key = platform::VirtualKeyFromQt(event->key());
-    if (key == 0) {
+    const std::uint16_t key = platform::VirtualKeyFromQt(event->key());
+    if (key == 0 || !commands_) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    const unsigned shift = platform::ShiftStateFromQt(*event);
-    platform::RunHandler([&] { FormKeyDown(key, shift); });
+    platform::RunHandler([&] { commands_->FormKeyDown(key); });
+}
+
+void TMainForm::PlaceAtStart(QPoint corner) {
+    move(corner);
+    cornerToShowAt_ = corner;
+}
+
+QPoint TMainForm::LastCorner() const {
+    // Full screen ends with the program: the window's own place is kept.
+    if (fullScreen_) return windowedFrame_.topLeft();
+    return isVisible() ? OuterCorner(*this) : closedAt_.value_or(OuterCorner(*this));
 }
 
 void TMainForm::setVisible(bool visible) {
-    // The first show brings the frame's corner to the place FormCreate read,
+    // The first show brings the frame's corner to the place start-up read,
     // also where a window manager frames the window only after it is mapped.
     const bool firstShow = visible && cornerToShowAt_.has_value();
     std::function<void()> whenFramed;
@@ -589,12 +582,19 @@ void TMainForm::setVisible(bool visible) {
 
 // Closing is never refused; a running game ends at the end of its step.
 void TMainForm::closeEvent(QCloseEvent* event) {
-    bool canClose = true;
-    platform::RunHandler([&] { FormCloseQuery(canClose); });
+    if (commands_) platform::RunHandler([this] { commands_->FormCloseQuery(); });
     // An end request closes the window again after the player has; only the
     // close of the shown window tells where it stood.
-    if (isVisible()) closedAt_ = OuterCorner(*this);
+    if (isVisible()) closedAt_ = LastCorner();
     event->accept();
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The window manager took full screen away (its own key, or it refused).
+    if (event->type() == QEvent::WindowStateChange && fullScreen_ && !(windowState() & Qt::WindowFullScreen) &&
+        commands_)
+        platform::RunHandler([this] { commands_->MainMenuOptionsFullScreenClick(); });
 }
 
 }  // namespace kelmaro

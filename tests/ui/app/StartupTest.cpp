@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <csignal>
@@ -23,7 +24,7 @@
 #include <string>
 #include <thread>
 
-#include "game/BlockEngine.h"
+#include "game/Chance.h"
 #include "game/GameState.h"
 #include "highscores/HighscoreTable.h"
 #include "platform/Application.h"
@@ -36,17 +37,18 @@
 #include "tests/support/RecordingShell.h"
 #include "tests/support/ScratchGameFolder.h"
 #include "tests/support/ScriptedActivation.h"
-#include "tests/support/SimulatedTime.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/WindowTime.h"
+#include "tests/ui/window/MainFormWidgets.h"
 #include "ui/app/EmbeddedResources.h"
 #include "ui/app/Startup.h"
-#include "ui/window/MainForm.h"
 
 namespace kelmaro {
 namespace {
 
+using testing_support::Item;
 using testing_support::ScratchGameFolder;
 using testing_support::ScriptedDialogs;
-using testing_support::SimulatedTime;
 
 const QString HighscoreResetText = QStringLiteral("Highscores.dat not found. Highscores have been reset.");
 // The design's client area, laid out for the small scale.
@@ -74,35 +76,38 @@ protected:
         // Whether a message box shows while a window of the program is up.
         dialogs.OnMessage([this](const QString& text) { shownOverAWindow[text] = AnyWindowVisible(); });
         // As the program's entry does: the signals end it as closing the window does.
-        platform::WatchForEndRequests();
+        endRequests.emplace();
     }
-    void TearDown() override { platform::ForgetEndRequest(); }
+    void TearDown() override { endRequests.reset(); }
 
     // Starts the program in the folder, runs `whileRunning` from inside its
     // event loop (it must end the program, e.g. by closing the window), and
     // shuts down.
-    ProgramRun RunProgram(const std::function<void(TMainForm&)>& whileRunning) {
+    ProgramRun RunProgram(const std::function<void(MainController&)>& whileRunning) {
         // Every run is a start of the program, with a context of its own.
-        context.emplace(testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation, time);
-        std::unique_ptr<TMainForm> form = StartUp(*context);
-        shown = form.get();
-        afterStartUp(*form);
-        QTimer::singleShot(0, form.get(), [&] { whileRunning(*form); });
+        context.emplace(testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation, time,
+                        time, chance);
+        std::unique_ptr<MainController> program = StartUp(*context);
+        shown = program.get();
+        afterStartUp(*program);
+        QTimer::singleShot(0, &program->Window(), [&] { whileRunning(*program); });
         ProgramRun run;
-        run.exitCode = RunUntilClosed(*form);
-        run.position = form->pos();
+        run.exitCode = RunUntilClosed(*program, *endRequests);
+        run.position = program->Window().pos();
         run.gameOverShown = seenGameOver;
-        leftGame = form->Session().State();
-        ShutDown(std::move(form));
+        leftByQuitting = program->Session().QuitGame();
+        ShutDown(std::move(program));
         return run;
     }
 
     // Starts a game from the menu and plays it to its end, with simulated
-    // time standing in for the window's game timer.
-    void PlayNewGame(TMainForm& form) {
-        form.MainMenuGameNewClassicMode->trigger();
-        time.Drive([&form] { return form.Session().Running(); }, [&form] { return form.GameDeadline(); },
-                   [&form] { form.DriveGame(); });
+    // time standing in for the event loop.
+    void PlayNewGame(MainController& program) {
+        Item(program.Window(), "MainMenuGameNewClassicMode")->trigger();
+        time.Drive([&program] { return program.Session().Running(); });
+    }
+    static bool GameOverShown(MainController& program) {
+        return testing_support::InfoText(program.Window()) == QLatin1String("Game Over");
     }
 
     std::string SettingsFile() const {
@@ -115,32 +120,35 @@ protected:
         std::ofstream(folder.Path() / "Kelmaro.ini", std::ios::binary) << text;
     }
 
-    static void Close(TMainForm& form) { form.close(); }
+    static void Close(MainController& program) { program.Window().close(); }
 
     ScratchGameFolder folder{KELMARO_GAME_FOLDER};
     testing_support::RecordingShell shell;
     testing_support::ScriptedActivation activation;
+    std::optional<platform::EndRequests> endRequests;
     std::optional<GameContext> context;
-    SimulatedTime time;
+    testing_support::WindowTime time;
+    ClockSeededChance chance;
     ScriptedDialogs dialogs;
     std::map<QString, bool> shownOverAWindow;
-    std::function<void(TMainForm&)> afterStartUp = [](TMainForm&) {};
+    std::function<void(MainController&)> afterStartUp = [](MainController&) {};
     bool seenGameOver = false;
-    TMainForm* shown = nullptr;  // the running program's window
-    GameState leftGame;          // the game as the program left it
+    MainController* shown = nullptr;  // the running program
+    bool leftByQuitting = false;      // the game as the program left it: left by the player (QuitGame)
 };
 
 TEST_F(StartupTest, FirstStartCentresWithTheDefaultsAndExitWritesExactlyFiveKeys) {
     QSize screen, outer;
     int menuBar = 0;
     bool smallChecked = false, soundChecked = false, musicChecked = true, autoPause = false;
-    const ProgramRun run = RunProgram([&](TMainForm& form) {
+    const ProgramRun run = RunProgram([&](MainController& program) {
+        TMainForm& form = program.Window();
         screen = platform::PrimaryScreenSize();
         outer = form.size();  // the offscreen platform adds a frame around it
-        menuBar = form.MainMenu->height();
-        smallChecked = form.MainMenuOptionsBlockScaleSmall->isChecked();
-        soundChecked = form.MainMenuOptionsSoundEffects->isChecked();
-        musicChecked = form.MainMenuOptionsMusic->isChecked();
+        menuBar = testing_support::Component(form, "MainMenu")->height();
+        smallChecked = Item(form, "MainMenuOptionsBlockScaleSmall")->isChecked();
+        soundChecked = Item(form, "MainMenuOptionsSoundEffects")->isChecked();
+        musicChecked = Item(form, "MainMenuOptionsMusic")->isChecked();
         autoPause = context->Options.AutoPause;
         form.close();
     });
@@ -173,11 +181,11 @@ TEST_F(StartupTest, CentringUsesTheDesignedSizeWhateverTheSavedScale) {
     WriteSettings("[General]\r\nBlockScale=27\r\n");
     int menuBar = 0;
     QSize screen, client;
-    const ProgramRun run = RunProgram([&](TMainForm& form) {
-        menuBar = form.MainMenu->height();
+    const ProgramRun run = RunProgram([&](MainController& program) {
+        menuBar = testing_support::Component(program.Window(), "MainMenu")->height();
         screen = platform::PrimaryScreenSize();
-        client = form.Client->size();
-        form.close();
+        client = testing_support::Component(program.Window(), "Client")->size();
+        program.Window().close();
     });
     EXPECT_EQ(client, QSize(429, 687));
     EXPECT_EQ(run.position,
@@ -196,35 +204,36 @@ TEST_F(StartupTest, TheNextStartPutsTheWindowWhereItWasLeftWithinReach) {
     for (const PlaceCase c :
          {PlaceCase{{123, 45}, true}, PlaceCase{{-60, screen.height() - 100}, true}, PlaceCase{{-40, 3000}, false}}) {
         SCOPED_TRACE(c.left.y());
-        RunProgram([&](TMainForm& form) {
-            form.move(c.left);
-            form.close();
+        RunProgram([&](MainController& program) {
+            program.Window().move(c.left);
+            program.Window().close();
         });
         QPoint placed;
         QSize outer;
-        RunProgram([&](TMainForm& form) {
-            placed = form.pos();
-            outer = form.frameGeometry().size();
-            form.close();
+        RunProgram([&](MainController& program) {
+            placed = program.Window().pos();
+            outer = program.Window().frameGeometry().size();
+            program.Window().close();
         });
         EXPECT_EQ(placed, c.reachable ? c.left : QPoint(0, screen.height() - outer.height()));
     }
 }
 
 TEST_F(StartupTest, TheScaleChosenInTheMenuSurvivesARestart) {
-    RunProgram([](TMainForm& form) {
-        form.MainMenuOptionsBlockScaleLarge->trigger();
-        form.close();
+    RunProgram([](MainController& program) {
+        Item(program.Window(), "MainMenuOptionsBlockScaleLarge")->trigger();
+        program.Window().close();
     });
     bool largeChecked = false, smallChecked = true;
     QSize client, picture;
     unsigned fieldDrawings = 0;
-    RunProgram([&](TMainForm& form) {
+    RunProgram([&](MainController& program) {
+        TMainForm& form = program.Window();
         fieldDrawings = form.FieldRepaintCount();
-        largeChecked = form.MainMenuOptionsBlockScaleLarge->isChecked();
-        smallChecked = form.MainMenuOptionsBlockScaleSmall->isChecked();
-        client = form.Client->size();
-        picture = form.ImgPlayfield->Picture().size();
+        largeChecked = Item(form, "MainMenuOptionsBlockScaleLarge")->isChecked();
+        smallChecked = Item(form, "MainMenuOptionsBlockScaleSmall")->isChecked();
+        client = testing_support::Component(form, "Client")->size();
+        picture = testing_support::Picture(form, "ImgPlayfield").size();
         form.close();
     });
     EXPECT_TRUE(largeChecked);
@@ -251,7 +260,7 @@ TEST_F(StartupTest, SoundWaitsForTheFirstGame) {
     // program has loaded the mixer in an earlier case.
     if (MixerLoaded()) KELMARO_CANNOT_RUN("an earlier case in this process loaded the mixer");
     bool loadedAtStart = true, loadedInGame = false, openInGame = true;
-    RunProgram([&](TMainForm& form) {
+    RunProgram([&](MainController& program) {
         loadedAtStart = MixerLoaded();
         time.At(200, [&] {
             const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -259,9 +268,9 @@ TEST_F(StartupTest, SoundWaitsForTheFirstGame) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             loadedInGame = MixerLoaded();
             openInGame = context->Audio.CurrentDeviceState() != platform::SoundDeviceState::Closed;
-            form.close();
+            program.Window().close();
         });
-        PlayNewGame(form);
+        PlayNewGame(program);
     });
     context->Audio.Shutdown();
     EXPECT_FALSE(loadedAtStart);
@@ -285,26 +294,26 @@ TEST_P(StartupSettingTest, ActsInTheGame) {
     WriteSettings(c.settings);
     int rotation = 0;
     bool paused = false;
+    // A bar in open space, turned by Up at the start of the next step.
     time.At(200, [&] {
         TBlockRec bar{};
         bar.X = 5;
         bar.Y = 12;
         bar.Shape = 1;
         bar.Rotation = 1;
-        GameState& game = shown->Session().State();
-        game.Block = bar;
-        BlockEngine(game, context->Options, *shown).RotateBlock(game.Block);
-        rotation = game.Block.Rotation;
+        context->Game.Block = bar;
     });
+    time.At(201, [&] { QTest::keyClick(&shown->Window(), Qt::Key_Up); });
+    time.At(250, [&] { rotation = context->Game.Block.Rotation; });
     time.At(300, [this] {
         activation.Report(true);
         activation.Report(false);
     });
-    time.At(400, [&] { paused = shown->Session().State().Playing && shown->PauseChecked(); });
+    time.At(400, [&] { paused = shown->Session().Playing() && shown->Window().PauseChecked(); });
     time.At(500, [this] { activation.Report(true); });
-    const ProgramRun run = RunProgram([&](TMainForm& form) {
-        time.At(5000, [&form] { form.close(); });
-        PlayNewGame(form);
+    const ProgramRun run = RunProgram([&](MainController& program) {
+        time.At(5000, [&program] { program.Window().close(); });
+        PlayNewGame(program);
     });
     EXPECT_EQ(rotation, c.rotationAfterTurn);
     EXPECT_EQ(paused, c.pausesOnDeactivation);
@@ -324,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CloseCase {
     const char* name;
     bool pausedFirst;
-    void (*leave)(TMainForm&);
+    void (*leave)(MainController&);
 };
 
 class CloseDuringGameTest : public StartupTest, public ::testing::WithParamInterface<CloseCase> {};
@@ -332,25 +341,25 @@ class CloseDuringGameTest : public StartupTest, public ::testing::WithParamInter
 TEST_P(CloseDuringGameTest, EndsTheProgramWithoutGameOverOrHighscore) {
     const CloseCase& c = GetParam();
     WriteSettings("[General]\r\nCountdown=1\r\n");
-    afterStartUp = [this](TMainForm&) {
+    afterStartUp = [this](MainController&) {
         for (int i = 1; i <= HighscoreCount; ++i) context->Highscores[i].Score = -1;
     };
     bool wasPaused = false;
-    const ProgramRun run = RunProgram([&](TMainForm& form) {
-        if (c.pausedFirst) time.At(300, [&form] { form.MainMenuGamePause->trigger(); });
+    const ProgramRun run = RunProgram([&](MainController& program) {
+        if (c.pausedFirst) time.At(300, [&program] { Item(program.Window(), "MainMenuGamePause")->trigger(); });
         time.At(2000, [&] {
-            wasPaused = form.MainMenuGamePause->isChecked();
-            c.leave(form);
+            wasPaused = Item(program.Window(), "MainMenuGamePause")->isChecked();
+            c.leave(program);
         });
-        PlayNewGame(form);
-        seenGameOver = form.LabelInfo->isVisible() && form.LabelInfo->text() == QLatin1String("Game Over");
+        PlayNewGame(program);
+        seenGameOver = GameOverShown(program);
     });
 
     EXPECT_EQ(wasPaused, c.pausedFirst);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_FALSE(run.gameOverShown);
     EXPECT_TRUE(dialogs.prompts.isEmpty());
-    EXPECT_TRUE(leftGame.QuitGame);
+    EXPECT_TRUE(leftByQuitting);
     EXPECT_LT(time.Elapsed(), 2500u) << "a pause ends without its countdown";
     EXPECT_NE(SettingsFile().find("[MainForm]\r\nLeft="), std::string::npos);
 }
@@ -358,12 +367,13 @@ TEST_P(CloseDuringGameTest, EndsTheProgramWithoutGameOverOrHighscore) {
 // SIGTERM, SIGINT and SIGHUP take the road of the close box.
 INSTANTIATE_TEST_SUITE_P(
     Startup, CloseDuringGameTest,
-    ::testing::Values(CloseCase{"CloseBoxDuringAGame", false, [](TMainForm& f) { f.close(); }},
-                      CloseCase{"CloseBoxDuringAPause", true, [](TMainForm& f) { f.close(); }},
-                      CloseCase{"ExitDuringAPause", true, [](TMainForm& f) { f.MainMenuGameExit->trigger(); }},
-                      CloseCase{"SigtermDuringAGame", false, [](TMainForm&) { std::raise(SIGTERM); }},
-                      CloseCase{"SigintDuringAPause", true, [](TMainForm&) { std::raise(SIGINT); }},
-                      CloseCase{"SighupDuringAGame", false, [](TMainForm&) { std::raise(SIGHUP); }}),
+    ::testing::Values(CloseCase{"CloseBoxDuringAGame", false, [](MainController& p) { p.Window().close(); }},
+                      CloseCase{"CloseBoxDuringAPause", true, [](MainController& p) { p.Window().close(); }},
+                      CloseCase{"ExitDuringAPause", true,
+                                [](MainController& p) { Item(p.Window(), "MainMenuGameExit")->trigger(); }},
+                      CloseCase{"SigtermDuringAGame", false, [](MainController&) { std::raise(SIGTERM); }},
+                      CloseCase{"SigintDuringAPause", true, [](MainController&) { std::raise(SIGINT); }},
+                      CloseCase{"SighupDuringAGame", false, [](MainController&) { std::raise(SIGHUP); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An end request while a modal dialog is open closes the dialog as Cancel,
@@ -393,8 +403,8 @@ protected:
 // scale chosen in the menu before, and the exit writes that one.
 TEST_F(EndRequestOverADialogTest, TheSettingsDialogDuringAGameClosesAsCancel) {
     const std::filesystem::path ini = folder.Path() / "Kelmaro.ini";
-    const ProgramRun run = RunProgram([&](TMainForm& form) {
-        time.At(300, [&form] { form.MainMenuOptionsBlockScaleLarge->trigger(); });
+    const ProgramRun run = RunProgram([&](MainController& program) {
+        time.At(300, [&program] { Item(program.Window(), "MainMenuOptionsBlockScaleLarge")->trigger(); });
         time.At(500, [&] {
             RaiseSigtermOnceADialogShows([&](QWidget& dialog) {
                 dialog.findChild<QRadioButton*>(QStringLiteral("RaBtnBlockScaleMedium"))->setChecked(true);
@@ -402,24 +412,24 @@ TEST_F(EndRequestOverADialogTest, TheSettingsDialogDuringAGameClosesAsCancel) {
                 dialog.findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
                 std::filesystem::remove(ini);
             });
-            form.MainMenuOptionsSettings->trigger();
+            Item(program.Window(), "MainMenuOptionsSettings")->trigger();
         });
-        PlayNewGame(form);
-        seenGameOver = form.LabelInfo->isVisible() && form.LabelInfo->text() == QLatin1String("Game Over");
+        PlayNewGame(program);
+        seenGameOver = GameOverShown(program);
     });
     EXPECT_EQ(dialogsUp, QStringList{QStringLiteral("Settings")});
     ASSERT_EQ(dialogs.messages.size(), 2);  // the new highscore table, the OK's write
     EXPECT_TRUE(dialogs.messages[1].endsWith(QStringLiteral(": Is a directory."))) << dialogs.messages[1].toStdString();
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_FALSE(run.gameOverShown);
-    EXPECT_TRUE(leftGame.QuitGame) << "the game ended as on Exit";
+    EXPECT_TRUE(leftByQuitting) << "the game ended as on Exit";
     EXPECT_EQ(context->Options.BlockScale, 27);
     EXPECT_NE(SettingsFile().find("[General]\r\nBlockScale=27\r\n"), std::string::npos) << SettingsFile();
 }
 
 // The name prompt after a game over: the entry is not stored.
 TEST_F(EndRequestOverADialogTest, TheNamePromptClosesAndStoresNothing) {
-    afterStartUp = [this](TMainForm&) {
+    afterStartUp = [this](MainController&) {
         for (int i = 1; i <= HighscoreCount; ++i) context->Highscores[i].Score = -1;
         testing_support::TheTestDialogs().Use(nullptr);  // the prompt shows for real
     };
@@ -430,13 +440,13 @@ TEST_F(EndRequestOverADialogTest, TheNamePromptClosesAndStoresNothing) {
         return bytes.str();
     };
     std::string before;
-    const ProgramRun run = RunProgram([&](TMainForm& form) {
+    const ProgramRun run = RunProgram([&](MainController& program) {
         before = highscoreFile();
         time.At(300, [&] {
             RaiseSigtermOnceADialogShows();
-            form.MainMenuGameEnd->trigger();
+            Item(program.Window(), "MainMenuGameEnd")->trigger();
         });
-        PlayNewGame(form);
+        PlayNewGame(program);
     });
     EXPECT_EQ(dialogsUp, QStringList{QStringLiteral("You have a highscore!")});
     EXPECT_EQ(run.exitCode, 0);
@@ -466,9 +476,9 @@ TEST_F(StartupTest, ASettingsFileThatCannotBeWrittenAtExitIsReportedAndTheProgra
 // its reason.
 TEST_F(StartupTest, AfterASignalTheExitsWriteErrorGoesToTheStandardErrorWithItsReason) {
     std::filesystem::create_directory(folder.Path() / "Kelmaro.ini");
-    afterStartUp = [](TMainForm&) { testing_support::TheTestDialogs().Use(nullptr); };  // boxes show for real
+    afterStartUp = [](MainController&) { testing_support::TheTestDialogs().Use(nullptr); };  // boxes show for real
     ::testing::internal::CaptureStderr();
-    const ProgramRun run = RunProgram([](TMainForm&) { std::raise(SIGTERM); });
+    const ProgramRun run = RunProgram([](MainController&) { std::raise(SIGTERM); });
     const std::string written = ::testing::internal::GetCapturedStderr();
 
     const std::string fullPath = (folder.Path() / "Kelmaro.ini").string();

@@ -1,6 +1,8 @@
-// The About dialog: its design, its credit links and how it closes.
+// The About dialog: its design (its places and fitting texts in every
+// language), its credit links and how it closes.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -8,8 +10,10 @@
 
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "tests/support/GameLanguage.h"
 #include "tests/support/RecordingShell.h"
 #include "ui/dialogs/AboutForm.h"
+#include "ui/dialogs/BuildInfo.h"
 #include "ui/widgets/GroupBox.h"
 #include "ui/widgets/LinkLabel.h"
 
@@ -19,6 +23,10 @@ namespace {
 const ProjectContact Contact{QStringLiteral("Ann Example"), QStringLiteral("ann@example.com"),
                              QStringLiteral("https://example.net/game/")};
 
+// The credits of the design's dialog, whatever the build was configured with.
+const ProjectContact DesignContact{QStringLiteral("Kelmaro"), QStringLiteral("kelmaro@example.org"),
+                                   QStringLiteral("https://www.example.org/kelmaro/")};
+
 class AboutFormTest : public ::testing::Test {
 protected:
     void SetUp() override { platform::LoadEmbeddedFonts(); }
@@ -27,10 +35,20 @@ protected:
     QStringList& opened = shell.opened;  // what the links handed to the desktop
 };
 
-TEST_F(AboutFormTest, DesignCaptionsTextsAndPlaces) {
-    TAboutForm form(nullptr, shell);
+// In English the design's texts; in every language its places, with each
+// text fitting its fixed box.
+class AboutFormDesign : public AboutFormTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(AboutFormDesign, CaptionsTextsAndPlaces) {
+    const testing_support::InLanguage language(GetParam());
+    const bool english = GetParam() == "en";
+    // The game's own music line, in the language of the case.
+    TAboutForm form(nullptr, shell, DesignContact,
+                    QCoreApplication::translate("kelmaro::TAboutForm", "Theme, Kelmaro's own synth"));
     form.show();
-    EXPECT_EQ(form.windowTitle(), "About");
+    if (english) {
+        EXPECT_EQ(form.windowTitle(), "About");
+    }
     EXPECT_EQ(form.size(), QSize(425, 273));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());  // not resizable
     const Qt::WindowFlags flags = form.windowFlags();
@@ -75,7 +93,9 @@ TEST_F(AboutFormTest, DesignCaptionsTextsAndPlaces) {
         } else {
             text = static_cast<QPushButton*>(e.widget)->text();
         }
-        EXPECT_EQ(text, e.text);
+        if (english) {
+            EXPECT_EQ(text, e.text);
+        }
         // Nothing is cut off: every text fits its fixed box.
         const QFontMetrics metrics(e.widget->font());
         EXPECT_LE(metrics.horizontalAdvance(text), room);
@@ -84,6 +104,23 @@ TEST_F(AboutFormTest, DesignCaptionsTextsAndPlaces) {
     EXPECT_EQ(form.LabelTitle->font().pixelSize(), 32);
     EXPECT_EQ(form.LabelVersion->font().pixelSize(), 11);
     EXPECT_EQ(form.focusWidget(), form.BtnOK);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AboutFormDesign, ::testing::ValuesIn(testing_support::EveryLanguage()),
+                         testing_support::LanguageName);
+
+// Whoever ships the game sets the credits when the build is configured
+// (ui/CMakeLists.txt); the dialog shows what was set there.
+TEST_F(AboutFormTest, ShowsTheCreditsTheBuildWasConfiguredWith) {
+    const AboutCredits configured =
+        CreditsFor({QString::fromUtf8(KELMARO_CONTACT_NAME), QString::fromUtf8(KELMARO_CONTACT_MAIL),
+                    QString::fromUtf8(KELMARO_CONTACT_WEB)});
+    TAboutForm form(nullptr, shell);
+    EXPECT_EQ(form.LabelDrelm->text(), configured.Author.Text);
+    EXPECT_EQ(form.LabelURL->text(), configured.Web.Text);
+    EXPECT_EQ(form.LabelAdditionalSound->text(), configured.AdditionalSound.Text);
+    EXPECT_EQ(form.LabelTesters2->text(), configured.Testers2.Text);
+    EXPECT_EQ(form.LabelMusic1->text(), QString::fromUtf8(KELMARO_MUSIC_CREDIT));
 }
 
 TEST_F(AboutFormTest, EachLinkHandsExactlyItsAddressToTheDesktop) {

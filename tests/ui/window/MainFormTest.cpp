@@ -14,27 +14,28 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/BlockEngine.h"
+#include "game/BlockShapes.h"
 #include "game/GameState.h"
 #include "game/Playfield.h"
-#include "highscores/HighscoreTable.h"
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
 #include "settings/Options.h"
 #include "tests/support/AnsweredWritability.h"
 #include "tests/support/FilesInFolder.h"
-#include "tests/support/SimulatedTime.h"
 #include "tests/ui/window/MainFormFixture.h"
 #include "ui/app/EmbeddedResources.h"
 #include "ui/dialogs/OptionsForm.h"
-#include "ui/widgets/Bevel.h"
 #include "ui/window/MainForm.h"
 
 namespace kelmaro {
 namespace {
 
+using testing_support::Component;
+using testing_support::Find;
+using testing_support::Item;
+using testing_support::Label;
+using testing_support::Picture;
 using testing_support::ScriptedDialogs;
-using testing_support::SimulatedTime;
 
 bool AllBlack(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
@@ -43,53 +44,40 @@ bool AllBlack(const QImage& image) {
     return true;
 }
 
-class MainFormTest : public MainFormFixture {
-protected:
-    // The picture of the playfield as a fresh repaint of the same state draws it.
-    QImage FreshRepaint() {
-        form->RedrawGraphics();
-        return form->ImgPlayfield->Picture();
-    }
-};
+using MainFormTest = MainFormFixture;
 
-// A finished game asks for a name when its score reaches the tenth entry's
-// (signed comparison).
-TEST_F(MainFormTest, AScoreQualifiesFromTheTenthEntrysScoreUp) {
-    struct Case {
-        std::int32_t tenth, score;
-        bool qualifies;
-    };
-    const Case cases[] = {
-        {100, 100, true},
-        {100, 99, false},
-        {100, 101, true},
-        {0, 0, true},
-        {0, -1, false},
-        {-5, 3, true},
-        {INT32_MIN, INT32_MIN, true},
-        {INT32_MAX, INT32_MAX - 1, false},
-    };
-    for (const Case& c : cases) {
-        context.Highscores[10].Score = c.tenth;
-        EXPECT_EQ(form->ScoreQualifies(c.score), c.qualifies) << "tenth entry " << c.tenth << ", score " << c.score;
+// Every block a game can draw, at the scale's place for column 5, row 5, is
+// the picture the art makes for the scale.
+void ExpectBlocksDrawnAsTheArtMakesThem(TMainForm& form, int scale) {
+    const ReferenceArt art(scale);
+    for (std::uint8_t shape = 1; shape <= ShapeCount; ++shape) {
+        for (std::uint8_t rotation = 1; rotation <= RotationCount; ++rotation) {
+            TBlockRec block;
+            block.Shape = shape;
+            block.Rotation = rotation;
+            block.X = block.Y = 5;
+            form.ClearField();
+            form.DrawBlock(block);
+            QImage expected(WellColumns * scale, WellRows * scale, QImage::Format_RGB32);
+            expected.fill(Qt::black);
+            platform::Canvas canvas(expected);
+            DrawBlock(canvas, art.blocks, block, scale);
+            EXPECT_EQ(Picture(form, "ImgPlayfield"), expected)
+                << "shape " << int(shape) << " rotation " << int(rotation);
+        }
     }
 }
-
-struct ScaleCase {
-    int scale;
-    QAction* TMainForm::*item;
-};
 
 TEST_F(MainFormTest, LayoutFollowsTheBlockScale) {
     struct Expect {
         int s;
-        QAction* TMainForm::*item;
+        const char* item;
         QRect playfieldBevel, playfield, nextBevel, next, info, game, scoring;
         QSize client;
     };
     const Expect cases[] = {
         {15,
-         &TMainForm::MainMenuOptionsBlockScaleSmall,
+         "MainMenuOptionsBlockScaleSmall",
          {7, 7, 167, 377},
          {8, 8, 165, 375},
          {183, 7, 62, 62},
@@ -99,7 +87,7 @@ TEST_F(MainFormTest, LayoutFollowsTheBlockScale) {
          {184, 160, 105, 105},
          {297, 387}},
         {20,
-         &TMainForm::MainMenuOptionsBlockScaleMedium,
+         "MainMenuOptionsBlockScaleMedium",
          {7, 7, 222, 502},
          {8, 8, 220, 500},
          {238, 7, 82, 82},
@@ -109,7 +97,7 @@ TEST_F(MainFormTest, LayoutFollowsTheBlockScale) {
          {239, 180, 105, 105},
          {352, 512}},
         {27,
-         &TMainForm::MainMenuOptionsBlockScaleLarge,
+         "MainMenuOptionsBlockScaleLarge",
          {7, 7, 299, 677},
          {8, 8, 297, 675},
          {315, 7, 110, 110},
@@ -121,26 +109,25 @@ TEST_F(MainFormTest, LayoutFollowsTheBlockScale) {
     };
     for (const Expect& e : cases) {
         SCOPED_TRACE(e.s);
-        (form.get()->*e.item)->trigger();
+        Item(*form, e.item)->trigger();
         EXPECT_EQ(context.Options.BlockScale, e.s);
-        EXPECT_TRUE((form.get()->*e.item)->isChecked());
-        EXPECT_EQ(form->BevelPlayfield->geometry(), e.playfieldBevel);
-        EXPECT_EQ(form->ImgPlayfield->geometry(), e.playfield);
-        EXPECT_EQ(form->BevelNext->geometry(), e.nextBevel);
-        EXPECT_EQ(form->ImgNext->geometry(), e.next);
-        EXPECT_EQ(form->LabelInfo->geometry(), e.info);
-        EXPECT_EQ(form->GBoxGame->geometry(), e.game);
-        EXPECT_EQ(form->GBoxScoring->geometry(), e.scoring);
-        EXPECT_EQ(form->Client->size(), e.client);
-        EXPECT_EQ(form->ImgPlayfield->Picture().size(), e.playfield.size());
-        EXPECT_EQ(form->ImgNext->Picture().size(), e.next.size());
-        EXPECT_EQ(form->BlockGfx.Width(), 4 * e.s);
-        EXPECT_EQ(form->BlockGfx.Count(), 28);
+        EXPECT_TRUE(Item(*form, e.item)->isChecked());
+        EXPECT_EQ(Component(*form, "BevelPlayfield")->geometry(), e.playfieldBevel);
+        EXPECT_EQ(Component(*form, "ImgPlayfield")->geometry(), e.playfield);
+        EXPECT_EQ(Component(*form, "BevelNext")->geometry(), e.nextBevel);
+        EXPECT_EQ(Component(*form, "ImgNext")->geometry(), e.next);
+        EXPECT_EQ(Component(*form, "LabelInfo")->geometry(), e.info);
+        EXPECT_EQ(Component(*form, "GBoxGame")->geometry(), e.game);
+        EXPECT_EQ(Component(*form, "GBoxScoring")->geometry(), e.scoring);
+        EXPECT_EQ(Component(*form, "Client")->size(), e.client);
+        EXPECT_EQ(Picture(*form, "ImgPlayfield").size(), e.playfield.size());
+        EXPECT_EQ(Picture(*form, "ImgNext").size(), e.next.size());
+        ExpectBlocksDrawnAsTheArtMakesThem(*form, e.s);
     }
     int checked = 0;
-    for (QAction* a : {form->MainMenuOptionsBlockScaleSmall, form->MainMenuOptionsBlockScaleMedium,
-                       form->MainMenuOptionsBlockScaleLarge})
-        checked += a->isChecked();
+    for (const char* name :
+         {"MainMenuOptionsBlockScaleSmall", "MainMenuOptionsBlockScaleMedium", "MainMenuOptionsBlockScaleLarge"})
+        checked += Item(*form, name)->isChecked();
     EXPECT_EQ(checked, 1) << "the three scale items form one radio group";
 }
 
@@ -148,12 +135,13 @@ TEST_F(MainFormTest, ComponentsAndLabelsAsDesigned) {
     EXPECT_EQ(form->windowTitle(), "Kelmaro 0.4b");
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(form->LabelInfo->isVisible());
-    EXPECT_EQ(form->LabelInfo->text(), "Game Over");
-    EXPECT_EQ(form->LabelInfo->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_EQ(form->LabelInfo->font().pixelSize(), 27);
-    EXPECT_EQ(form->GBoxGame->title(), " Game ");
-    EXPECT_EQ(form->GBoxScoring->title(), " Scoring ");
+    const QLabel* info = Label(*form, "LabelInfo");
+    EXPECT_FALSE(info->isVisible());
+    EXPECT_EQ(info->text(), "Game Over");
+    EXPECT_EQ(info->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(info->font().pixelSize(), 27);
+    EXPECT_EQ(testing_support::Find<QGroupBox>(*form, "GBoxGame")->title(), " Game ");
+    EXPECT_EQ(testing_support::Find<QGroupBox>(*form, "GBoxScoring")->title(), " Scoring ");
 
     struct LabelCase {
         const char* name;
@@ -208,6 +196,7 @@ TEST_F(MainFormTest, MenuItemsAsDesigned) {
         {"MainMenuOptionsBlockScaleSmall", "&Small (640 x 480)", {}, true, true},
         {"MainMenuOptionsBlockScaleMedium", "&Medium (800 x 600)", {}, true, false},
         {"MainMenuOptionsBlockScaleLarge", "&Large (1024 x 768)", {}, true, false},
+        {"MainMenuOptionsFullScreen", "&Full screen", QKeySequence(Qt::Key_F11), true, false},  // added
         {"MainMenuOptionsSoundEffects", "Sound &Effects", {}, true, true},
         {"MainMenuOptionsMusic", "&Music", {}, true, false},  // enabled: the game has a theme
         {"MainMenuHelpAbout", "&About...", {}, true, false},
@@ -221,7 +210,7 @@ TEST_F(MainFormTest, MenuItemsAsDesigned) {
         EXPECT_EQ(action->isChecked(), i.checked) << i.name;
     }
     QStringList bar;
-    for (QAction* a : form->MainMenu->actions()) bar << a->text();
+    for (QAction* a : testing_support::Find<QMenuBar>(*form, "MainMenu")->actions()) bar << a->text();
     EXPECT_EQ(bar, QStringList({"&Game", "&Options", "&Help"}));
     for (const char* name : {"MainMenuGameSeparator1", "MainMenuGameSeparator2", "MainMenuOptionsSeparator1"}) {
         auto* separator = form->findChild<QAction*>(name);
@@ -231,29 +220,29 @@ TEST_F(MainFormTest, MenuItemsAsDesigned) {
 }
 
 TEST_F(MainFormTest, ShortcutsOfDisabledItemsDoNothing) {
-    QTest::keyClick(form.get(), Qt::Key_P);   // Pause is disabled while no game runs
-    QTest::keyClick(form.get(), Qt::Key_F2);  // Arcade mode is disabled
-    EXPECT_FALSE(form->MainMenuGamePause->isChecked());
-    EXPECT_FALSE(Game().Playing);
-    EXPECT_FALSE(form->LabelInfo->isVisible());
+    QTest::keyClick(form, Qt::Key_P);   // Pause is disabled while no game runs
+    QTest::keyClick(form, Qt::Key_F2);  // Arcade mode is disabled
+    EXPECT_FALSE(Item(*form, "MainMenuGamePause")->isChecked());
+    EXPECT_FALSE(program->Session().Playing());
+    EXPECT_FALSE(Label(*form, "LabelInfo")->isVisible());
 }
 
 TEST_F(MainFormTest, BeforeAnyGameEveryScaleShowsBlackPictures) {
-    for (QAction* item : {form->MainMenuOptionsBlockScaleLarge, form->MainMenuOptionsBlockScaleMedium}) {
-        item->trigger();
-        EXPECT_TRUE(AllBlack(form->ImgPlayfield->Picture()));
-        EXPECT_TRUE(AllBlack(form->ImgNext->Picture()));
+    for (const char* item : {"MainMenuOptionsBlockScaleLarge", "MainMenuOptionsBlockScaleMedium"}) {
+        Item(*form, item)->trigger();
+        EXPECT_TRUE(AllBlack(Picture(*form, "ImgPlayfield")));
+        EXPECT_TRUE(AllBlack(Picture(*form, "ImgNext")));
     }
 }
 
 TEST_F(MainFormTest, ChoosingTheCheckedScaleAgainLeavesThePicture) {
     Game().Playfield[3][24] = 2;
     Game().Playfield[4][24] = 5;
-    form->RedrawGraphics();
-    const QImage before = form->ImgPlayfield->Picture();
-    form->MainMenuOptionsBlockScaleSmall->trigger();
-    EXPECT_TRUE(form->MainMenuOptionsBlockScaleSmall->isChecked());
-    EXPECT_EQ(form->ImgPlayfield->Picture(), before);
+    form->RedrawGraphics(false);
+    const QImage before = Picture(*form, "ImgPlayfield");
+    Item(*form, "MainMenuOptionsBlockScaleSmall")->trigger();
+    EXPECT_TRUE(Item(*form, "MainMenuOptionsBlockScaleSmall")->isChecked());
+    EXPECT_EQ(Picture(*form, "ImgPlayfield"), before);
 }
 
 // Small to Large in the middle of a game: settled cells, the falling block and
@@ -266,29 +255,30 @@ TEST_F(MainFormTest, SwitchingScaleMidGameRedrawsEverythingAndTheGameGoesOn) {
 
     time.At(100, [&] {
         for (int c = 1; c <= 5; ++c) Game().Playfield[c][24] = static_cast<std::uint8_t>(c);  // settled cells
-        form->MainMenuOptionsBlockScaleLarge->trigger();
-        playfieldAfterSwitch = form->ImgPlayfield->Picture();
-        previewAfterSwitch = form->ImgNext->Picture();
+        Item(*form, "MainMenuOptionsBlockScaleLarge")->trigger();
+        playfieldAfterSwitch = Picture(*form, "ImgPlayfield");
+        previewAfterSwitch = Picture(*form, "ImgNext");
         blockAtSwitch = Game().Block;
     });
     time.At(3000, [&] { rowsSeenAfter = Game().Block.Y - blockAtSwitch.Y; });
-    time.At(3010, [&] { form->MainMenuGameEndClick(); });
-    PlayNewGame(time);
+    EndAt(3010);
+    PlayNewGame();
 
     ASSERT_EQ(playfieldAfterSwitch.size(), QSize(297, 675));
     // What a repaint at 27 shows: the settled cells and the block where it stood.
+    const ReferenceArt art(27);
     QImage expected(297, 675, QImage::Format_RGB32);
     expected.fill(Qt::black);
     platform::Canvas canvas(expected);
-    for (int c = 1; c <= 5; ++c) DrawSettledCell(canvas, form->Tiles, 27, c, 24, static_cast<std::uint8_t>(c));
-    DrawBlock(canvas, form->BlockGfx, blockAtSwitch, 27);
+    for (int c = 1; c <= 5; ++c) DrawSettledCell(canvas, art.tiles, 27, c, 24, static_cast<std::uint8_t>(c));
+    DrawBlock(canvas, art.blocks, blockAtSwitch, 27);
     EXPECT_EQ(playfieldAfterSwitch, expected);
 
     ASSERT_EQ(previewAfterSwitch.size(), QSize(108, 108));
     QImage expectedPreview(108, 108, QImage::Format_RGB32);
     expectedPreview.fill(Qt::black);
     platform::Canvas previewCanvas(expectedPreview);
-    form->BlockGfx.Draw(previewCanvas, 0, 0, (blockAtSwitch.NextShape - 1) * 4);
+    art.blocks.Draw(previewCanvas, 0, 0, (blockAtSwitch.NextShape - 1) * 4);
     EXPECT_EQ(previewAfterSwitch, expectedPreview);
     EXPECT_FALSE(AllBlack(previewAfterSwitch));
 
@@ -298,26 +288,28 @@ TEST_F(MainFormTest, SwitchingScaleMidGameRedrawsEverythingAndTheGameGoesOn) {
 TEST_F(MainFormTest, AfterAGameOverAScaleChangeShowsTheFieldWithoutBlockAndMovesGameOver) {
     ScriptedDialogs dialogs;
     time.At(100, [&] { Game().Playfield[1][24] = Game().Playfield[2][24] = 3; });
-    time.At(500, [&] { form->MainMenuGameEndClick(); });
-    PlayNewGame(time);
-    ASSERT_FALSE(Game().Playing);
+    EndAt(500);
+    PlayNewGame();
+    ASSERT_FALSE(program->Session().Playing());
     ASSERT_FALSE(Game().Block.Placed) << "End lets the falling block move one more row, unplaced";
-    ASSERT_TRUE(form->LabelInfo->isVisible());
-    ASSERT_EQ(form->LabelInfo->text(), "Game Over");
+    const QLabel* info = Label(*form, "LabelInfo");
+    ASSERT_TRUE(info->isVisible());
+    ASSERT_EQ(info->text(), "Game Over");
 
-    form->MainMenuOptionsBlockScaleMediumClick();
-    EXPECT_TRUE(form->LabelInfo->isVisible());
-    EXPECT_EQ(form->LabelInfo->y(), 6 * 20 + 8);
-    EXPECT_TRUE(AllBlack(form->ImgNext->Picture())) << "no preview after the game";
+    program->MainMenuOptionsBlockScaleMediumClick();
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(info->y(), 6 * 20 + 8);
+    EXPECT_TRUE(AllBlack(Picture(*form, "ImgNext"))) << "no preview after the game";
 
     // The field shows exactly the settled cells; the unplaced block is gone.
+    const ReferenceArt art(20);
     QImage expected(220, 500, QImage::Format_RGB32);
     expected.fill(Qt::black);
     platform::Canvas canvas(expected);
     for (int r = 0; r <= LastInteriorRow; ++r)
         for (int c = 1; c <= LastInteriorColumn; ++c)
-            DrawSettledCell(canvas, form->Tiles, 20, c, r, Game().Playfield[c][r]);
-    EXPECT_EQ(form->ImgPlayfield->Picture(), expected);
+            DrawSettledCell(canvas, art.tiles, 20, c, r, Game().Playfield[c][r]);
+    EXPECT_EQ(Picture(*form, "ImgPlayfield"), expected);
     EXPECT_FALSE(AllBlack(expected));
 }
 
@@ -328,26 +320,25 @@ TEST_F(MainFormTest, CancelAfterASettingsOkThatCouldNotWritePutsTheWindowBack) {
     QSize clientInOk, clientAfter;
     bool soundCheckedInOk = true, soundCheckedAfter = false, smallCheckedAfter = false;
     time.At(100, [&] {
-        fieldBefore = form->ImgPlayfield->Picture();
-        previewBefore = form->ImgNext->Picture();
+        fieldBefore = Picture(*form, "ImgPlayfield");
+        previewBefore = Picture(*form, "ImgNext");
         const testing_support::AnsweredWritability refuse([](const std::string&) { return false; });
-        TOptionsForm dialog(*form, context.Options, testing_support::FilesInFolder(folder.AppDir()), form.get(),
-                            refuse);
-        dialog.RaBtnBlockScaleLarge->setChecked(true);
-        dialog.ChBoxNextBlock->setChecked(false);
-        dialog.ChBoxSoundEnabled->setChecked(false);
-        dialog.BtnOK->click();
-        clientInOk = form->Client->size();
-        soundCheckedInOk = form->MainMenuOptionsSoundEffects->isChecked();
-        dialog.BtnCancel->click();
-        fieldAfter = form->ImgPlayfield->Picture();
-        previewAfter = form->ImgNext->Picture();
-        clientAfter = form->Client->size();
-        soundCheckedAfter = form->MainMenuOptionsSoundEffects->isChecked();
-        smallCheckedAfter = form->MainMenuOptionsBlockScaleSmall->isChecked();
+        TOptionsForm dialog(*program, context.Options, testing_support::FilesInFolder(folder.AppDir()), form, refuse);
+        Find<QRadioButton>(dialog, "RaBtnBlockScaleLarge")->setChecked(true);
+        Find<QCheckBox>(dialog, "ChBoxNextBlock")->setChecked(false);
+        Find<QCheckBox>(dialog, "ChBoxSoundEnabled")->setChecked(false);
+        Find<QPushButton>(dialog, "BtnOK")->click();
+        clientInOk = Component(*form, "Client")->size();
+        soundCheckedInOk = Item(*form, "MainMenuOptionsSoundEffects")->isChecked();
+        Find<QPushButton>(dialog, "BtnCancel")->click();
+        fieldAfter = Picture(*form, "ImgPlayfield");
+        previewAfter = Picture(*form, "ImgNext");
+        clientAfter = Component(*form, "Client")->size();
+        soundCheckedAfter = Item(*form, "MainMenuOptionsSoundEffects")->isChecked();
+        smallCheckedAfter = Item(*form, "MainMenuOptionsBlockScaleSmall")->isChecked();
     });
-    time.At(200, [&] { form->MainMenuGameEndClick(); });
-    PlayNewGame(time);
+    EndAt(200);
+    PlayNewGame();
 
     ASSERT_EQ(dialogs.messages.size(), 2);  // the first start's new table, then the write
     EXPECT_TRUE(dialogs.messages[1].endsWith(QStringLiteral(": Permission denied.")))
@@ -380,19 +371,21 @@ protected:
     }
 
 public:  // for the cases' lambdas
-    void MenuClick() { form->MainMenuOptionsMusic->trigger(); }
+    void MenuClick() { Item(*form, "MainMenuOptionsMusic")->trigger(); }
     // Opens the settings dialog, lets change set its boxes, and presses OK.
     void DialogOk(const std::function<void(TOptionsForm&)>& change) {
-        TOptionsForm dialog(*form, context.Options, testing_support::FilesInFolder(folder.AppDir()), form.get(),
+        TOptionsForm dialog(*program, context.Options, testing_support::FilesInFolder(folder.AppDir()), form,
                             FileSystemCheck());
         change(dialog);
-        dialog.BtnOK->click();
+        Find<QPushButton>(dialog, "BtnOK")->click();
     }
     void DialogFlipsEnabled() {
-        DialogOk([](TOptionsForm& d) { d.ChBoxMusicEnabled->setChecked(!d.ChBoxMusicEnabled->isChecked()); });
+        DialogOk([](TOptionsForm& d) {
+            Find<QCheckBox>(d, "ChBoxMusicEnabled")->setChecked(!Find<QCheckBox>(d, "ChBoxMusicEnabled")->isChecked());
+        });
     }
-    bool Playing() const { return form->MediaPlayer1.Playing(); }
-    bool Checked() const { return form->MainMenuOptionsMusic->isChecked(); }
+    bool Playing() const { return program->Music().Playing(); }
+    bool Checked() const { return Item(*form, "MainMenuOptionsMusic")->isChecked(); }
 };
 
 TEST_F(MusicSwitchTest, OnPlaysAndOffStopsAtOnceWithoutAGame) {
@@ -429,11 +422,15 @@ TEST_F(MusicSwitchTest, ChangedInAPauseTheMusicFollowsMuteWhenPaused) {
         {"dialog on, muted", false, true, [](MusicSwitchTest& t) { t.DialogFlipsEnabled(); }, false, false, true},
         {"menu on, not muted", false, false, [](MusicSwitchTest& t) { t.MenuClick(); }, true, true, true},
         {"dialog turns muting off", true, true,
-         [](MusicSwitchTest& t) { t.DialogOk([](TOptionsForm& d) { d.ChBoxMusicMute->setChecked(false); }); }, true,
-         true, true},
+         [](MusicSwitchTest& t) {
+             t.DialogOk([](TOptionsForm& d) { Find<QCheckBox>(d, "ChBoxMusicMute")->setChecked(false); });
+         },
+         true, true, true},
         {"dialog turns muting on", true, false,
-         [](MusicSwitchTest& t) { t.DialogOk([](TOptionsForm& d) { d.ChBoxMusicMute->setChecked(true); }); }, false,
-         false, true},
+         [](MusicSwitchTest& t) {
+             t.DialogOk([](TOptionsForm& d) { Find<QCheckBox>(d, "ChBoxMusicMute")->setChecked(true); });
+         },
+         false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -444,19 +441,19 @@ TEST_F(MusicSwitchTest, ChangedInAPauseTheMusicFollowsMuteWhenPaused) {
         // Each case goes on from where the clock stands.
         const std::uint32_t t = time.Elapsed();
         bool inPause = false, checkedInPause = false, inCountdown = false, afterResume = false;
-        time.At(t + 100, [&] { form->MainMenuGamePauseClick(); });
+        time.At(t + 100, [&] { program->MainMenuGamePauseClick(); });
         time.At(t + 200, [&] {
             c.change(*this);
             inPause = Playing();
             checkedInPause = Checked();
         });
-        time.At(t + 300, [&] { form->MainMenuGamePauseClick(); });  // the resume counts down 1.5 s
+        time.At(t + 300, [&] { program->MainMenuGamePauseClick(); });  // the resume counts down 1.5 s
         time.At(t + 1000, [&] { inCountdown = Playing(); });
         time.At(t + 2000, [&] {
             afterResume = Playing();
-            form->MainMenuGameEndClick();
+            program->MainMenuGameEndClick();
         });
-        PlayNewGame(time);
+        PlayNewGame();
 
         EXPECT_TRUE(checkedInPause);
         EXPECT_EQ(inPause, c.inPause);

@@ -1,8 +1,5 @@
-// Removing full rows after every landed block: the grid first, then the
-// picture (smoothly, one pixel row per frame, or in one step), then the 50-ms
-// wait after every block, then the points, the level and the bonus for an
-// empty well.
-#include "game/GameSession.h"
+#include "game/RowRemoval.h"
+
 #include "game/LineRules.h"
 #include "game/Scoring.h"
 
@@ -13,14 +10,15 @@ constexpr std::uint32_t AfterBlockMs = 50;
 constexpr std::uint32_t SmoothStepMs = 2;
 }  // namespace
 
-void GameSession::LineCheck(std::uint32_t now) {
+std::uint32_t RowRemoval::LineCheck(std::uint32_t now) {
     removed_ = 0;
     ScanRows(0, now);
+    return deadline_;
 }
 
 // Removes the full rows from `from` down; a smooth removal stops at the
 // first such row for its frames.
-void GameSession::ScanRows(int from, std::uint32_t now) {
+void RowRemoval::ScanRows(int from, std::uint32_t now) {
     for (int row = from; row <= LastInteriorRow; ++row) {
         if (!RowIsFull(game_.Playfield, row)) continue;
         RemoveRow(game_.Playfield, row);
@@ -36,17 +34,21 @@ void GameSession::ScanRows(int from, std::uint32_t now) {
         ScrollFrame(now);
         return;
     }
-    phase_ = Phase::AfterBlock;
+    scrolling_ = false;
     deadline_ = now + AfterBlockMs;
 }
 
-void GameSession::ScrollFrame(std::uint32_t now) {
-    phase_ = Phase::Removing;
+void RowRemoval::ScrollFrame(std::uint32_t now) {
+    scrolling_ = true;
     window_.ScrollFieldPixel(scrollRow_, nextFrame_++);
     deadline_ = now + SmoothStepMs;
 }
 
-void GameSession::RemovalFrame(std::uint32_t now) {
+std::optional<std::uint32_t> RowRemoval::Continue(std::uint32_t now) {
+    if (!scrolling_) {
+        ScoreRows();
+        return std::nullopt;
+    }
     // A full repaint since the row began (a change of block scale) drew the
     // field from the grid, which already lacks this row: scrolling on would
     // shift the fresh picture.
@@ -54,39 +56,35 @@ void GameSession::RemovalFrame(std::uint32_t now) {
         ScanRows(scrollRow_ + 1, now);
     else
         ScrollFrame(now);
+    return deadline_;
 }
 
-void GameSession::FinishBlock(std::uint32_t now) {
+void RowRemoval::ScoreRows() {
     if (removed_ > 0) {
         THighscoreRec& counters = game_.CurrentGame;
         const bool wellEmpty = WellIsEmpty(game_.Playfield);
-        const RemovalScore score = ScoreRemoval(counters.Lines, counters.Level, removed_, wellEmpty);
-        window_.PlaySoundEvent(SoundEvent::Zap);
+        // From level 1 this is the design's rule; from a higher start level the
+        // level stays there until the rows give more.
+        const RemovalScore score =
+            ScoreRemovalFromStart(game_.StartLevel, counters.Lines, counters.Level, removed_, wellEmpty);
+        sound_.PlaySoundEvent(SoundEvent::Zap);
         counters.Score += score.rowPoints;
         counters.Lines += removed_;
         for (int i = 0; i < score.levelRises; ++i) NextLevel();
         if (wellEmpty) {
-            window_.PlaySoundEvent(SoundEvent::Clear);
+            sound_.PlaySoundEvent(SoundEvent::Clear);
             counters.Score += score.bonus;
         }
         removed_ = 0;
     }
     UpdateScore();
-    if (!game_.Playing) {
-        phase_ = Phase::NoGame;  // a line check between games
-        return;
-    }
-    if (game_.GameOver || game_.QuitGame)
-        EndGame();
-    else
-        SpawnBlock(now);
 }
 
-void GameSession::UpdateScore() { window_.ShowScore(game_.CurrentGame.Score, game_.CurrentGame.Lines); }
+void RowRemoval::UpdateScore() { window_.ShowScore(game_.CurrentGame.Score, game_.CurrentGame.Lines); }
 
-void GameSession::NextLevel() {
+void RowRemoval::NextLevel(LevelSound sound) {
     ++game_.CurrentGame.Level;
-    if (game_.CurrentGame.Level > 1) window_.PlaySoundEvent(SoundEvent::Level);
+    if (sound == LevelSound::FromLevelTwo && game_.CurrentGame.Level > 1) sound_.PlaySoundEvent(SoundEvent::Level);
     const std::int32_t level = game_.CurrentGame.Level;
     std::int32_t rowPoints[4];
     for (int rows = 1; rows <= 4; ++rows) rowPoints[rows - 1] = PointsForRows(rows, level);

@@ -104,8 +104,7 @@ TEST_F(SoundTest, AnEffectOpensTheDeviceAtItsOwnRate) {
         const auto wav = SquareWaveWav(1000, rate);
         audio.PlayWavFromMemory(wav.data(), wav.size());
         std::vector<std::uint8_t> playing;
-        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while ((playing = EffectNowPlaying(audio)).empty() && std::chrono::steady_clock::now() < patience) Wait(1);
+        ASSERT_TRUE(WaitUntil([&] { return !(playing = EffectNowPlaying(audio)).empty(); })) << rate << " Hz";
         // Every frame of the device holds the file's sample in both channels
         // (give or take the last bit of SDL's conversion through floats).
         const auto sampleAt = [](const std::vector<std::uint8_t>& bytes, std::size_t i) {

@@ -107,20 +107,19 @@ void ExpectTheDeviceOpensAgainForEffects(MusicTest& test, const std::function<vo
     soundtest::DiskRecorder recorder(test.audio_, test.folder_.Path());
     test.options_.MusicEnabled = true;
     StartSoundAndMusic(test.player_, test.folder_.AppDir(), test.options_);
-    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!test.audio_.DeviceOpen() && std::chrono::steady_clock::now() < patience) Wait(1);
-    ASSERT_TRUE(test.audio_.DeviceOpen());
-    Wait(200);
+    ASSERT_TRUE(WaitUntil([&] { return test.audio_.DeviceOpen(); }));
+    // Open already, for the music alone: this only hooks the mixing counter.
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(test.audio_));
+    ASSERT_TRUE(WaitForMixedSound(200));
     effectsCome();
-    Wait(300);
+    ASSERT_TRUE(WaitForMixedSound(300));
     const auto output = recorder.Finish();
     EXPECT_LT(output.size() / 88.2, 450) << "the device did not open again";
     EXPECT_GE(soundtest::PeakOfTail(output, 100), expectedPeak) << "not heard after the device opened again";
 }
 
 TEST_F(MusicTest, AGameAboutToStartGivesTheMusicTheEffectsBuffer) {
-    ExpectTheDeviceOpensAgainForEffects(
-        *this, [this] { audio_.PrepareDevice(); }, TrackLevel * 9 / 10);
+    ExpectTheDeviceOpensAgainForEffects(*this, [this] { audio_.PrepareDevice(); }, TrackLevel * 9 / 10);
 }
 
 TEST_F(MusicTest, AnEffectWhileTheMusicPlaysAloneIsHeard) {

@@ -17,6 +17,9 @@ public:
     // A key press (and release) sent to target at (start + atMs) as the
     // player would type it: menu shortcuts see it first.
     void KeyAt(std::uint32_t atMs, QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // What the keyboard sends at (start + atMs) while the key is held down:
+    // an auto-repeated release and press, which menu shortcuts see first too.
+    void RepeatAt(std::uint32_t atMs, QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 protected:
     void DeliverOutsideEvents() override;

@@ -19,6 +19,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Keys.h"
+#include "platform/VirtualKeys.h"
 #include "ui/widgets/Bevel.h"
 #include "ui/widgets/CaptionFit.h"
 #include "ui/widgets/GroupBox.h"
@@ -195,6 +196,9 @@ void TMainForm::BuildGameMenu() {
     MainMenuGameNewArcadeMode->setEnabled(false);
     MainMenuGamePause = MakeItem(MainMenuGame, "MainMenuGamePause", "&Pause");
     MainMenuGamePause->setShortcut(QKeySequence(Qt::Key_P));
+    // Each press toggles the pause once: a held P's repeats would flip it
+    // back and forth.
+    MainMenuGamePause->setAutoRepeat(false);
     MainMenuGamePause->setCheckable(true);
     MainMenuGamePause->setEnabled(false);
     MainMenuGameEnd = MakeItem(MainMenuGame, "MainMenuGameEnd", "&End");
@@ -388,6 +392,9 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
         return;
     }
+    // P with Shift or Ctrl, like the Pause item's shortcut, toggles once per
+    // press; the game's other keys act at every repeat of a held key.
+    if (key == platform::VK_P && event->isAutoRepeat()) return;
     platform::RunHandler([&] { commands_->FormKeyDown(key); });
 }
 

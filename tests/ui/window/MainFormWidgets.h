@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
+#include <ostream>
 
 #include "platform/ImageControl.h"
 
@@ -35,3 +36,6 @@ inline QString InfoText(const QWidget& window) {
 }
 
 }  // namespace kelmaro::testing_support
+
+// Texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -118,6 +118,54 @@ INSTANTIATE_TEST_SUITE_P(Loop, ModifiedPDuringAGameTest,
                                            ModifierCase{"CtrlP", Qt::ControlModifier}),
                          CaseName{});
 
+// Holding P down: after the first press the keyboard repeats it every 40 ms
+// for two seconds. The first press pauses and the repeats are ignored, with
+// or without a modifier, so the game stays paused however long the key is
+// held; the next press resumes it with the countdown.
+using HeldPTest = WindowGameCaseTest<ModifierCase>;
+
+TEST_P(HeldPTest, PausesOnceAndTheRepeatsChangeNothing) {
+    context.Options.Countdown = true;
+    const Qt::KeyboardModifiers modifiers = GetParam().modifiers;
+    time.KeyAt(30, form, Qt::Key_P, modifiers);
+    for (std::uint32_t at = 530; at <= 2530; at += 40) time.RepeatAt(at, form, Qt::Key_P, modifiers);
+    time.KeyAt(3010, form, Qt::Key_P, modifiers);
+    const Captions expected = {{1000, "Paused"}, {2990, "Paused"}, {3260, "3"}, {4520, "hidden"}};
+    for (const auto& [at, caption] : expected) ProbeInfoAt(at);
+    EndAt(4510 + RestOfTheWaitMs + 10);
+    PlayNewGame();
+
+    EXPECT_EQ(infoSeen, expected);
+    EXPECT_EQ(form->captions, (std::vector<std::string>{"Paused", "3", "2", "1", "Game Over"}));
+    ASSERT_GE(form->draws.size(), 2u);
+    EXPECT_EQ(form->draws[1], (Drawn{4510 + RestOfTheWaitMs, 5, 2, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Loop, HeldPTest,
+                         ::testing::Values(ModifierCase{"P", Qt::NoModifier}, ModifierCase{"ShiftP", Qt::ShiftModifier},
+                                           ModifierCase{"CtrlP", Qt::ControlModifier}),
+                         CaseName{});
+
+// Holding Down: the press and each of its repeats end the wait of the step
+// in which they act, so the block falls a row for every one of them, at the
+// keyboard's repeat rate, far faster than the 1.2 s a row of level 1.
+TEST_F(WindowGameTest, HeldDownMovesTheBlockARowForEveryRepeat) {
+    shapes.defaultShape = 7;
+    time.KeyAt(30, form, Qt::Key_Down);
+    // A key acts in the 20-ms step that starts after it, and the row falls
+    // when that step ends.
+    std::vector<Drawn> expected{{0, 5, 1, 1}, {60, 5, 2, 1}};
+    for (std::uint32_t at = 530; at <= 890; at += 40) {
+        time.RepeatAt(at, form, Qt::Key_Down);
+        expected.push_back({at + 30, 5, expected.back().y + 1, 1});
+    }
+    EndAt(1000);
+    PlayNewGame();
+
+    ASSERT_GE(form->draws.size(), expected.size());
+    EXPECT_EQ(std::vector<Drawn>(form->draws.begin(), form->draws.begin() + expected.size()), expected);
+}
+
 // Before a game the Pause item is disabled and P does nothing; a P that the
 // key handler kept must not pause the game that starts next.
 using PWithoutAGameTest = WindowGameCaseTest<ModifierCase>;

@@ -3,14 +3,20 @@
 // while no game runs, the automatic pause when the player switches programs,
 // an open menu or dialog holding the game) and what the window shows when a
 // game starts. The game's own rules and timing are in tests/game/loop.
+#include <QCheckBox>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <map>
 
+#include "game/BlockShapes.h"
 #include "platform/Dialogs.h"
+#include "settings/FileReplace.h"
+#include "tests/support/FilesInFolder.h"
 #include "tests/ui/window/MainFormFixture.h"
+#include "ui/dialogs/OptionsForm.h"
 
 namespace kelmaro {
 namespace {
@@ -82,6 +88,113 @@ TEST_F(WindowGameTest, NewGameStartsAtLevelOneWithZeroCountsAndThePreviewOn) {
     black.fill(Qt::black);
     EXPECT_NE(preview, black) << "the preview shows the next shape";
     EXPECT_EQ(infoSeen[10], "hidden");
+}
+
+// What the preview must show for a shape: its first rotation's tiles, the
+// box at the preview's top-left corner, on black. Made from the tiles and the
+// shape table, not from the window's composed pictures.
+QImage PreviewOf(const ReferenceArt& art, int shape) {
+    const int s = art.scale;
+    QImage picture(4 * s, 4 * s, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    platform::Canvas canvas(picture);
+    for (int row = 1; row <= BoxSize; ++row)
+        for (int col = 1; col <= BoxSize; ++col)
+            if (IsSolidCell(shape, 1, row, col))
+                art.tiles.ForScale(s)->Draw(canvas, (col - 1) * s, (row - 1) * s, shape - 1);
+    return picture;
+}
+
+bool AllBlack(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0) return false;
+    return true;
+}
+
+struct ScaleCase {
+    const char* name;
+    const char* item;  // the Block Scale menu's item
+    int scale;
+};
+const auto EveryScale = ::testing::Values(ScaleCase{"Small", "MainMenuOptionsBlockScaleSmall", 15},
+                                          ScaleCase{"Medium", "MainMenuOptionsBlockScaleMedium", 20},
+                                          ScaleCase{"Large", "MainMenuOptionsBlockScaleLarge", 27});
+using PreviewInAGameTest = WindowGameCaseTest<ScaleCase>;
+
+// A game without input, its blocks stacking until one has no room: every
+// block that comes is the one the preview showed while the block before it
+// fell, and the field shows it with the preview's very pixels.
+TEST_P(PreviewInAGameTest, EachNewBlockIsTheOneThePreviewShowed) {
+    const int s = GetParam().scale;
+    testing_support::Item(*form, GetParam().item)->trigger();
+    for (int round = 0; round < 4; ++round)
+        for (int shape : {3, 5, 1, 7, 2, 6, 4}) shapes.shapes.push_back(shape);  // never the same shape twice running
+    const ReferenceArt art(s);
+    struct Came {
+        QImage preview;  // as it stood when the block came
+        QImage field;
+        TBlockRec block;
+    };
+    std::vector<Came> came;
+    form->beforePreview = [&](const TBlockRec& block) {
+        came.push_back(
+            {testing_support::Picture(*form, "ImgNext"), testing_support::Picture(*form, "ImgPlayfield"), block});
+    };
+    PlayNewGame();
+
+    ASSERT_GE(came.size(), 8u) << "too few blocks came to tell";
+    for (std::size_t i = 1; i < came.size(); ++i) {
+        const Came& c = came[i];
+        SCOPED_TRACE("block " + std::to_string(i + 1) + ", shape " + std::to_string(c.block.Shape));
+        const QImage expected = PreviewOf(art, c.block.Shape);
+        EXPECT_EQ(c.preview, expected) << "the preview did not show the block that came";
+        // The new block in its box on the field: wherever the preview has a tile's pixel, the field has it too.
+        const QImage box = c.field.copy((c.block.X - 1) * s, (c.block.Y - 1) * s, 4 * s, 4 * s);
+        bool same = true;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                if ((expected.pixel(x, y) & 0xFFFFFF) != 0 && box.pixel(x, y) != expected.pixel(x, y)) same = false;
+        EXPECT_TRUE(same) << "the field shows another block than the preview did";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Loop, PreviewInAGameTest, EveryScale, CaseName{});
+
+// "Show next block" switched off in the settings dialog during a game blanks
+// the preview at once, and it stays black for the blocks that follow; on
+// again, it shows the next shape at once.
+TEST_F(WindowGameTest, ShowNextBlockOffDuringAGameBlanksThePreview) {
+    shapes.shapes = {3, 5, 1, 7, 2};
+    const ReferenceArt art(15);
+    const auto showNextBlock = [this](bool show) {
+        TOptionsForm dialog(*program, context.Options, testing_support::FilesInFolder(folder.AppDir()), form,
+                            FileSystemCheck());
+        dialog.ChBoxNextBlock->setChecked(show);
+        dialog.BtnOK->click();
+    };
+    QImage before, off, afterNextBlock, on;
+    int nextShapeOn = 0;
+    time.At(100, [&] {
+        before = testing_support::Picture(*form, "ImgNext");
+        showNextBlock(false);
+        off = testing_support::Picture(*form, "ImgNext");
+    });
+    time.KeyAt(200, form, Qt::Key_Space);  // the next block comes at 290
+    time.At(400, [&] {
+        afterNextBlock = testing_support::Picture(*form, "ImgNext");
+        showNextBlock(true);
+        on = testing_support::Picture(*form, "ImgNext");
+        nextShapeOn = Game().Block.NextShape;
+    });
+    EndAt(500);
+    PlayNewGame();
+
+    EXPECT_EQ(before, PreviewOf(art, 5)) << "the preview showed the next shape before";
+    EXPECT_TRUE(AllBlack(off)) << "switched off, the preview still shows a block";
+    EXPECT_TRUE(AllBlack(afterNextBlock)) << "a new block drew the preview that is switched off";
+    EXPECT_EQ(nextShapeOn, 1);
+    EXPECT_EQ(on, PreviewOf(art, 1)) << "switched on again, the preview does not show the next shape";
 }
 
 // Paused at 30 ms, in step 2 of the first block's wait: after the resume 58

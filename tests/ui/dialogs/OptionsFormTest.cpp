@@ -27,9 +27,10 @@
 #include "settings/Options.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsTable.h"
-#include "tests/support/AnsweredWritability.h"
+#include "tests/support/CannotRun.h"
 #include "tests/support/FilesInFolder.h"
 #include "tests/support/PrintOptions.h"
+#include "tests/support/ReadOnlyPlaces.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "ui/dialogs/OptionsForm.h"
 #include "ui/dialogs/OptionsFormHost.h"
@@ -145,7 +146,10 @@ protected:
         AddSoundEntry("Default/");
         AddSoundEntry("Other/");
     }
-    void TearDown() override { fs::remove_all(appDir); }
+    void TearDown() override {
+        readOnly.Restore();
+        fs::remove_all(appDir);
+    }
 
     // A folder when the name ends with '/', else a plain file.
     void AddSoundEntry(const std::string& name) {
@@ -162,10 +166,9 @@ protected:
         return read;
     }
 
-    std::unique_ptr<TOptionsForm> Open(std::function<bool(const std::string&)> mayWrite = FileIsWritable) {
-        checks.push_back(std::make_unique<testing_support::AnsweredWritability>(std::move(mayWrite)));
+    std::unique_ptr<TOptionsForm> Open() {
         auto form = std::make_unique<TOptionsForm>(host, options, testing_support::FilesInFolder(appDir), nullptr,
-                                                   *checks.back());
+                                                   FileSystemCheck());
         form->show();
         return form;
     }
@@ -179,7 +182,7 @@ protected:
     std::string appDir;
     TOptionsRec options;  // the program's own, which the dialog shows and OK changes
     RecordingHost host{options};
-    std::vector<std::unique_ptr<testing_support::AnsweredWritability>> checks;  // one for each Open
+    testing_support::ReadOnlyPlaces readOnly;  // the settings file or the game folder made read-only
 };
 
 TEST_F(OptionsFormTest, DesignCaptionsPlacesAndDesignStates) {
@@ -652,14 +655,10 @@ TEST_F(OptionsFormTest, CancelAndTheCloseBoxChangeNothing) {
 // stores the dialog's values and closes.
 TEST_F(OptionsFormTest, SettingsFileThatCannotBeWrittenLeavesTheDialogOpenAndTheFileWhole) {
     WriteDialogSettings(IniPath(), Flipped());
+    if (const std::string why = readOnly.MakeReadOnly(IniPath(), appDir); !why.empty()) KELMARO_CANNOT_RUN(why);
     ScriptedDialogs dialogs;
-    bool writable = false;
-    int asked = 0;
     options = Flipped();
-    auto form = Open([&](const std::string&) {
-        ++asked;
-        return writable;
-    });
+    auto form = Open();
     form->RaBtnBlockScaleSmall->setChecked(true);
     form->CoBoxSoundScheme->setCurrentText("Default");
     form->ChBoxSoundEnabled->setChecked(true);
@@ -668,7 +667,6 @@ TEST_F(OptionsFormTest, SettingsFileThatCannotBeWrittenLeavesTheDialogOpenAndThe
 
     EXPECT_EQ(dialogs.messages,
               QStringList{QString::fromStdString("Unable to write to " + IniPath() + ": Permission denied.")});
-    EXPECT_EQ(asked, 1);
     EXPECT_TRUE(form->isVisible());
     EXPECT_NE(form->result(), QDialog::Accepted);
     EXPECT_EQ(host.calls, (Calls{"menus 11", "scale 15", "load 'Default'", "music 11"}));
@@ -677,7 +675,7 @@ TEST_F(OptionsFormTest, SettingsFileThatCannotBeWrittenLeavesTheDialogOpenAndThe
     EXPECT_TRUE(options.MusicMute);
     EXPECT_EQ(ReadBack(), Flipped()) << "not one key of the file may change";
 
-    writable = true;
+    readOnly.Restore();
     host.calls.clear();
     form->BtnOK->click();
     EXPECT_FALSE(form->isVisible());
@@ -695,7 +693,9 @@ TEST_F(OptionsFormTest, CancelAfterAFailedOkPutsBackWhatTheOkChanged) {
         ScriptedDialogs dialogs;
         options = Flipped();
         host = RecordingHost(options);
-        auto form = Open([](const std::string&) { return false; });
+        // No settings file yet, and the folder takes none.
+        if (const std::string why = readOnly.MakeReadOnly(appDir, appDir); !why.empty()) KELMARO_CANNOT_RUN(why);
+        auto form = Open();
         form->RaBtnBlockScaleLarge->setChecked(true);
         form->CoBoxSoundScheme->setCurrentText("Default");
         form->ChBoxNextBlock->setChecked(true);
@@ -716,6 +716,7 @@ TEST_F(OptionsFormTest, CancelAfterAFailedOkPutsBackWhatTheOkChanged) {
         EXPECT_EQ(host.calls, (Calls{"menus 01", "scale 20", "load 'Other'", "next 0", "taskswitch 0", "music 10"}));
         EXPECT_EQ(options, Flipped());
         EXPECT_FALSE(fs::exists(IniPath()));
+        readOnly.Restore();
     }
 }
 

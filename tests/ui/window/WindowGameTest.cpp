@@ -1,20 +1,23 @@
 // A game in the main window, in simulated time: what reaches the game only
 // through the window (P with modifiers past the Pause item's shortcut, P
-// while no game runs, the automatic pause when the player switches programs,
-// an open menu or dialog holding the game) and what the window shows when a
-// game starts. The game's own rules and timing are in tests/game/loop.
+// while no game runs, held keys, the automatic pause when the player
+// switches programs, an open menu or dialog holding the game, the step
+// grid's table of inputs) and what the window shows: the labels when a game
+// starts, the preview. The game's own rules and timing are in tests/game/loop.
 #include <QCheckBox>
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 
 #include "game/BlockShapes.h"
 #include "platform/Dialogs.h"
 #include "settings/FileReplace.h"
 #include "tests/support/FilesInFolder.h"
+#include "tests/support/StepGridCases.h"
 #include "tests/ui/window/MainFormFixture.h"
 #include "ui/dialogs/OptionsForm.h"
 
@@ -358,49 +361,60 @@ INSTANTIATE_TEST_SUITE_P(
                                  3500 + RestOfTheWaitMs}),
     CaseName{});
 
-// Something that holds the game for half a second from 110 (inside step 6):
-// that step ends when the hold is over, and the 54 steps left follow.
-struct HoldCase {
-    const char* name;
-    void (*hold)(WindowGameTest&);
+// The table of inputs in the middle of a row's wait (tests/support/StepGridCases.h),
+// given to the window as the player gives them: keys, the new-game question
+// that the player thinks over, the game menu opened and closed.
+class WindowStepGridTest : public WindowGameTest, public ::testing::WithParamInterface<testing_support::StepGridCase> {
+public:
+    void Give(testing_support::GridInput input) {
+        using testing_support::GridInput;
+        auto* menu = testing_support::Find<QMenu>(*form, "MainMenuGame");
+        switch (input) {
+        case GridInput::Up: QTest::keyClick(form, Qt::Key_Up); break;
+        case GridInput::P: QTest::keyClick(form, Qt::Key_P); break;
+        case GridInput::NewGame:
+            dialogs.OnMessage([this](const QString&) { time.Spend(testing_support::QuestionOpenMs); });
+            program->MainMenuGameNewClassicModeClick();  // answered No
+            break;
+        case GridInput::MenuOpens: emit menu->aboutToShow(); break;
+        case GridInput::MenuCloses: emit menu->aboutToHide(); break;
+        }
+    }
 };
-using HoldTest = WindowGameCaseTest<HoldCase>;
 
-TEST_P(HoldTest, TheStepInWhichTheHoldBeganEndsWhenItIsOver) {
+TEST_P(WindowStepGridTest, TheStepInWhichAnInputCameEndsOnTheGridOrWhenTheHoldIsOver) {
+    context.Options.Countdown = false;
+    for (const testing_support::GridEvent& event : GetParam().inputs)
+        time.At(event.at, [this, input = event.input] { Give(input); });
+    EndAt(GetParam().firstMoveAt + 10);
+    PlayNewGame();
+
+    const auto secondRow =
+        std::find_if(form->draws.begin(), form->draws.end(), [](const Drawn& d) { return d.y == 2; });
+    ASSERT_NE(secondRow, form->draws.end());
+    EXPECT_EQ(secondRow->at, GetParam().firstMoveAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loop, WindowStepGridTest, ::testing::ValuesIn(testing_support::StepGridCases()), CaseName{});
+
+// The settings dialog open for half a second from 110 (inside step 6) holds
+// the game as the table's menu does: that step ends when the dialog closes,
+// and the 54 steps left follow.
+TEST_F(WindowGameTest, TheSettingsDialogHoldsTheGameLikeAMenu) {
     shapes.defaultShape = 7;
-    time.At(110, [this] { GetParam().hold(*this); });
+    time.At(110, [this] {
+        QTimer::singleShot(0, [this] {
+            time.Spend(500);
+            QApplication::activeModalWidget()->close();
+        });
+        program->MainMenuOptionsSettingsClick();
+    });
     EndAt(1700);
     PlayNewGame();
 
     ASSERT_GE(form->draws.size(), 2u);
     EXPECT_EQ(form->draws[1], (Drawn{610 + 54 * 20, 5, 2, 1}));
 }
-
-INSTANTIATE_TEST_SUITE_P(Loop, HoldTest,
-                         ::testing::Values(HoldCase{"MenuOpen",
-                                                    [](WindowGameTest& t) {
-                                                        auto* menu =
-                                                            testing_support::Find<QMenu>(*t.form, "MainMenuGame");
-                                                        emit menu->aboutToShow();
-                                                        t.time.Spend(500);
-                                                        emit menu->aboutToHide();
-                                                    }},
-                                           HoldCase{"NewGameQuestionAnsweredNo",
-                                                    [](WindowGameTest& t) {
-                                                        // the player thinks it over
-                                                        t.dialogs.OnMessage(
-                                                            [&t](const QString&) { t.time.Spend(500); });
-                                                        t.program->MainMenuGameNewClassicModeClick();
-                                                    }},
-                                           HoldCase{"SettingsDialogOpen",
-                                                    [](WindowGameTest& t) {
-                                                        QTimer::singleShot(0, [&t] {
-                                                            t.time.Spend(500);
-                                                            QApplication::activeModalWidget()->close();
-                                                        });
-                                                        t.program->MainMenuOptionsSettingsClick();
-                                                    }}),
-                         CaseName{});
 
 }  // namespace
 }  // namespace kelmaro

@@ -236,15 +236,21 @@ INSTANTIATE_TEST_SUITE_P(Loop, ModifiedPDuringAGameTest,
 
 // Holding P down: after the first press the keyboard repeats it every 40 ms
 // for two seconds. The first press pauses and the repeats are ignored, with
-// or without a modifier, so the game stays paused however long the key is
-// held; the next press resumes it with the countdown.
-using HeldPTest = WindowGameCaseTest<ModifierCase>;
+// or without a modifier, and also where Qt did not mark them as repeats, so
+// the game stays paused however long the key is held; the next press resumes
+// it with the countdown.
+struct HeldPCase {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+    bool marked;  // Qt marked the repeats as such
+};
+using HeldPTest = WindowGameCaseTest<HeldPCase>;
 
 TEST_P(HeldPTest, PausesOnceAndTheRepeatsChangeNothing) {
     context.Options.Countdown = true;
     const Qt::KeyboardModifiers modifiers = GetParam().modifiers;
     time.KeyAt(30, form, Qt::Key_P, modifiers);
-    for (std::uint32_t at = 530; at <= 2530; at += 40) time.RepeatAt(at, form, Qt::Key_P, modifiers);
+    for (std::uint32_t at = 530; at <= 2530; at += 40) time.RepeatAt(at, form, Qt::Key_P, modifiers, GetParam().marked);
     time.KeyAt(3010, form, Qt::Key_P, modifiers);
     const Captions expected = {{1000, "Paused"}, {2990, "Paused"}, {3260, "3"}, {4520, "hidden"}};
     for (const auto& [at, caption] : expected) ProbeInfoAt(at);
@@ -258,8 +264,11 @@ TEST_P(HeldPTest, PausesOnceAndTheRepeatsChangeNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Loop, HeldPTest,
-                         ::testing::Values(ModifierCase{"P", Qt::NoModifier}, ModifierCase{"ShiftP", Qt::ShiftModifier},
-                                           ModifierCase{"CtrlP", Qt::ControlModifier}),
+                         ::testing::Values(HeldPCase{"P", Qt::NoModifier, true},
+                                           HeldPCase{"ShiftP", Qt::ShiftModifier, true},
+                                           HeldPCase{"CtrlP", Qt::ControlModifier, true},
+                                           HeldPCase{"PUnmarked", Qt::NoModifier, false},
+                                           HeldPCase{"ShiftPUnmarked", Qt::ShiftModifier, false}),
                          CaseName{});
 
 // Holding Down: the press and each of its repeats end the wait of the step

@@ -31,10 +31,8 @@ TEST(FallingBlock, NewGameShowsABlockOfFourAtTheTopAndTheNextInThePreview) {
 // the block that comes next, block after block.
 TEST(FallingBlock, EachNewBlockIsTheOneThePreviewShowed) {
     GameSession game;
-    game.Start();
-    game.Press(QStringLiteral("F1"));
+    CellSet block = StartGameAndWaitForBlock(game, Scale);
     CellSet settled;
-    CellSet block = WaitForBlock(game, Scale, settled, IsNewBlock, "a new block at the top");
     // Four blocks stacked in the middle columns stay clear of the top.
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE("block " + std::to_string(i + 2));
@@ -55,10 +53,8 @@ TEST(FallingBlock, EachNewBlockIsTheOneThePreviewShowed) {
 
 TEST(FallingBlock, ArrowsMoveAndTurnTheBlockAndSpaceDropsIt) {
     GameSession game;
-    game.Start();
-    game.Press(QStringLiteral("F1"));
+    CellSet block = StartGameAndWaitForBlock(game, Scale);
     CellSet settled;
-    CellSet block = WaitForBlock(game, Scale, settled, IsNewBlock, "a new block at the top");
 
     // A turned square looks the same; drop squares until another form comes.
     const CellSet square{{0, 0}, {0, 1}, {1, 0}, {1, 1}};

@@ -15,12 +15,6 @@ namespace {
 
 constexpr int Scale = InfoLabelScale;
 
-void StartGame(GameSession& game) {
-    game.Start();
-    game.Press(QStringLiteral("F1"));
-    WaitForBlock(game, Scale, {}, IsNewBlock, "a new block after F1");
-}
-
 // Reads the label for the given time and says whether it showed the word all along.
 bool ShowsTheWordThroughout(GameSession& game, std::chrono::milliseconds time) {
     QElapsedTimer clock;
@@ -37,7 +31,7 @@ bool ShowsTheWordThroughout(GameSession& game, std::chrono::milliseconds time) {
 
 TEST(HeldKeys, PHeldForTwoSecondsPausesOnceAndTheNextPressResumes) {
     GameSession game;
-    ASSERT_NO_FATAL_FAILURE(StartGame(game));
+    StartGameAndWaitForBlock(game, Scale);
 
     game.Hold(QStringLiteral("p"));
     const bool paused = WaitUntil([&] { return ReadInfoLabel(game) == InfoLabel::Word; });
@@ -65,8 +59,7 @@ TEST(HeldKeys, PHeldForTwoSecondsPausesOnceAndTheNextPressResumes) {
 
 TEST(HeldKeys, DownHeldPullsTheBlockDownARowAtEveryRepeat) {
     GameSession game;
-    ASSERT_NO_FATAL_FAILURE(StartGame(game));
-    const CellSet block = WaitForBlock(game, Scale, {}, IsNewBlock, "a new block at the top");
+    const CellSet block = StartGameAndWaitForBlock(game, Scale);
 
     game.Hold(QStringLiteral("Down"));
     // Eight rows: after the keyboard's repeat delay, about a third of a second

@@ -26,6 +26,7 @@
 namespace kelmaro {
 namespace {
 
+using testing_support::Find;
 using testing_support::ScratchGameFolder;
 
 // Background pixels at least between a drawing and a frame line beside it.
@@ -107,6 +108,7 @@ TEST_P(MainWindowCaptions, StandClearOfTheGroupBoxFramesAndEndOnOneLineAtEverySc
          {"MainMenuOptionsBlockScaleSmall", "MainMenuOptionsBlockScaleMedium", "MainMenuOptionsBlockScaleLarge"}) {
         testing_support::Item(*form, scale)->trigger();
         SCOPED_TRACE(context.Options.BlockScale);
+        ASSERT_TRUE(testing_support::Item(*form, scale)->isChecked()) << "the screen has no room for the scale";
         // Three captions and their values; five captions and their values.
         EXPECT_GE(ExpectClearOfFrame(*Component(*form, "GBoxGame"), GroupBoxFrame), 6);
         EXPECT_GE(ExpectClearOfFrame(*Component(*form, "GBoxScoring"), GroupBoxFrame), 10);
@@ -135,15 +137,17 @@ TEST_P(SettingsDialogCaptions, StandClearOfTheGroupBoxFramesAndThePageEdges) {
     TOptionsForm form(host, options, testing_support::FilesInFolder(folder.AppDir()), nullptr, FileSystemCheck());
     form.show();
     int checked = 0;
-    for (QWidget* page : {form.TabSheetControls, form.TabSheetGeneral, form.TabSheetSound}) {
-        form.PageControl1->setCurrentWidget(page);
+    for (const char* name : {"TabSheetControls", "TabSheetGeneral", "TabSheetSound", "TabSheetExtras"}) {
+        QWidget* page = Find<QWidget>(form, name);
+        Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(page);
         SCOPED_TRACE(page->objectName().toStdString());
         checked += ExpectClearOfFrame(*page, 0);
         for (QGroupBox* box : page->findChildren<QGroupBox*>()) checked += ExpectClearOfFrame(*box, GroupBoxFrame);
     }
-    // The three pages' group boxes, check boxes, radio buttons, captions and
-    // key displays, the sound scheme's list among them.
-    EXPECT_GE(checked, 37) << "drawings checked on the three pages";
+    // The design's three pages alone hold 37: their group boxes, check boxes,
+    // radio buttons, captions and key displays, the sound scheme's list
+    // among them.
+    EXPECT_GE(checked, 37) << "drawings checked on the pages";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainWindowCaptions, ::testing::ValuesIn(testing_support::EveryLanguage()),

@@ -39,6 +39,7 @@ public:
     void FormCloseQuery() override;
     void MenuBarOpened() override;
     void MenuBarClosed() override;
+    void FormScreenChanged() override;
     void MainMenuGameNewClassicModeClick() override;
     void MainMenuGamePauseClick() override;
     void MainMenuGameEndClick() override;
@@ -48,6 +49,7 @@ public:
     void MainMenuOptionsBlockScaleSmallClick() override;
     void MainMenuOptionsBlockScaleMediumClick() override;
     void MainMenuOptionsBlockScaleLargeClick() override;
+    void MainMenuOptionsFullScreenClick() override;
     void MainMenuOptionsSoundEffectsClick() override;
     void MainMenuOptionsMusicClick() override;
     void MainMenuHelpAboutClick() override;
@@ -60,11 +62,15 @@ public:
     // the same steps.
     void SetSoundMenuChecks(bool soundEffects, bool music) override;
     void ApplyBlockScale(int scale) override;
+    bool BlockScaleAllowed(int scale) const override;
     void LoadSounds(const std::string& scheme) override;
     void ShowNextBlock(bool show) override;
     // Attaches or detaches AppActivate and AppDeactivate.
     void AttachTaskSwitchHandlers(bool attach) override;
     void ApplyMusicSwitches(bool enabled, bool mute) override;
+    void ApplyTileLook(bool colourBlind) override;
+    void ShowLandingPreview(bool show) override;
+    void ApplyKeys(const KeyBindings& keys) override;
 
 protected:
     // GameSound: the effects and the music player around a pause (a

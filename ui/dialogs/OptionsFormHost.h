@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "settings/KeyActions.h"
+
 namespace kelmaro {
 
 // What the settings dialog's OK asks of the main window, in the order it
@@ -15,6 +17,13 @@ public:
     // Runs the block-scale menu command for scale (15, 20 or 27), which sets
     // the options' BlockScale and rebuilds and redraws the graphics.
     virtual void ApplyBlockScale(int scale) = 0;
+    // Whether the main window fits its screen at a block scale: the dialog
+    // greys the others (the one chosen stays checked where it does not fit,
+    // as the player's choice). Every scale, unless the host says otherwise.
+    virtual bool BlockScaleAllowed(int scale) const {
+        (void)scale;
+        return true;
+    }
     // Loads the scheme's six sounds (a Windows-1252 name, possibly empty),
     // reporting each missing file before it returns.
     virtual void LoadSounds(const std::string& scheme) = 0;
@@ -28,6 +37,14 @@ public:
     // (the options still hold the old ones); switching it on reports a missing
     // or unreadable track before it returns.
     virtual void ApplyMusicSwitches(bool enabled, bool mute) = 0;
+    // The classic tiles (false) or those for colour-blind players (true):
+    // rebuilds and redraws the graphics.
+    virtual void ApplyTileLook(bool colourBlind) = 0;
+    // Draws the landing preview of the falling block (true) or blackens it.
+    virtual void ShowLandingPreview(bool show) = 0;
+    // The keys about to be stored: the Pause item's shortcut follows the
+    // pause key.
+    virtual void ApplyKeys(const KeyBindings& keys) = 0;
 };
 
 }  // namespace kelmaro

@@ -32,6 +32,7 @@ namespace kelmaro {
 namespace {
 
 using testing_support::Component;
+using testing_support::Find;
 using testing_support::Item;
 using testing_support::Label;
 using testing_support::Picture;
@@ -196,6 +197,7 @@ TEST_F(MainFormTest, MenuItemsAsDesigned) {
         {"MainMenuOptionsBlockScaleSmall", "&Small (640 x 480)", {}, true, true},
         {"MainMenuOptionsBlockScaleMedium", "&Medium (800 x 600)", {}, true, false},
         {"MainMenuOptionsBlockScaleLarge", "&Large (1024 x 768)", {}, true, false},
+        {"MainMenuOptionsFullScreen", "&Full screen", QKeySequence(Qt::Key_F11), true, false},  // added
         {"MainMenuOptionsSoundEffects", "Sound &Effects", {}, true, true},
         {"MainMenuOptionsMusic", "&Music", {}, true, false},  // enabled: the game has a theme
         {"MainMenuHelpAbout", "&About...", {}, true, false},
@@ -327,13 +329,13 @@ TEST_F(MainFormTest, CancelAfterASettingsOkThatCouldNotWritePutsTheWindowBack) {
         previewBefore = Picture(*form, "ImgNext");
         TOptionsForm dialog(*program, context.Options, testing_support::FilesInFolder(folder.AppDir()), form,
                             FileSystemCheck());
-        dialog.RaBtnBlockScaleLarge->setChecked(true);
-        dialog.ChBoxNextBlock->setChecked(false);
-        dialog.ChBoxSoundEnabled->setChecked(false);
-        dialog.BtnOK->click();
+        Find<QRadioButton>(dialog, "RaBtnBlockScaleLarge")->setChecked(true);
+        Find<QCheckBox>(dialog, "ChBoxNextBlock")->setChecked(false);
+        Find<QCheckBox>(dialog, "ChBoxSoundEnabled")->setChecked(false);
+        Find<QPushButton>(dialog, "BtnOK")->click();
         clientInOk = Component(*form, "Client")->size();
         soundCheckedInOk = Item(*form, "MainMenuOptionsSoundEffects")->isChecked();
-        dialog.BtnCancel->click();
+        Find<QPushButton>(dialog, "BtnCancel")->click();
         fieldAfter = Picture(*form, "ImgPlayfield");
         previewAfter = Picture(*form, "ImgNext");
         clientAfter = Component(*form, "Client")->size();
@@ -381,10 +383,12 @@ public:  // for the cases' lambdas
         TOptionsForm dialog(*program, context.Options, testing_support::FilesInFolder(folder.AppDir()), form,
                             FileSystemCheck());
         change(dialog);
-        dialog.BtnOK->click();
+        Find<QPushButton>(dialog, "BtnOK")->click();
     }
     void DialogFlipsEnabled() {
-        DialogOk([](TOptionsForm& d) { d.ChBoxMusicEnabled->setChecked(!d.ChBoxMusicEnabled->isChecked()); });
+        DialogOk([](TOptionsForm& d) {
+            Find<QCheckBox>(d, "ChBoxMusicEnabled")->setChecked(!Find<QCheckBox>(d, "ChBoxMusicEnabled")->isChecked());
+        });
     }
     bool Playing() const { return program->Music().Playing(); }
     bool Checked() const { return Item(*form, "MainMenuOptionsMusic")->isChecked(); }
@@ -424,11 +428,15 @@ TEST_F(MusicSwitchTest, ChangedInAPauseTheMusicFollowsMuteWhenPaused) {
         {"dialog on, muted", false, true, [](MusicSwitchTest& t) { t.DialogFlipsEnabled(); }, false, false, true},
         {"menu on, not muted", false, false, [](MusicSwitchTest& t) { t.MenuClick(); }, true, true, true},
         {"dialog turns muting off", true, true,
-         [](MusicSwitchTest& t) { t.DialogOk([](TOptionsForm& d) { d.ChBoxMusicMute->setChecked(false); }); }, true,
-         true, true},
+         [](MusicSwitchTest& t) {
+             t.DialogOk([](TOptionsForm& d) { Find<QCheckBox>(d, "ChBoxMusicMute")->setChecked(false); });
+         },
+         true, true, true},
         {"dialog turns muting on", true, false,
-         [](MusicSwitchTest& t) { t.DialogOk([](TOptionsForm& d) { d.ChBoxMusicMute->setChecked(true); }); }, false,
-         false, true},
+         [](MusicSwitchTest& t) {
+             t.DialogOk([](TOptionsForm& d) { Find<QCheckBox>(d, "ChBoxMusicMute")->setChecked(true); });
+         },
+         false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

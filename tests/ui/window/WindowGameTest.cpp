@@ -16,6 +16,7 @@
 #include "game/BlockShapes.h"
 #include "platform/Dialogs.h"
 #include "settings/FileReplace.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/FilesInFolder.h"
 #include "tests/support/StepGridCases.h"
 #include "tests/ui/window/MainFormFixture.h"
@@ -26,17 +27,8 @@ namespace {
 
 using Captions = std::map<std::uint32_t, QString>;
 
-// Readable failure messages for captions and for the cases of a table.
-template <typename Case>
-auto operator<<(std::ostream& out, const Case& c) -> decltype(c.name, out) {
-    return out << c.name;
-}
-struct CaseName {
-    template <typename Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
-        return info.param.name;
-    }
-};
+using testing_support::CaseName;
+using testing_support::operator<<;
 
 class WindowGameTest : public MainFormFixture {
 public:
@@ -173,8 +165,8 @@ TEST_F(WindowGameTest, ShowNextBlockOffDuringAGameBlanksThePreview) {
     const auto showNextBlock = [this](bool show) {
         TOptionsForm dialog(*program, context.Options, testing_support::FilesInFolder(folder.AppDir()), form,
                             FileSystemCheck());
-        dialog.ChBoxNextBlock->setChecked(show);
-        dialog.BtnOK->click();
+        testing_support::Find<QCheckBox>(dialog, "ChBoxNextBlock")->setChecked(show);
+        testing_support::Find<QPushButton>(dialog, "BtnOK")->click();
     };
     QImage before, off, afterNextBlock, on;
     int nextShapeOn = 0;

@@ -29,7 +29,7 @@ class ScratchWindow {
 public:
     explicit ScratchWindow(kelmaro::Chance* chance = nullptr)
         : folder_(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"),
-          context_(Prepare(folder_), kelmaro::FileSystemCheck(), shell_, activation_, clock_, gameTimer_,
+          context_(Prepare(folder_), kelmaro::FileSystemCheck(), shell_, activation_, clock_, gameTimer_, padTimer_,
                    chance ? *chance : ownChance_) {
         auto form = std::make_unique<FormType>(context_.Options, context_.Game);
         form_ = form.get();
@@ -71,6 +71,7 @@ private:
     kelmaro::platform::DesktopActivation activation_;
     kelmaro::platform::RealClock clock_;
     kelmaro::platform::TickTimer gameTimer_;
+    kelmaro::platform::TickTimer padTimer_;
     kelmaro::ClockSeededChance ownChance_;
     kelmaro::GameContext context_;
     std::unique_ptr<kelmaro::MainController> program_;

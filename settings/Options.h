@@ -27,6 +27,7 @@ struct TOptionsRec {
     std::string SoundScheme = "Default";
     bool MusicEnabled = false;
     bool MusicMute = true;
+    bool UseGamePads = true;  // the game's addition: game pads act as the game's keys
 
     bool operator==(const TOptionsRec&) const = default;
 };

@@ -3,15 +3,21 @@
 // running game costs, how long a block takes per row and how many screen
 // pixels the falling block's steps repaint.
 //
-//   bench_game [seconds per level] [--level N] [--scale-factor=F] [--unix-dispatcher]
+//   bench_game [seconds per level] [--level N] [--scale-factor=F] [--unix-dispatcher] [--virtual-pad]
 //
 // --scale-factor=2 draws the window at twice its size, as on a doubled screen.
+// The game pads run as in the program: with no pad there, they only watch
+// for one. --virtual-pad plugs in one of SDL's virtual pads first (listed in
+// a device list of the run's own, so that the pads load SDL and find it) and
+// leaves it idle: what a connected pad costs while nobody touches it.
 #include <QGuiApplication>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <sys/resource.h>
@@ -19,6 +25,7 @@
 #include "bench/BenchEnvironment.h"
 #include "bench/CpuMeter.h"
 #include "bench/Figures.h"
+#include "bench/MachineLoad.h"
 #include "bench/ModalBoxDismisser.h"
 #include "bench/PaintCounter.h"
 #include "bench/RowTimer.h"
@@ -29,6 +36,8 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "settings/Options.h"
+#include "tests/support/PadDeviceFolder.h"
+#include "tests/support/VirtualPad.h"
 #include "ui/window/MainForm.h"
 
 namespace platform = kelmaro::platform;
@@ -75,6 +84,21 @@ int LevelFromArguments(int argc, char** argv) {
     return 0;
 }
 
+// The virtual pad found and the program active (pads are read only then), and
+// long enough after the pad's first news that it is read as a pad at rest is.
+void AwaitIdlePad(bench::ScratchWindow<TimedForm>& window) {
+    window.Form().activateWindow();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while ((window.Program().Pads().Connected() == 0 || QGuiApplication::applicationState() != Qt::ApplicationActive) &&
+           std::chrono::steady_clock::now() < giveUp) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    QEventLoop rest;
+    QTimer::singleShot(3500, &rest, &QEventLoop::quit);
+    rest.exec();
+}
+
 // Plays one game at level for the given time with no input and prints its figures.
 void MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, double seconds, double stepWorkMs) {
     TimedForm& form = window.Form();
@@ -93,6 +117,8 @@ void MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, double sec
     auto& field = bench::Component<platform::ImageControl>(form, "ImgPlayfield");
     bench::PaintCounter painted(&field);
     bench::CpuMeter cpu;
+    bench::MachineLoad load;
+    std::string loadSeen;
     QTimer end;
     end.setSingleShot(true);
     end.setTimerType(Qt::PreciseTimer);
@@ -104,6 +130,7 @@ void MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, double sec
                  VoluntarySwitchesOfThisThread() - switchesBefore,
                  painted.paints,
                  painted.DevicePixels()};
+        loadSeen = load.Describe();
         rows.Stop();  // End cuts the current wait short
         window.EndGame();
     });
@@ -134,6 +161,7 @@ void MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, double sec
     const double wakeUps = switches / wall;
 
     std::printf("level %d: %.2f s of play, %zu row moves timed\n", level, wall, s.count);
+    std::printf("  %s\n", loadSeen.c_str());
     std::printf("  wake-ups per second:  %.2f (voluntary switches of the loop's thread), %.2f event loop passes",
                 wakeUps, taken.sleeps / wall);
     if (level == 1)
@@ -177,13 +205,32 @@ int main(int argc, char** argv) {
     platform::QtDialogs dialogs(QStringLiteral(KELMARO_TITLE));
     platform::Application app(argc, argv, dialogs);
     bench::ModalBoxDismisser dismisser;
-    bench::ScratchWindow<TimedForm> window;
+    const bool virtualPad = bench::HasFlag(argc, argv, "--virtual-pad");
+    std::optional<kelmaro::testing_support::PadDeviceFolder> padDevices;
+    std::optional<kelmaro::testing_support::VirtualPad> pad;
+    std::optional<platform::PadPlaces> padPlaces;
+    if (virtualPad) {
+        padDevices.emplace();
+        padDevices->Add("event0");
+        padPlaces = padDevices->Places();
+        pad.emplace("Kelmaro bench pad");
+        if (!pad->Problem().empty()) {
+            std::printf("bench_game: no virtual pad: %s\n", pad->Problem().c_str());
+            return 1;
+        }
+    }
+    bench::ScratchWindow<TimedForm> window(nullptr, padPlaces);
     TimedForm& form = window.Form();
+    if (virtualPad) AwaitIdlePad(window);
     const double stepWorkMs = RefreshMs(form);
 
     std::printf("bench_game: no input, scale %d, screen scale factor %.3g, platform %s, event dispatcher %s\n",
                 window.Options().BlockScale, form.devicePixelRatioF(), qPrintable(QGuiApplication::platformName()),
                 bench::EventDispatcherName());
+    const platform::GamePads& pads = window.Program().Pads();
+    std::printf("  game pads: %d connected%s; the program is %s\n", pads.Connected(),
+                virtualPad ? " (SDL's virtual pad, idle)" : "",
+                QGuiApplication::applicationState() == Qt::ApplicationActive ? "active" : "not active");
     for (int level : levels) MeasureLevel(window, level, seconds, stepWorkMs);
     if (dismisser.Dismissed() > 0)
         std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());

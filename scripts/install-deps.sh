@@ -8,6 +8,7 @@ set -euo pipefail
 play_packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libgl-dev libxcb1-dev
+  qt6-tools-dev qt6-l10n-tools gettext qt6-translations-l10n
   libsdl2-mixer-dev
   libx11-dev
 )

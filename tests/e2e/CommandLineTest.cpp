@@ -3,6 +3,8 @@
 // usage ends with 2, and a plain start says in one line that there is no
 // display, or that the one named cannot be reached, and ends with 1, instead
 // of Qt's abort.
+// The answers speak the language the environment names, before anything of
+// Qt's starts.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -24,8 +26,15 @@ struct Outcome {
     QString err;
 };
 
-// display: the variables that name displays, on top of an environment that
-// names none and no Qt platform.
+// One environment variable, such as LANGUAGE=de.
+QProcessEnvironment Variable(const QString& name, const QString& value) {
+    QProcessEnvironment environment;
+    environment.insert(name, value);
+    return environment;
+}
+
+// display: the variables that name displays or choose a language, on top of
+// an environment that names none and no Qt platform.
 Outcome RunProgram(const QStringList& args, const QProcessEnvironment& display = {}) {
     QProcess process;
     QProcessEnvironment environment = display;
@@ -42,8 +51,8 @@ Outcome RunProgram(const QStringList& args, const QProcessEnvironment& display =
     }
     run.crashed = process.exitStatus() == QProcess::CrashExit;
     run.exitCode = process.exitCode();
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
 
@@ -57,6 +66,27 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
     EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
     EXPECT_EQ(version.out, "Kelmaro 0.4b\n");
     EXPECT_EQ(version.err, "");
+}
+
+TEST(CommandLine, TheAnswersSpeakTheEnvironmentsLanguageAndTheCLocaleKeepsTheDesigns) {
+    const Outcome english = RunProgram({QStringLiteral("--help")});
+    const Outcome c = RunProgram({QStringLiteral("--help")}, Variable(QStringLiteral("LC_ALL"), QStringLiteral("C")));
+    EXPECT_EQ(c.out, english.out);
+    EXPECT_EQ(c.err, "");
+
+    const Outcome german =
+        RunProgram({QStringLiteral("--help")}, Variable(QStringLiteral("LANGUAGE"), QStringLiteral("de")));
+    EXPECT_EQ(german.exitCode, 0);
+    EXPECT_TRUE(german.out.startsWith(QStringLiteral("Aufruf: kelmaro [--help | --version]\n")))
+        << german.out.toStdString();
+    EXPECT_TRUE(german.out.contains(QStringLiteral("  --help     diese Hilfe ausgeben und beenden\n")));
+    // LANG names the language when LANGUAGE does not; a wrong option is told in it too.
+    const Outcome french =
+        RunProgram({QStringLiteral("--bogus")}, Variable(QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8")));
+    EXPECT_EQ(french.exitCode, 2);
+    EXPECT_TRUE(french.err.startsWith(QString::fromUtf8("kelmaro: option inconnue «\u202f--bogus\u202f»\n")))
+        << french.err.toStdString();
+    EXPECT_TRUE(french.err.contains(QString::fromUtf8("Utilisation\u202f: kelmaro")));
 }
 
 TEST(CommandLine, AnUnknownOptionPrintsTheUsageToStandardErrorAndEndsWithTwo) {

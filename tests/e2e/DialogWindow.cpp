@@ -47,6 +47,17 @@ QSize DialogWindow::ClientSize() const { return xdotool::WindowGeometry(window_)
 
 QImage DialogWindow::Grab() const { return GrabScreenArea(xdotool::WindowGeometry(window_)); }
 
+QImage DialogWindow::GrabWhenChanged(const QImage& before) const {
+    QImage shot, last;
+    WaitUntil([&] {
+        shot = Grab();
+        const bool settled = shot != before && shot == last;
+        last = shot;
+        return settled;
+    });
+    return shot;
+}
+
 void DialogWindow::RequestClose() const { SendCloseRequest(window_); }
 
 bool DialogWindow::WaitUntilClosed() const {

@@ -17,6 +17,9 @@ public:
     xdotool::WindowId Id() const { return window_; }
     QSize ClientSize() const;
     QImage Grab() const;
+    // Waits until the dialog shows something else than before and has
+    // settled, and returns that.
+    QImage GrabWhenChanged(const QImage& before) const;
 
     // Focuses the dialog and presses the keys one after the other.
     void Press(const QStringList& keys) const { xdotool::FocusAndPress(window_, keys); }

@@ -59,15 +59,22 @@ QString GameFolder::ProgramFile() const { return FilePath(QStringLiteral("kelmar
 QString GameFolder::FilePath(const QString& name) const { return dir_.filePath(name); }
 
 void WriteHighscoreFile(const QString& path, int score, const char* name) {
+    std::vector<HighscoreLine> lines(10, HighscoreLine{name, score, 0, 1});
+    WriteHighscoreFile(path, lines);
+}
+
+void WriteHighscoreFile(const QString& path, const std::vector<HighscoreLine>& lines) {
     // Ten 48-byte records: name (length byte + 20), 3 padding, score, lines,
     // level (32-bit little-endian), time (length byte + 8), 3 padding.
+    if (lines.size() != 10) Fail(QStringLiteral("a highscore file holds ten entries"));
     QByteArray table(10 * RecordSize, '\0');
     for (int entry = 0; entry < 10; ++entry) {
         char* record = table.data() + entry * RecordSize;
-        PutText(record, name);
-        PutInt32(record + 24, score);
-        PutInt32(record + 28, 0);
-        PutInt32(record + 32, 1);
+        const HighscoreLine& line = lines[static_cast<std::size_t>(entry)];
+        PutText(record, line.name);
+        PutInt32(record + 24, line.score);
+        PutInt32(record + 28, line.lines);
+        PutInt32(record + 32, line.level);
         PutText(record + 36, "--:--:--");
     }
     QFile file(path);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QTemporaryDir>
+#include <vector>
 
 // A fresh game folder for one run of the program: a copy of the program file
 // with the sound schemes beside it, as the build lays them out, and a
@@ -23,5 +24,13 @@ private:
 // Writes a highscore file of ten entries that all have the given score and
 // name (at most 20 characters).
 void WriteHighscoreFile(const QString& path, int score, const char* name = "(e2e)");
+
+// One entry of a highscore file.
+struct HighscoreLine {
+    const char* name;  // at most 20 characters, Windows-1252
+    int score, lines, level;
+};
+// Writes a highscore file of these ten entries, best first.
+void WriteHighscoreFile(const QString& path, const std::vector<HighscoreLine>& lines);
 
 }  // namespace e2e

@@ -148,18 +148,6 @@ TEST(SettingsDialog, ChangesDuringAGameTakeEffectAtOnceAndAreWritten) {
     EXPECT_EQ(ReadIniKeys(game.Folder().FilePath(QStringLiteral("Kelmaro.ini"))), expected);
 }
 
-// Waits until the dialog shows something else than before and has settled.
-QImage GrabWhenChanged(const DialogWindow& dialog, const QImage& before) {
-    QImage shot, last;
-    WaitUntil([&] {
-        shot = dialog.Grab();
-        const bool settled = shot != before && shot == last;
-        last = shot;
-        return settled;
-    });
-    return shot;
-}
-
 TEST(SettingsDialog, ShowsItsThreePagesAtTheDesignSize) {
     GameSession game;
     game.Start();
@@ -172,7 +160,7 @@ TEST(SettingsDialog, ShowsItsThreePagesAtTheDesignSize) {
     SaveShot(shot, QStringLiteral("settings-controls.png"));
     for (const char* page : {"general", "sound"}) {
         settings.Press(QStringLiteral("Right"));
-        const QImage next = GrabWhenChanged(settings, shot);
+        const QImage next = settings.GrabWhenChanged(shot);
         EXPECT_NE(next, shot) << "Right did not turn to the " << page << " page";
         shot = next;
         SaveShot(shot, QStringLiteral("settings-%1.png").arg(QLatin1String(page)));

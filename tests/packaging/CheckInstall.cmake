@@ -1,6 +1,7 @@
 # Installs the build into PREFIX and checks the layout: the game folder with
 # its sounds and music, the relative link in bin, and the desktop files with
-# icons of the right size.
+# icons of the right size; the installed program, launcher and metainfo speak
+# every language of LANGUAGES.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE failed OUTPUT_QUIET)
@@ -63,6 +64,35 @@ foreach(size 16 24 32 48 64 128 256)
   if(NOT header STREQUAL "${zeros}${word}${zeros}${word}")
     problem("the ${size}-pixel icon measures ${header}")
   endif()
+endforeach()
+
+# The translations come with the program: its --help in each language.
+foreach(language IN LISTS LANGUAGES)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LC_ALL LANG=C.UTF-8 LANGUAGE=${language}
+                          ${game}/kelmaro --help
+                  OUTPUT_VARIABLE help RESULT_VARIABLE failed)
+  string(REGEX MATCH "^[^\n]*" usage "${help}")
+  if(failed OR usage STREQUAL "Usage: kelmaro [--help | --version]" OR NOT usage MATCHES "kelmaro")
+    problem("the installed program's --help in ${language} begins \"${usage}\"")
+  endif()
+endforeach()
+# The launcher names, describes and finds the game in each language, and the
+# metainfo summarises and describes it.
+file(READ ${PREFIX}/share/applications/org.example.kelmaro.desktop launcher)
+file(READ ${PREFIX}/share/metainfo/org.example.kelmaro.metainfo.xml metainfo)
+foreach(language IN LISTS LANGUAGES)
+  foreach(key Name GenericName Comment Keywords)
+    if(NOT launcher MATCHES "\n${key}\\[${language}\\]=[^\n]")
+      problem("the launcher has no ${key}[${language}]")
+    endif()
+  endforeach()
+  # gettext writes the language as XML has it ("pt-BR") since 0.22, as Qt does before ("pt_BR").
+  string(REPLACE "_" "[-_]" xml_language "${language}")
+  foreach(element summary p li caption keyword)
+    if(NOT metainfo MATCHES "<${element} xml:lang=\"${xml_language}\">")
+      problem("the metainfo has no ${element} in ${language}")
+    endif()
+  endforeach()
 endforeach()
 
 if(problems)

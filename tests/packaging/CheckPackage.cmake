@@ -2,7 +2,7 @@
 # settings of scripts/package.sh, and checks what an install of it brings: the
 # game folder with the sounds and the theme, and every package the program
 # needs at run time, also those it does not link (the sound libraries, Qt's
-# X11 platform plugin).
+# X11 platform plugin), and the recommendation of Qt's translations.
 #
 # The build is installed first and cpack packs that tree: cpack left to
 # install the build itself would first bring the whole build up to date,
@@ -41,6 +41,12 @@ foreach(package qt6-qpa-plugins libsdl2-2.0-0 libsdl2-mixer-2.0-0 libqt6widgets6
     string(APPEND problems "\n  no dependency on ${package}")
   endif()
 endforeach()
+
+# Qt's own texts in the player's language come with Qt's translations.
+execute_process(COMMAND ${DPKG_DEB} --field ${deb} Recommends OUTPUT_VARIABLE recommends COMMAND_ERROR_IS_FATAL ANY)
+if(NOT recommends MATCHES "qt6-translations-l10n")
+  string(APPEND problems "\n  no recommendation of qt6-translations-l10n")
+endif()
 
 if(problems)
   message(FATAL_ERROR "${deb} (Depends: ${depends}):${problems}")

@@ -1,8 +1,8 @@
 // Texts stand clear of every border: each caption, check box, radio button
 // and value keeps some background between its drawing and the frame around
-// it, and the captions of one right-aligned column end on one line. Read from
-// the pixels the widgets draw, so the real font and style count; CTest runs
-// these cases again with QT_SCALE_FACTOR=2.
+// it, and the captions of one right-aligned column end on one line, in every
+// language of the game. Read from the pixels the widgets draw, so the real
+// font and style count; CTest runs these cases again with QT_SCALE_FACTOR=2.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,15 +10,17 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTabWidget>
+#include <optional>
 #include <string>
 
 #include "settings/Options.h"
 #include "tests/support/FilesInFolder.h"
+#include "tests/support/GameLanguage.h"
 #include "tests/support/ScratchGameFolder.h"
+#include "tests/ui/dialogs/IdleOptionsHost.h"
 #include "tests/ui/window/MainFormFixture.h"
 #include "ui/app/EmbeddedResources.h"
 #include "ui/dialogs/OptionsForm.h"
-#include "ui/dialogs/OptionsFormHost.h"
 #include "ui/window/MainForm.h"
 
 namespace kelmaro {
@@ -74,9 +76,23 @@ void ExpectClearOfFrame(QWidget& container, int frame) {
     }
 }
 
-class MainWindowCaptions : public MainFormFixture {};
+using testing_support::InLanguage;
 
-TEST_F(MainWindowCaptions, StandClearOfTheGroupBoxFramesAndEndOnOneLineAtEveryScale) {
+// The main window made in a language.
+class MainWindowCaptions : public MainFormFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        language.emplace(GetParam());
+        MainFormFixture::SetUp();
+    }
+    void TearDown() override {
+        MainFormFixture::TearDown();
+        language.reset();
+    }
+    std::optional<InLanguage> language;
+};
+
+TEST_P(MainWindowCaptions, StandClearOfTheGroupBoxFramesAndEndOnOneLineAtEveryScale) {
     // Values as wide as a long game makes them: the points at level 10.
     form->ShowScore(9999999, 9999);
     const std::int32_t rowPoints[4] = {250, 750, 1500, 2500};
@@ -103,21 +119,13 @@ TEST_F(MainWindowCaptions, StandClearOfTheGroupBoxFramesAndEndOnOneLineAtEverySc
     }
 }
 
-// Stands in for the main window; the dialog is only looked at.
-class IdleHost : public OptionsFormHost {
-public:
-    void SetSoundMenuChecks(bool, bool) override {}
-    void ApplyBlockScale(int) override {}
-    void LoadSounds(const std::string&) override {}
-    void ShowNextBlock(bool) override {}
-    void ApplyMusicSwitches(bool, bool) override {}
-    void AttachTaskSwitchHandlers(bool) override {}
-};
+class SettingsDialogCaptions : public ::testing::TestWithParam<std::string> {};
 
-TEST(SettingsDialogCaptions, StandClearOfTheGroupBoxFramesAndThePageEdges) {
+TEST_P(SettingsDialogCaptions, StandClearOfTheGroupBoxFramesAndThePageEdges) {
     LoadEmbeddedResources();
+    const InLanguage language(GetParam());
     ScratchGameFolder folder{KELMARO_GAME_FOLDER};
-    IdleHost host;
+    testing_support::IdleOptionsHost host;
     TOptionsRec options;
     TOptionsForm form(host, options, testing_support::FilesInFolder(folder.AppDir()), nullptr, FileSystemCheck());
     form.show();
@@ -128,6 +136,11 @@ TEST(SettingsDialogCaptions, StandClearOfTheGroupBoxFramesAndThePageEdges) {
         for (QGroupBox* box : page->findChildren<QGroupBox*>()) ExpectClearOfFrame(*box, GroupBoxFrame);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, MainWindowCaptions, ::testing::ValuesIn(testing_support::EveryLanguage()),
+                         testing_support::LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsDialogCaptions, ::testing::ValuesIn(testing_support::EveryLanguage()),
+                         testing_support::LanguageName);
 
 }  // namespace
 }  // namespace kelmaro

@@ -3,14 +3,25 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <QString>
+
 #include "kelmaro/Version.h"
 #include "platform/DisplayProbes.h"
+#include "ui/app/Translations.h"
 
 namespace kelmaro {
 
 namespace {
 
 constexpr char ProgramName[] = "kelmaro";
+
+// A text of the command line in the player's language, for a terminal that
+// reads UTF-8. The command line speaks before the application object exists.
+std::string Tr(const char* text) { return Translate("kelmaro::CommandLine", text).toStdString(); }
+
+std::string WithArgument(const char* text, const std::string& arg) {
+    return Translate("kelmaro::CommandLine", text).arg(QString::fromStdString(arg)).toStdString();
+}
 
 bool Set(const EnvironmentLookup& environment, const char* name) {
     const char* value = environment(name);
@@ -46,8 +57,13 @@ CommandLineChoice ReadCommandLine(const std::vector<std::string>& args) {
     if (args.empty()) return {};
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "--version") continue;
-        if (!arg.empty() && arg.front() == '-') return {CommandLineAction::WrongUsage, "unknown option '" + arg + "'"};
-        return {CommandLineAction::WrongUsage, "unexpected argument '" + arg + "'"};
+        if (!arg.empty() && arg.front() == '-')
+            return {CommandLineAction::WrongUsage,
+                    //: After "kelmaro: " on the terminal; %1 is the option given, such as --fullscreen.
+                    WithArgument(QT_TRANSLATE_NOOP("kelmaro::CommandLine", "unknown option '%1'"), arg)};
+        return {CommandLineAction::WrongUsage,
+                //: After "kelmaro: " on the terminal; %1 is the argument given (the game takes none).
+                WithArgument(QT_TRANSLATE_NOOP("kelmaro::CommandLine", "unexpected argument '%1'"), arg)};
     }
     // Both asked for: the first one answers.
     return {args.front() == "--help" ? CommandLineAction::ShowHelp : CommandLineAction::ShowVersion, {}};
@@ -58,20 +74,34 @@ bool DisplayNamed(const EnvironmentLookup& environment) {
 }
 
 std::string UsageText() {
-    return std::string("Usage: kelmaro [--help | --version]\n\n") + KELMARO_TITLE +
-           ", a falling-block puzzle game. It takes no arguments: start it\n"
-           "and play with the keys and the menus of its window.\n"
-           "\n"
-           "  --help     print this help and exit\n"
-           "  --version  print the version and exit\n"
-           "\n"
-           "Files: Kelmaro.ini (the settings) and Highscores.dat (the highscores) live\n"
-           "beside the program file; where that folder cannot be written, in\n"
-           "$XDG_CONFIG_HOME/kelmaro/ (~/.config/kelmaro/) and $XDG_DATA_HOME/kelmaro/\n"
-           "(~/.local/share/kelmaro/). The sound schemes are the folders in Sound/\n"
-           "beside the program file.\n"
-           "\n"
-           "More in the manual page: man 6 kelmaro\n";
+    // The command, its options and file names stay as they are in every language.
+    return Tr(QT_TRANSLATE_NOOP("kelmaro::CommandLine", "Usage: kelmaro [--help | --version]")) + "\n\n" +
+           WithArgument(
+               //: --help on the terminal: lines of at most 80 characters. %1 is the game's name and version.
+               QT_TRANSLATE_NOOP("kelmaro::CommandLine",
+                                 "%1, a falling-block puzzle game. It takes no arguments: start it\n"
+                                 "and play with the keys and the menus of its window.\n"),
+               KELMARO_TITLE) +
+           "\n" +
+           Tr(
+               //: --help on the terminal: keep the options as they are and the descriptions in one column.
+               QT_TRANSLATE_NOOP("kelmaro::CommandLine",
+                                 "  --help     print this help and exit\n"
+                                 "  --version  print the version and exit\n")) +
+           "\n" +
+           Tr(
+               //: --help on the terminal: lines of at most 80 characters; keep the file and folder names and the
+               //: variables as they are.
+               QT_TRANSLATE_NOOP("kelmaro::CommandLine",
+                                 "Files: Kelmaro.ini (the settings) and Highscores.dat (the highscores) live\n"
+                                 "beside the program file; where that folder cannot be written, in\n"
+                                 "$XDG_CONFIG_HOME/kelmaro/ (~/.config/kelmaro/) and $XDG_DATA_HOME/kelmaro/\n"
+                                 "(~/.local/share/kelmaro/). The sound schemes are the folders in Sound/\n"
+                                 "beside the program file.\n")) +
+           "\n" +
+           Tr(
+               //: The last line of --help.
+               QT_TRANSLATE_NOOP("kelmaro::CommandLine", "More in the manual page: man 6 kelmaro\n"));
 }
 
 std::string UnreachableDisplayText(const platform::DisplayReach& reach) {
@@ -92,9 +122,13 @@ std::optional<int> HandleCommandLine(const std::vector<std::string>& args, const
     }
     // Qt would abort here with a message about reinstalling the program.
     if (!DisplayNamed(environment)) {
-        err << ProgramName
-            << ": there is no display to open the game's window on (neither DISPLAY nor WAYLAND_DISPLAY is set);"
-               " start it from a graphical desktop session.\n";
+        err << ProgramName << ": "
+            << Tr(
+                   //: After "kelmaro: " on the terminal, one line; keep DISPLAY and WAYLAND_DISPLAY as they are.
+                   QT_TRANSLATE_NOOP("kelmaro::CommandLine",
+                                     "there is no display to open the game's window on (neither DISPLAY nor "
+                                     "WAYLAND_DISPLAY is set); start it from a graphical desktop session."))
+            << '\n';
         return 1;
     }
     // Qt aborts as well when the display named cannot be reached.

@@ -21,10 +21,12 @@
 #include "ui/app/EmbeddedResources.h"
 #include "ui/app/GameContext.h"
 #include "ui/app/Startup.h"
+#include "ui/app/Translations.h"
 
 namespace platform = kelmaro::platform;
 
 int main(int argc, char** argv) {
+    kelmaro::UseLanguage();  // the player's language, before any text is made (--help included)
     // --help, --version, wrong usage and a display that is missing or cannot
     // be reached end the program before Qt starts.
     if (const std::optional<int> exitCode = kelmaro::HandleCommandLine(argc, argv)) return *exitCode;

@@ -1,5 +1,7 @@
 #include "ui/dialogs/AboutCredits.h"
 
+#include <QCoreApplication>
+
 #include "kelmaro/Version.h"
 #include "ui/dialogs/BuildInfo.h"
 
@@ -7,6 +9,12 @@ namespace kelmaro {
 namespace {
 
 const QString None = QStringLiteral("\u2014");  // an em dash: nobody to credit
+
+// The music line of a build that keeps the default of KELMARO_MUSIC_CREDIT
+// (ui/CMakeLists.txt): the game's own text, shown in the player's language.
+//: The About dialog's Music box: the game's music is a theme that its own synthesizer made. One line of 185
+//: pixels.
+constexpr char OwnMusicCredit[] = QT_TRANSLATE_NOOP("kelmaro::TAboutForm", "Theme, Kelmaro's own synth");
 
 // "Name <mail>", a new mail to that address on click.
 CreditLine MailLine(const ProjectContact& contact) {
@@ -30,7 +38,12 @@ ProjectContact BuiltInContact() {
             QString::fromUtf8(KELMARO_CONTACT_WEB)};
 }
 
-QString BuiltInMusicCredit() { return QString::fromUtf8(KELMARO_MUSIC_CREDIT); }
+QString BuiltInMusicCredit() {
+    const QString configured = QString::fromUtf8(KELMARO_MUSIC_CREDIT);
+    // A packager's own line is shown as it was set.
+    if (configured != QLatin1String(OwnMusicCredit)) return configured;
+    return QCoreApplication::translate("kelmaro::TAboutForm", OwnMusicCredit);
+}
 
 QString BuiltInVersionText() { return QString::fromUtf8(KELMARO_VERSION_TEXT); }
 

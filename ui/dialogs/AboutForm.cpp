@@ -43,7 +43,10 @@ GroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption
 
 TAboutForm::TAboutForm(QWidget* owner, platform::Shell& shell, const ProjectContact& contact,
                        const QString& musicCredit)
-    : DesignDialog(owner, QStringLiteral("About"), ClientSize), shell_(shell) {
+    : DesignDialog(owner,
+                   //: The About dialog's title.
+                   tr("About"), ClientSize),
+      shell_(shell) {
     setObjectName(QStringLiteral("AboutForm"));
     BuildComponents(CreditsFor(contact), musicCredit);
     // Centred on the screen.
@@ -54,32 +57,45 @@ TAboutForm::TAboutForm(QWidget* owner, platform::Shell& shell, const ProjectCont
 void TAboutForm::BuildComponents(const AboutCredits& credits, const QString& musicCredit) {
     LabelTitle = MakeLabel(this, "LabelTitle", QStringLiteral("Kelmaro"), {8, 8, 409, 36});
     LabelTitle->setFont(platform::ArialFont(32));
-    LabelVersion = MakeLabel(this, "LabelVersion", QStringLiteral("Version ") + BuiltInVersionText(), {8, 40, 409, 13});
+    LabelVersion = MakeLabel(this, "LabelVersion",
+                             //: Under the game's name; %1 is the version, such as 0.4b. 409 pixels wide.
+                             tr("Version %1").arg(BuiltInVersionText()), {8, 40, 409, 13});
 
     // Created in the design's tab order; the group boxes take no focus, so
     // OK has it when the dialog opens.
-    GrBoxProgramming =
-        MakeGroupBox(this, "GrBoxProgramming", QStringLiteral(" Programming, Graphics and Sound "), {8, 72, 201, 57});
+    GrBoxProgramming = MakeGroupBox(this, "GrBoxProgramming",
+                                    //: Credits: the caption of a group box, 185 pixels wide; keep the spaces at the
+                                    //: ends.
+                                    tr(" Programming, Graphics and Sound "), {8, 72, 201, 57});
     LabelDrelm = MakeLink(GrBoxProgramming, "LabelDrelm", credits.Author, {8, 16, 185, 13});
     LabelURL = MakeLink(GrBoxProgramming, "LabelURL", credits.Web, {8, 32, 185, 13});
 
-    BtnOK = MakeButton("BtnOK", QStringLiteral("&OK"), {176, 240, 73, 25});
+    //: The button that closes the dialog, 65 pixels wide; & marks the access key.
+    BtnOK = MakeButton("BtnOK", tr("&OK"), {176, 240, 73, 25});
 
-    GrBoxMusic = MakeGroupBox(this, "GrBoxMusic", QStringLiteral(" Music "), {8, 184, 201, 41});
+    //: Credits: the caption of a group box, 185 pixels wide; keep the spaces at the ends.
+    GrBoxMusic = MakeGroupBox(this, "GrBoxMusic", tr(" Music "), {8, 184, 201, 41});
     LabelMusic1 = MakeLabel(GrBoxMusic, "LabelMusic1", musicCredit, {8, 16, 185, 13});
 
-    GrBoxTesters = MakeGroupBox(this, "GrBoxTesters", QStringLiteral(" Beta-Testers "), {216, 72, 201, 105});
+    //: Credits: the caption of a group box of the people who tried the game before its release, 185 pixels
+    //: wide; keep the spaces at the ends.
+    GrBoxTesters = MakeGroupBox(this, "GrBoxTesters", tr(" Beta-Testers "), {216, 72, 201, 105});
     LabelTesters1 = MakeLink(GrBoxTesters, "LabelTesters1", credits.Testers1, {8, 16, 185, 13});
     LabelTesters2 = MakeLink(GrBoxTesters, "LabelTesters2", credits.Testers2, {8, 32, 185, 13});
 
-    GrBoxAdditionalSound =
-        MakeGroupBox(this, "GrBoxAdditionalSound", QStringLiteral(" Additional Sound Effects "), {8, 136, 201, 41});
+    GrBoxAdditionalSound = MakeGroupBox(this, "GrBoxAdditionalSound",
+                                        //: Credits: the caption of a group box, 185 pixels wide; keep the spaces
+                                        //: at the ends.
+                                        tr(" Additional Sound Effects "), {8, 136, 201, 41});
     LabelAdditionalSound =
         MakeLink(GrBoxAdditionalSound, "LabelAdditionalSound", credits.AdditionalSound, {8, 16, 185, 13});
 
-    GrBoxSupport = MakeGroupBox(this, "GrBoxSupport", QStringLiteral(" Support "), {216, 184, 201, 41});
-    LabelSupport = MakeLabel(GrBoxSupport, "LabelSupport", QStringLiteral("No support at this time, so shut up! ;-)"),
-                             {8, 16, 185, 13});
+    //: Credits: the caption of a group box, 185 pixels wide; keep the spaces at the ends.
+    GrBoxSupport = MakeGroupBox(this, "GrBoxSupport", tr(" Support "), {216, 184, 201, 41});
+    LabelSupport = MakeLabel(GrBoxSupport, "LabelSupport",
+                             //: A joke in the Support box: there is no help desk. One line of 185 pixels; keep
+                             //: the cheek and the wink.
+                             tr("No support at this time, so shut up! ;-)"), {8, 16, 185, 13});
 
     connect(LabelDrelm, &LinkLabel::clicked, this, &TAboutForm::LabelDrelmClick);
     connect(LabelURL, &LinkLabel::clicked, this, &TAboutForm::LabelURLClick);

@@ -1,5 +1,7 @@
 #include "ui/dialogs/HighscoreEntry.h"
 
+#include <QCoreApplication>
+
 #include "highscores/HighscoreFile.h"
 #include "highscores/HighscoreTable.h"
 #include "platform/Cp1252.h"
@@ -46,8 +48,12 @@ void LoadHighscores(THighscoreTable& table, const std::string& path) {
 void EnterHighscore(THighscoreTable& table, THighscoreRec& game, const std::string& path, QWidget* owner) {
     QString typed;
     // The field takes no more than the table keeps, so nothing typed is lost unseen.
-    if (!platform::InputQuery(QStringLiteral("You have a highscore!"), QStringLiteral("Enter your name:"), typed,
-                              static_cast<int>(HighscoreNameCapacity)))
+    if (!platform::InputQuery(
+            //: The title of the prompt for the player's name after a game that reached the highscores.
+            QCoreApplication::translate("kelmaro::HighscoreEntry", "You have a highscore!"),
+            //: Above the field for the name (at most 20 characters) in that prompt.
+            QCoreApplication::translate("kelmaro::HighscoreEntry", "Enter your name:"), typed,
+            static_cast<int>(HighscoreNameCapacity)))
         return;
     // One byte per character, so the first 20 bytes are the first 20 characters.
     game.Name = platform::ToCp1252(typed).substr(0, HighscoreNameCapacity);

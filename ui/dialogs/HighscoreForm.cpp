@@ -32,7 +32,8 @@ QTableWidgetItem* ReadOnlyItem(const QString& text) {
 
 THighscoreForm::THighscoreForm(QWidget* owner, const THighscoreTable& table) : QDialog(owner) {
     setObjectName(QStringLiteral("HighscoreForm"));
-    setWindowTitle(QStringLiteral("Highscores"));
+    //: The title of the table of the ten best games.
+    setWindowTitle(tr("Highscores"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(platform::DialogFont(11));
@@ -49,7 +50,8 @@ THighscoreForm::THighscoreForm(QWidget* owner, const THighscoreTable& table) : Q
 }
 
 void THighscoreForm::BuildComponents() {
-    BtnOK = new QPushButton(QStringLiteral("&OK"), this);
+    //: The button that closes the table, 65 pixels wide; & marks the access key.
+    BtnOK = new QPushButton(tr("&OK"), this);
     BtnOK->setObjectName(QStringLiteral("BtnOK"));
     BtnOK->setGeometry(136, 224, 73, 25);
     connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
@@ -83,8 +85,16 @@ void THighscoreForm::BuildComponents() {
 void THighscoreForm::FormCreate(const THighscoreTable& table) {
     StringGrid1->setColumnWidth(0, NameColumnWidth + GridLineWidth);
 
-    const QString headings[GridColumns] = {QStringLiteral("Name"), QStringLiteral("Score"), QStringLiteral("Lines"),
-                                           QStringLiteral("Level")};
+    // The headings of the table's columns: the player's name in a column of 128 pixels, then three
+    // numbers in columns of 64 pixels.
+    const QString headings[GridColumns] = {//: Heading of the column of the players' names (128 pixels).
+                                           tr("Name"),
+                                           //: Heading of the column of the final scores (64 pixels).
+                                           tr("Score"),
+                                           //: Heading of the column of the removed rows (64 pixels).
+                                           tr("Lines"),
+                                           //: Heading of the column of the level a game reached (64 pixels).
+                                           tr("Level")};
     const QBrush fixedRow = palette().brush(QPalette::Button);
     for (int col = 0; col < GridColumns; ++col) {
         QTableWidgetItem* heading = ReadOnlyItem(headings[col]);

@@ -104,7 +104,9 @@ public:
 
 TOptionsForm::TOptionsForm(OptionsFormHost& host, TOptionsRec& options, const GameFiles& files, QWidget* owner,
                            const WritabilityCheck& mayWrite)
-    : DesignDialog(owner, QStringLiteral("Settings"), ClientSize),
+    : DesignDialog(owner,
+                   //: The settings dialog's title.
+                   tr("Settings"), ClientSize),
       host_(host),
       options_(options),
       appDir_(files.AppDir),
@@ -129,8 +131,11 @@ void TOptionsForm::BuildComponents() {
     WidenToShowCaption(LabelSoundScheme);
     for (GroupBox* box : findChildren<GroupBox*>()) WidenToHoldContents(box);
 
-    BtnOK = MakeButton("BtnOK", QStringLiteral("&OK"), {80, 256, 73, 25});
-    BtnCancel = MakeButton("BtnCancel", QStringLiteral("&Cancel"), {160, 256, 73, 25});
+    //: Applies and saves the settings; at most 65 pixels. & marks the access key.
+    BtnOK = MakeButton("BtnOK", tr("&OK"), {80, 256, 73, 25});
+    //: Closes the dialog without changing anything; at most 65 pixels. & marks the access key, which must differ
+    //: from OK's.
+    BtnCancel = MakeButton("BtnCancel", tr("&Cancel"), {160, 256, 73, 25});
 
     // Connected before FormCreate fills the controls, so that a box whose
     // state FormCreate changes runs its handler as a click would.
@@ -153,88 +158,139 @@ void TOptionsForm::BuildComponents() {
 void TOptionsForm::BuildControlsPage() {
     TabSheetControls = new QWidget;
     TabSheetControls->setObjectName(QStringLiteral("TabSheetControls"));
-    PageControl1->addTab(TabSheetControls, QStringLiteral("Controls"));
+    //: The tab of the page that shows the game's keys.
+    PageControl1->addTab(TabSheetControls, tr("Controls"));
 
-    GroupBox1 = MakeGroupBox(TabSheetControls, "GroupBox1", QStringLiteral(" Movement "), {16, 16, 257, 97});
+    //: The caption of the group box of the keys that move the block; keep the spaces at the ends.
+    GroupBox1 = MakeGroupBox(TabSheetControls, "GroupBox1", tr(" Movement "), {16, 16, 257, 97});
     // The keys the game loop acts on, two columns of three.
     struct KeyRow {
         const char* caption;
         std::uint16_t key;
     };
-    static const KeyRow rows[6] = {{"Left:", platform::VK_LEFT},  {"Right:", platform::VK_RIGHT},
-                                   {"Rotate:", platform::VK_UP},  {"Down:", platform::VK_DOWN},
-                                   {"Drop:", platform::VK_SPACE}, {"Pause:", platform::VK_P}};
+    static const KeyRow rows[6] = {
+        //: The key that moves the falling block one column to the left. At most 44 pixels (some 8 characters).
+        {QT_TR_NOOP("Left:"), platform::VK_LEFT},
+        //: The key that moves the falling block one column to the right. At most 44 pixels.
+        {QT_TR_NOOP("Right:"), platform::VK_RIGHT},
+        //: The key that turns the falling block. At most 44 pixels.
+        {QT_TR_NOOP("Rotate:"), platform::VK_UP},
+        //: The key that moves the falling block down one row at once (a soft drop). At most 44 pixels.
+        {QT_TR_NOOP("Down:"), platform::VK_DOWN},
+        //: The key that drops the block to the bottom at once (a hard drop). At most 44 pixels.
+        {QT_TR_NOOP("Drop:"), platform::VK_SPACE},
+        //: The key that pauses and resumes the game. At most 44 pixels.
+        {QT_TR_NOOP("Pause:"), platform::VK_P}};
     for (int i = 0; i < 6; ++i) {
         const int left = i < 3 ? 8 : 136;
         const int top = 16 + 24 * (i % 3);
         const std::string number = std::to_string(i + 1);
-        Label[i] = MakeRightLabel(GroupBox1, ("Label" + number).c_str(), QLatin1String(rows[i].caption),
-                                  {left, top + 3, 41, 13});
+        Label[i] = MakeRightLabel(GroupBox1, ("Label" + number).c_str(), tr(rows[i].caption), {left, top + 3, 41, 13});
         HotKey[i] =
             Named(new KeyDisplay(rows[i].key, GroupBox1), ("HotKey" + number).c_str(), {left + 48, top, 65, 19});
     }
 
-    GrBoxBlockRotation =
-        MakeGroupBox(TabSheetControls, "GrBoxBlockRotation", QStringLiteral(" Block-Rotation "), {84, 120, 121, 57});
-    RaBtnBlockRotation1 = MakeRadioButton(GrBoxBlockRotation, "RaBtnBlockRotation1",
-                                          QStringLiteral("Counter-clockwise"), {8, 16, 108, 17}, true);
-    RaBtnBlockRotation2 =
-        MakeRadioButton(GrBoxBlockRotation, "RaBtnBlockRotation2", QStringLiteral("Clockwise"), {8, 32, 73, 17}, false);
+    GrBoxBlockRotation = MakeGroupBox(TabSheetControls, "GrBoxBlockRotation",
+                                      //: The caption of the group box of the direction the block turns in, at
+                                      //: most 109 pixels (some 20 characters); keep the spaces at the ends.
+                                      tr(" Block-Rotation "), {84, 120, 121, 57});
+    RaBtnBlockRotation1 =
+        MakeRadioButton(GrBoxBlockRotation, "RaBtnBlockRotation1",
+                        //: The block turns counter-clockwise (anticlockwise); at most 90 pixels (some 16 characters).
+                        tr("Counter-clockwise"), {8, 16, 108, 17}, true);
+    RaBtnBlockRotation2 = MakeRadioButton(GrBoxBlockRotation, "RaBtnBlockRotation2",
+                                          //: The block turns clockwise; at most 90 pixels (some 16 characters).
+                                          tr("Clockwise"), {8, 32, 73, 17}, false);
 }
 
 void TOptionsForm::BuildGeneralPage() {
     TabSheetGeneral = new QWidget;
     TabSheetGeneral->setObjectName(QStringLiteral("TabSheetGeneral"));
-    PageControl1->addTab(TabSheetGeneral, QStringLiteral("General"));
+    //: The tab of the page of the general settings.
+    PageControl1->addTab(TabSheetGeneral, tr("General"));
 
     ChBoxNextBlock =
-        MakeCheckBox(TabSheetGeneral, "ChBoxNextBlock", QStringLiteral("Show next block"), {40, 24, 97, 17}, true);
+        MakeCheckBox(TabSheetGeneral, "ChBoxNextBlock",
+                     //: Shows the block that comes after the falling one in the preview box. At most 228 pixels.
+                     tr("Show next block"), {40, 24, 97, 17}, true);
     ChBoxAutoPause = MakeCheckBox(TabSheetGeneral, "ChBoxAutoPause",
-                                  QStringLiteral("Automatic (un)pause when switching tasks"), {40, 40, 225, 17}, true);
-    ChBoxCountdown = MakeCheckBox(TabSheetGeneral, "ChBoxCountdown", QStringLiteral("Countdown when resuming game"),
-                                  {40, 56, 177, 17}, true);
-    ChBoxSmooth = MakeCheckBox(TabSheetGeneral, "ChBoxSmooth", QStringLiteral("Smooth scrolling when zapping lines"),
-                               {40, 72, 193, 17}, true);
+                                  //: The game pauses while the player works in another program, and goes on when
+                                  //: they come back. At most 228 pixels (some 42 characters).
+                                  tr("Automatic (un)pause when switching tasks"), {40, 40, 225, 17}, true);
+    ChBoxCountdown = MakeCheckBox(TabSheetGeneral, "ChBoxCountdown",
+                                  //: A 3-2-1 countdown before a paused game goes on. At most 228 pixels.
+                                  tr("Countdown when resuming game"), {40, 56, 177, 17}, true);
+    ChBoxSmooth = MakeCheckBox(
+        TabSheetGeneral, "ChBoxSmooth",
+        //: The rows above removed (zapped) rows slide down smoothly instead of jumping. At most 228 pixels.
+        tr("Smooth scrolling when zapping lines"), {40, 72, 193, 17}, true);
 
-    GrBoxBlockScale =
-        MakeGroupBox(TabSheetGeneral, "GrBoxBlockScale", QStringLiteral(" Block Scale "), {104, 112, 81, 73});
-    RaBtnBlockScaleSmall =
-        MakeRadioButton(GrBoxBlockScale, "RaBtnBlockScaleSmall", QStringLiteral("Small"), {8, 16, 49, 17}, true);
-    RaBtnBlockScaleMedium =
-        MakeRadioButton(GrBoxBlockScale, "RaBtnBlockScaleMedium", QStringLiteral("Medium"), {8, 32, 57, 17}, false);
-    RaBtnBlockScaleLarge =
-        MakeRadioButton(GrBoxBlockScale, "RaBtnBlockScaleLarge", QStringLiteral("Large"), {8, 48, 49, 17}, false);
+    GrBoxBlockScale = MakeGroupBox(TabSheetGeneral, "GrBoxBlockScale",
+                                   //: The caption of the group box of the size of the blocks on the screen, at
+                                   //: most 65 pixels (some 12 characters); keep the spaces at the ends.
+                                   tr(" Block Scale "), {104, 112, 81, 73});
+    RaBtnBlockScaleSmall = MakeRadioButton(GrBoxBlockScale, "RaBtnBlockScaleSmall",
+                                           //: The small block size; at most 46 pixels (some 8 characters).
+                                           tr("Small"), {8, 16, 49, 17}, true);
+    RaBtnBlockScaleMedium = MakeRadioButton(GrBoxBlockScale, "RaBtnBlockScaleMedium",
+                                            //: The medium block size; at most 46 pixels.
+                                            tr("Medium"), {8, 32, 57, 17}, false);
+    RaBtnBlockScaleLarge = MakeRadioButton(GrBoxBlockScale, "RaBtnBlockScaleLarge",
+                                           //: The large block size; at most 46 pixels.
+                                           tr("Large"), {8, 48, 49, 17}, false);
 }
 
 void TOptionsForm::BuildSoundPage() {
     TabSheetSound = new QWidget;
     TabSheetSound->setObjectName(QStringLiteral("TabSheetSound"));
-    PageControl1->addTab(TabSheetSound, QStringLiteral("Sound"));
+    //: The tab of the page of the sound settings.
+    PageControl1->addTab(TabSheetSound, tr("Sound"));
 
-    GrBoxSound = MakeGroupBox(TabSheetSound, "GrBoxSound", QStringLiteral(" Sound Effects "), {16, 8, 257, 121});
-    ChBoxSoundEnabled =
-        MakeCheckBox(GrBoxSound, "ChBoxSoundEnabled", QStringLiteral("Play sounds when"), {8, 16, 113, 17}, true);
+    //: The caption of the group box of the sound effects; keep the spaces at the ends.
+    GrBoxSound = MakeGroupBox(TabSheetSound, "GrBoxSound", tr(" Sound Effects "), {16, 8, 257, 121});
+    ChBoxSoundEnabled = MakeCheckBox(GrBoxSound, "ChBoxSoundEnabled",
+                                     //: Heads the list of events below it that play a sound: "Play sounds when" +
+                                     //: "Rotating blocks", and so on. At most 220 pixels.
+                                     tr("Play sounds when"), {8, 16, 113, 17}, true);
     ChBoxSoundRotate =
-        MakeCheckBox(GrBoxSound, "ChBoxSoundRotate", QStringLiteral("Rotating blocks"), {32, 32, 97, 17}, true);
-    ChBoxSoundPlace =
-        MakeCheckBox(GrBoxSound, "ChBoxSoundPlace", QStringLiteral("Placing blocks"), {32, 48, 89, 17}, true);
+        MakeCheckBox(GrBoxSound, "ChBoxSoundRotate",
+                     //: A sound when the player turns a block. Left column: at most 92 pixels (some 17 characters).
+                     tr("Rotating blocks"), {32, 32, 97, 17}, true);
+    ChBoxSoundPlace = MakeCheckBox(GrBoxSound, "ChBoxSoundPlace",
+                                   //: A sound when a block lands and settles. Left column: at most 92 pixels.
+                                   tr("Placing blocks"), {32, 48, 89, 17}, true);
     ChBoxSoundDrop =
-        MakeCheckBox(GrBoxSound, "ChBoxSoundDrop", QStringLiteral("Dropping blocks"), {32, 64, 97, 17}, true);
-    ChBoxSoundZap = MakeCheckBox(GrBoxSound, "ChBoxSoundZap", QStringLiteral("Zapping lines"), {144, 32, 89, 17}, true);
-    ChBoxSoundLevel =
-        MakeCheckBox(GrBoxSound, "ChBoxSoundLevel", QStringLiteral("Advancing levels"), {144, 48, 105, 17}, true);
+        MakeCheckBox(GrBoxSound, "ChBoxSoundDrop",
+                     //: A sound when the player drops a block to the bottom. Left column: at most 92 pixels.
+                     tr("Dropping blocks"), {32, 64, 97, 17}, true);
+    ChBoxSoundZap =
+        MakeCheckBox(GrBoxSound, "ChBoxSoundZap",
+                     //: A sound when full rows are removed. Right column: at most 87 pixels (some 16 characters).
+                     tr("Zapping lines"), {144, 32, 89, 17}, true);
+    ChBoxSoundLevel = MakeCheckBox(GrBoxSound, "ChBoxSoundLevel",
+                                   //: A sound when the game reaches the next level. Right column: at most 87 pixels.
+                                   tr("Advancing levels"), {144, 48, 105, 17}, true);
     ChBoxSoundClear =
-        MakeCheckBox(GrBoxSound, "ChBoxSoundClear", QStringLiteral("Clearing playfield"), {144, 64, 105, 17}, true);
-    LabelSoundScheme = MakeRightLabel(GrBoxSound, "LabelSoundScheme", QStringLiteral("Sound scheme:"), {8, 91, 73, 13});
+        MakeCheckBox(GrBoxSound, "ChBoxSoundClear",
+                     //: A sound when the player empties the whole well (a bonus). Right column: at most 87 pixels.
+                     tr("Clearing playfield"), {144, 64, 105, 17}, true);
+    LabelSoundScheme = MakeRightLabel(GrBoxSound, "LabelSoundScheme",
+                                      //: Before the list of sound schemes (sets of sounds); right-aligned, at most
+                                      //: 76 pixels (some 14 characters).
+                                      tr("Sound scheme:"), {8, 91, 73, 13});
     CoBoxSoundScheme = Named(new QComboBox(GrBoxSound), "CoBoxSoundScheme", {88, 88, 161, 21});
     CoBoxSoundScheme->setEditable(false);  // pick-only
     CoBoxSoundScheme->setItemDelegate(new FixedHeightItems(CoBoxSoundScheme));
 
-    GrBoxMusic = MakeGroupBox(TabSheetSound, "GrBoxMusic", QStringLiteral(" Music "), {80, 136, 129, 57});
-    ChBoxMusicEnabled =
-        MakeCheckBox(GrBoxMusic, "ChBoxMusicEnabled", QStringLiteral("Enabled"), {8, 16, 65, 17}, false);
+    //: The caption of the group box of the music; keep the spaces at the ends.
+    GrBoxMusic = MakeGroupBox(TabSheetSound, "GrBoxMusic", tr(" Music "), {80, 136, 129, 57});
+    ChBoxMusicEnabled = MakeCheckBox(GrBoxMusic, "ChBoxMusicEnabled",
+                                     //: The music is on; at most 95 pixels (some 17 characters).
+                                     tr("Enabled"), {8, 16, 65, 17}, false);
     ChBoxMusicMute =
-        MakeCheckBox(GrBoxMusic, "ChBoxMusicMute", QStringLiteral("Mute when paused"), {8, 32, 113, 17}, true);
+        MakeCheckBox(GrBoxMusic, "ChBoxMusicMute",
+                     //: The music is silent while the game is paused; at most 95 pixels (some 17 characters).
+                     tr("Mute when paused"), {8, 32, 113, 17}, true);
 }
 
 void TOptionsForm::ListSoundSchemes() {

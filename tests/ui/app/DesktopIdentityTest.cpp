@@ -18,7 +18,8 @@ TEST(DesktopIdentity, TheLauncherNamesTheProgramsWindowClassAndAppId) {
     ASSERT_FALSE(appId.isEmpty());
     EXPECT_EQ(QCoreApplication::applicationName(), "kelmaro");
 
-    QFile launcher(QStringLiteral(KELMARO_SOURCE_DIR "/packaging/") + appId + QStringLiteral(".desktop"));
+    // The launcher's template, which the build translates.
+    QFile launcher(QStringLiteral(KELMARO_SOURCE_DIR "/packaging/") + appId + QStringLiteral(".desktop.in"));
     ASSERT_TRUE(launcher.open(QIODevice::ReadOnly)) << "no launcher named after the app id " << appId.toStdString();
     const QString text = QString::fromUtf8(launcher.readAll());
     const QRegularExpressionMatch wmClass =

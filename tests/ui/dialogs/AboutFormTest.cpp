@@ -1,4 +1,5 @@
-// The About dialog: its design, its credit links and how it closes.
+// The About dialog: its design (its places and fitting texts in every
+// language), its credit links and how it closes.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -8,6 +9,7 @@
 
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "tests/support/GameLanguage.h"
 #include "tests/support/RecordingShell.h"
 #include "ui/dialogs/AboutForm.h"
 #include "ui/widgets/GroupBox.h"
@@ -27,10 +29,18 @@ protected:
     QStringList& opened = shell.opened;  // what the links handed to the desktop
 };
 
-TEST_F(AboutFormTest, DesignCaptionsTextsAndPlaces) {
+// In English the design's texts; in every language its places, with each
+// text fitting its fixed box.
+class AboutFormDesign : public AboutFormTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(AboutFormDesign, CaptionsTextsAndPlaces) {
+    const testing_support::InLanguage language(GetParam());
+    const bool english = GetParam() == "en";
     TAboutForm form(nullptr, shell);
     form.show();
-    EXPECT_EQ(form.windowTitle(), "About");
+    if (english) {
+        EXPECT_EQ(form.windowTitle(), "About");
+    }
     EXPECT_EQ(form.size(), QSize(425, 273));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());  // not resizable
     const Qt::WindowFlags flags = form.windowFlags();
@@ -75,7 +85,9 @@ TEST_F(AboutFormTest, DesignCaptionsTextsAndPlaces) {
         } else {
             text = static_cast<QPushButton*>(e.widget)->text();
         }
-        EXPECT_EQ(text, e.text);
+        if (english) {
+            EXPECT_EQ(text, e.text);
+        }
         // Nothing is cut off: every text fits its fixed box.
         const QFontMetrics metrics(e.widget->font());
         EXPECT_LE(metrics.horizontalAdvance(text), room);
@@ -85,6 +97,9 @@ TEST_F(AboutFormTest, DesignCaptionsTextsAndPlaces) {
     EXPECT_EQ(form.LabelVersion->font().pixelSize(), 11);
     EXPECT_EQ(form.focusWidget(), form.BtnOK);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, AboutFormDesign, ::testing::ValuesIn(testing_support::EveryLanguage()),
+                         testing_support::LanguageName);
 
 TEST_F(AboutFormTest, EachLinkHandsExactlyItsAddressToTheDesktop) {
     TAboutForm form(nullptr, shell, Contact, QStringLiteral("Music: own track by Ann Example"));

@@ -1,4 +1,4 @@
-// The highscore dialog: its design and what its grid shows.
+// The highscore dialog: its design (in every language) and what its grid shows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include "highscores/HighscoreTable.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
+#include "tests/support/GameLanguage.h"
 #include "ui/dialogs/HighscoreForm.h"
 
 namespace kelmaro {
@@ -22,7 +23,11 @@ QStringList Cells(const THighscoreForm& form, int row) {
     return cells;
 }
 
-TEST(HighscoreForm, DesignFixedSizeCentredWithOkFocusedAndAPlainReadOnlyGrid) {
+class HighscoreFormDesign : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(HighscoreFormDesign, FixedSizeCentredWithOkFocusedAndAPlainReadOnlyGrid) {
+    const testing_support::InLanguage language(GetParam());
+    const bool english = GetParam() == "en";
     THighscoreTable table;
     SetDefaultHighscores(table);
     THighscoreForm form(nullptr, table);
@@ -31,7 +36,10 @@ TEST(HighscoreForm, DesignFixedSizeCentredWithOkFocusedAndAPlainReadOnlyGrid) {
     QApplication::processEvents();
 
     EXPECT_EQ(form.objectName(), "HighscoreForm");
-    EXPECT_EQ(form.windowTitle(), "Highscores");
+    if (english) {
+        EXPECT_EQ(form.windowTitle(), "Highscores");
+        EXPECT_EQ(form.BtnOK->text(), "&OK");
+    }
     EXPECT_EQ(form.size(), QSize(345, 257));
     EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the dialog cannot be resized";
     EXPECT_FALSE(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -39,7 +47,6 @@ TEST(HighscoreForm, DesignFixedSizeCentredWithOkFocusedAndAPlainReadOnlyGrid) {
     EXPECT_EQ(form.pos(), QPoint((screen.width() - 345) / 2, (screen.height() - 257) / 2));
     EXPECT_EQ(form.font().pixelSize(), 11);
 
-    EXPECT_EQ(form.BtnOK->text(), "&OK");
     EXPECT_EQ(form.BtnOK->geometry(), QRect(136, 224, 73, 25));
     EXPECT_EQ(QApplication::focusWidget(), form.BtnOK);
     EXPECT_EQ(form.BtnOK->nextInFocusChain(), form.StringGrid1);
@@ -68,6 +75,9 @@ TEST(HighscoreForm, DesignFixedSizeCentredWithOkFocusedAndAPlainReadOnlyGrid) {
             EXPECT_EQ(grid.item(row, col)->flags() & (Qt::ItemIsEditable | Qt::ItemIsSelectable), Qt::NoItemFlags)
                 << "cell " << col << "," << row;
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, HighscoreFormDesign, ::testing::ValuesIn(testing_support::EveryLanguage()),
+                         testing_support::LanguageName);
 
 TEST(HighscoreForm, TheDefaultTableShowsTheHeadingsAndTenDefaultEntries) {
     THighscoreTable table;

@@ -29,6 +29,7 @@
 #include "settings/SettingsTable.h"
 #include "tests/support/AnsweredWritability.h"
 #include "tests/support/FilesInFolder.h"
+#include "tests/support/GameLanguage.h"
 #include "tests/support/PrintOptions.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "ui/dialogs/OptionsForm.h"
@@ -182,9 +183,17 @@ protected:
     std::vector<std::unique_ptr<testing_support::AnsweredWritability>> checks;  // one for each Open
 };
 
-TEST_F(OptionsFormTest, DesignCaptionsPlacesAndDesignStates) {
+// In English the design's texts; in every language its places and states,
+// each caption fitting where it is drawn and clear of its neighbours.
+class OptionsFormDesign : public OptionsFormTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(OptionsFormDesign, CaptionsPlacesAndDesignStates) {
+    const testing_support::InLanguage language(GetParam());
+    const bool english = GetParam() == "en";
     auto form = Open();
-    EXPECT_EQ(form->windowTitle(), "Settings");
+    if (english) {
+        EXPECT_EQ(form->windowTitle(), "Settings");
+    }
     EXPECT_EQ(form->size(), QSize(313, 289));
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_EQ(form->pos(), QPoint(190, 101));
@@ -197,9 +206,11 @@ TEST_F(OptionsFormTest, DesignCaptionsPlacesAndDesignStates) {
     QTabWidget* pages = form->PageControl1;
     EXPECT_EQ(pages->geometry(), QRect(8, 8, 297, 233));
     ASSERT_EQ(pages->count(), 3);
-    EXPECT_EQ(pages->tabText(0), "Controls");
-    EXPECT_EQ(pages->tabText(1), "General");
-    EXPECT_EQ(pages->tabText(2), "Sound");
+    if (english) {
+        EXPECT_EQ(pages->tabText(0), "Controls");
+        EXPECT_EQ(pages->tabText(1), "General");
+        EXPECT_EQ(pages->tabText(2), "Sound");
+    }
     EXPECT_EQ(pages->currentWidget(), form->TabSheetControls);
 
     // The defaults of the options are the design's states, so this is the design.
@@ -276,7 +287,9 @@ TEST_F(OptionsFormTest, DesignCaptionsPlacesAndDesignStates) {
             text = combo->currentText();
             EXPECT_FALSE(combo->isEditable());
         }
-        EXPECT_EQ(text, e.text);
+        if (english || qobject_cast<QComboBox*>(e.widget)) {
+            EXPECT_EQ(text, e.text);  // a scheme is named by its folder in every language
+        }
         // At its design place. A caption wider than the design in this font
         // widens its control, never cuts the text; a group box grows with
         // its contents, on both sides.
@@ -316,11 +329,16 @@ TEST_F(OptionsFormTest, DesignCaptionsPlacesAndDesignStates) {
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(form->HotKey[i]->VirtualKey(), keys[i]);
-        EXPECT_EQ(form->HotKey[i]->text(), names[i]);
+        if (english) {
+            EXPECT_EQ(form->HotKey[i]->text(), names[i]);
+        }
         EXPECT_EQ(form->HotKey[i]->geometry(), QRect(places[i], QSize(65, 19)));
         EXPECT_FALSE(form->HotKey[i]->isEnabled());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, OptionsFormDesign, ::testing::ValuesIn(testing_support::EveryLanguage()),
+                         testing_support::LanguageName);
 
 // Each setting on its own: a dialog opened on a value away from its default
 // shows it in the design's control and OK keeps it; opened on the defaults,

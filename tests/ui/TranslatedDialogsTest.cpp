@@ -1,0 +1,294 @@
+// The dialogs in every language of the game: each text a player reads is
+// translated (product names and credits aside), fits where it is drawn,
+// leaves the design's boxes as they are in English, and no access key
+// repeats on one page; Qt's own texts (the key names) come from Qt's
+// translations. What the dialogs write into the game's files is the same in
+// every language.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+
+#include "highscores/HighscoreTable.h"
+#include "settings/FileReplace.h"
+#include "settings/Options.h"
+#include "tests/support/CannotRun.h"
+#include "tests/support/FilesInFolder.h"
+#include "tests/support/GameLanguage.h"
+#include "tests/support/RecordingShell.h"
+#include "tests/support/ScratchGameFolder.h"
+#include "tests/ui/dialogs/HighscoreDialogs.h"
+#include "tests/ui/dialogs/IdleOptionsHost.h"
+#include "ui/app/EmbeddedResources.h"
+#include "ui/dialogs/AboutForm.h"
+#include "ui/dialogs/HighscoreEntry.h"
+#include "ui/dialogs/HighscoreForm.h"
+#include "ui/dialogs/OptionsForm.h"
+#include "ui/widgets/KeyDisplay.h"
+#include "ui/widgets/LinkLabel.h"
+
+namespace kelmaro {
+namespace {
+
+using testing_support::InLanguage;
+
+// Texts that read the same in a language as in English, and rightly so.
+const std::map<std::string, std::set<QString>> SameAsEnglish = {
+    {"de", {"&OK", "Version 0.4b", " Support ", "Name", "Level", "Pause:", "Sound"}},
+    {"fr", {"&OK", "Version 0.4b", "Score"}},
+    {"es", {"General"}},
+    {"it", {"&OK"}},
+    {"pt_BR", {"&OK"}},
+};
+
+// One text of a dialog as the player sees it, where it is drawn and how much
+// room it has there.
+struct Shown {
+    QString text;
+    int width = 0;  // of the text in its font
+    int room = 0;
+    QString page;  // the settings page it is on; empty: on every page of its dialog
+};
+using Texts = std::map<std::string, Shown>;  // by the widget's name
+
+int Width(const QWidget& w, const QString& text) {
+    return w.fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&')));
+}
+
+QString PageOf(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (w->objectName().startsWith(QLatin1String("TabSheet"))) return w->objectName();
+    return {};
+}
+
+// The texts of a dialog that a translation gives: captions, labels, buttons,
+// the tabs and the grid's headings. Credits (links), the game's name and the
+// key names (Qt's) are not the game's to translate.
+Texts TextsOf(QWidget& dialog) {
+    Texts texts;
+    texts["(title)"] = {dialog.windowTitle(), 0, 0, {}};
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        const std::string name = w->objectName().toStdString();
+        if (name.empty() || qobject_cast<LinkLabel*>(w) || name == "LabelTitle") continue;
+        if (qobject_cast<QTabBar*>(w->parentWidget())) continue;  // the tab bar's scroll arrows
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            texts[name] = {label->text(), Width(*label, label->text()), label->width(), PageOf(w)};
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            texts[name] = {button->text(), Width(*button, button->text()), button->width() - 8, PageOf(w)};
+        } else if (auto* choice = qobject_cast<QAbstractButton*>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(choice);
+            option.text = choice->text();
+            const bool radio = qobject_cast<QRadioButton*>(choice) != nullptr;
+            const int room = choice->style()
+                                 ->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                                  &option, choice)
+                                 .width();
+            texts[name] = {choice->text(), Width(*choice, choice->text()), room, PageOf(w)};
+        } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+            // On the frame line, inset from both ends.
+            texts[name] = {box->title(), Width(*box, box->title()), box->width() - 16, PageOf(w)};
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts[name + ".tab" + std::to_string(i)] = {tabs->tabText(i), tabs->tabBar()->sizeHint().width(),
+                                                            tabs->width(), tabs->widget(i)->objectName()};
+        } else if (auto* grid = qobject_cast<QTableWidget*>(w)) {
+            // A cell's text keeps the focus frame's margin and a pixel on each side.
+            const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+            for (int col = 0; col < grid->columnCount(); ++col) {
+                const QString heading = grid->item(0, col)->text();
+                texts[name + ".heading" + std::to_string(col)] = {
+                    heading, grid->fontMetrics().horizontalAdvance(heading), grid->columnWidth(col) - 1 - margin, {}};
+            }
+        }
+    }
+    return texts;
+}
+
+std::map<std::string, QRect> GroupBoxPlaces(QWidget& dialog) {
+    std::map<std::string, QRect> places;
+    for (QGroupBox* box : dialog.findChildren<QGroupBox*>()) places[box->objectName().toStdString()] = box->geometry();
+    return places;
+}
+
+// The access key of a caption ("&Cancel": C); none without one.
+QChar AccessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class TranslatedDialogs : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override { LoadEmbeddedResources(); }
+
+    // The texts and group boxes of each dialog in a language.
+    struct Dialogs {
+        Texts about, highscores, settings;
+        std::map<std::string, QRect> settingsBoxes;
+        RecordedDialogs::Prompt prompt;
+        QStringList keyNames;  // in the settings' key displays
+    };
+    Dialogs Open(const std::string& language) {
+        const InLanguage inLanguage(language);
+        Dialogs d;
+        TAboutForm about(nullptr, shell);
+        about.show();
+        d.about = TextsOf(about);
+
+        THighscoreTable table;
+        SetDefaultHighscores(table);
+        THighscoreForm highscores(nullptr, table);
+        highscores.show();
+        d.highscores = TextsOf(highscores);
+
+        TOptionsRec options;
+        TOptionsForm settings(host, options, testing_support::FilesInFolder(folder.AppDir()), nullptr,
+                              FileSystemCheck());
+        settings.show();
+        for (QWidget* page : {settings.TabSheetControls, settings.TabSheetGeneral, settings.TabSheetSound})
+            settings.PageControl1->setCurrentWidget(page);
+        d.settings = TextsOf(settings);
+        d.settingsBoxes = GroupBoxPlaces(settings);
+        for (const KeyDisplay* key : settings.HotKey) d.keyNames << key->text();
+
+        RecordedDialogs recorded;  // cancels the prompt
+        THighscoreRec game{"", 5000, 10, 2, ""};
+        EnterHighscore(table, game, folder.AppDir() + "Highscores.dat", nullptr);
+        d.prompt = recorded.prompts.at(0);
+        return d;
+    }
+
+    testing_support::ScratchGameFolder folder{KELMARO_GAME_FOLDER};
+    testing_support::RecordingShell shell;
+    testing_support::IdleOptionsHost host;
+};
+
+void ExpectTranslatedAndFitting(const Texts& english, const Texts& translated, const std::string& language) {
+    const std::set<QString>& same = SameAsEnglish.at(language);
+    ASSERT_EQ(translated.size(), english.size());
+    for (const auto& [name, shown] : translated) {
+        SCOPED_TRACE(name + ": " + shown.text.toStdString());
+        const QString& source = english.at(name).text;
+        if (!same.count(source)) {
+            EXPECT_NE(shown.text, source) << "not translated";
+        }
+        EXPECT_FALSE(shown.text.isEmpty());
+        EXPECT_LE(shown.width, shown.room) << "cut off";
+    }
+}
+
+// No two captions of one page share an access key; the dialog's buttons are
+// on every page.
+void ExpectNoAccessKeyTwice(const Texts& texts) {
+    std::set<QString> pages;
+    for (const auto& [name, shown] : texts) pages.insert(shown.page);
+    for (const QString& page : pages) {
+        std::map<QChar, std::string> taken;
+        for (const auto& [name, shown] : texts) {
+            if (!shown.page.isEmpty() && shown.page != page) continue;
+            const QChar key = AccessKey(shown.text);
+            if (key.isNull()) continue;
+            const auto [holder, fresh] = taken.emplace(key, name);
+            EXPECT_TRUE(fresh) << "page " << page.toStdString() << ": " << name << " and " << holder->second
+                               << " both take " << QString(key).toStdString();
+        }
+    }
+}
+
+TEST_P(TranslatedDialogs, EveryTextIsTranslatedFitsAndKeepsTheBoxesAndAccessKeysApart) {
+    const Dialogs english = Open("en");
+    const Dialogs translated = Open(GetParam());
+    {
+        SCOPED_TRACE("About");
+        ExpectTranslatedAndFitting(english.about, translated.about, GetParam());
+        ExpectNoAccessKeyTwice(translated.about);
+    }
+    {
+        SCOPED_TRACE("Highscores");
+        ExpectTranslatedAndFitting(english.highscores, translated.highscores, GetParam());
+        ExpectNoAccessKeyTwice(translated.highscores);
+    }
+    {
+        SCOPED_TRACE("Settings");
+        ExpectTranslatedAndFitting(english.settings, translated.settings, GetParam());
+        ExpectNoAccessKeyTwice(translated.settings);
+        // A caption may take the empty room beside it, as the English ones
+        // do, but no box grows for a translation.
+        for (const auto& [name, place] : translated.settingsBoxes)
+            EXPECT_TRUE(english.settingsBoxes.at(name).contains(place)) << name << " grew";
+    }
+    EXPECT_NE(translated.prompt.caption, english.prompt.caption);
+    EXPECT_NE(translated.prompt.prompt, english.prompt.prompt);
+
+    // The key names are Qt's own texts, from Qt's translations where they
+    // are installed. "P" is a P in every language.
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" +
+                           QString::fromStdString(GetParam()) + ".qm"))
+        KELMARO_CANNOT_RUN("Qt's translations are not installed (qt6-translations-l10n)");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NE(translated.keyNames[i], english.keyNames[i]) << "the name of " << english.keyNames[i].toStdString();
+    EXPECT_EQ(translated.keyNames[5], "P");
+}
+
+TEST_P(TranslatedDialogs, TheFilesTheyWriteAreTheSameInEveryLanguage) {
+    // The settings dialog's OK with a scheme chosen, and a highscore entered
+    // by name: the bytes of both files in the language, then in English.
+    auto writeFiles = [&](const std::string& language) {
+        const InLanguage inLanguage(language);
+        std::filesystem::remove(folder.AppDir() + "Kelmaro.ini");
+        std::filesystem::remove(folder.AppDir() + "Highscores.dat");
+        TOptionsRec options;
+        options.BlockScale = 20;
+        TOptionsForm settings(host, options, testing_support::FilesInFolder(folder.AppDir()), nullptr,
+                              FileSystemCheck());
+        settings.show();
+        settings.ChBoxSmooth->setChecked(false);
+        settings.BtnOK->click();
+
+        THighscoreTable table;
+        SetDefaultHighscores(table);
+        RecordedDialogs recorded;
+        recorded.AnswerInput(true, QString::fromUtf8("Zoë"));
+        THighscoreRec game{"", 5000, 10, 2, ""};
+        EnterHighscore(table, game, folder.AppDir() + "Highscores.dat", nullptr);
+        return std::make_pair(FileBytes(folder.AppDir() + "Kelmaro.ini"),
+                              FileBytes(folder.AppDir() + "Highscores.dat"));
+    };
+    const auto translated = writeFiles(GetParam());
+    const auto english = writeFiles("en");
+    ASSERT_FALSE(english.first.empty());
+    ASSERT_EQ(english.second.size(), 480u);
+    EXPECT_EQ(translated.first, english.first);
+    EXPECT_EQ(translated.second, english.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDialogs, ::testing::ValuesIn(testing_support::TranslatedLanguages()),
+                         testing_support::LanguageName);
+
+}  // namespace
+}  // namespace kelmaro

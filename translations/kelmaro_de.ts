@@ -1,0 +1,348 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>kelmaro::CommandLine</name>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>After &quot;kelmaro: &quot; on the terminal; %1 is the option given, such as --fullscreen.</extracomment>
+        <translation>unbekannte Option »%1«</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>After &quot;kelmaro: &quot; on the terminal; %1 is the argument given (the game takes none).</extracomment>
+        <translation>unerwartetes Argument »%1«</translation>
+    </message>
+    <message>
+        <source>Usage: kelmaro [--help | --version]</source>
+        <translation>Aufruf: kelmaro [--help | --version]</translation>
+    </message>
+    <message>
+        <source>%1, a falling-block puzzle game. It takes no arguments: start it
+and play with the keys and the menus of its window.
+</source>
+        <extracomment>--help on the terminal: lines of at most 80 characters. %1 is the game&apos;s name and version.</extracomment>
+        <translation>%1, ein Puzzlespiel mit fallenden Steinen. Es nimmt keine Argumente
+entgegen: einfach starten und mit den Tasten und Menüs seines Fensters spielen.
+</translation>
+    </message>
+    <message>
+        <source>  --help     print this help and exit
+  --version  print the version and exit
+</source>
+        <extracomment>--help on the terminal: keep the options as they are and the descriptions in one column.</extracomment>
+        <translation>  --help     diese Hilfe ausgeben und beenden
+  --version  die Version ausgeben und beenden
+</translation>
+    </message>
+    <message>
+        <source>Files: Kelmaro.ini (the settings) and Highscores.dat (the highscores) live
+beside the program file; where that folder cannot be written, in
+$XDG_CONFIG_HOME/kelmaro/ (~/.config/kelmaro/) and $XDG_DATA_HOME/kelmaro/
+(~/.local/share/kelmaro/). The sound schemes are the folders in Sound/
+beside the program file.
+</source>
+        <extracomment>--help on the terminal: lines of at most 80 characters; keep the file and folder names and the variables as they are.</extracomment>
+        <translation>Dateien: Kelmaro.ini (die Einstellungen) und Highscores.dat (die Bestenliste)
+liegen neben der Programmdatei; wo in diesen Ordner nicht geschrieben werden
+kann, in $XDG_CONFIG_HOME/kelmaro/ (~/.config/kelmaro/) und
+$XDG_DATA_HOME/kelmaro/ (~/.local/share/kelmaro/). Die Soundschemata sind die
+Ordner in Sound/ neben der Programmdatei.
+</translation>
+    </message>
+    <message>
+        <source>More in the manual page: man 6 kelmaro
+</source>
+        <extracomment>The last line of --help.</extracomment>
+        <translation>Mehr in der Handbuchseite: man 6 kelmaro
+</translation>
+    </message>
+    <message>
+        <source>there is no display to open the game&apos;s window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a graphical desktop session.</source>
+        <extracomment>After &quot;kelmaro: &quot; on the terminal, one line; keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
+        <translation>es gibt keine Anzeige, auf der sich das Fenster des Spiels öffnen ließe (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); bitte aus einer grafischen Sitzung starten.</translation>
+    </message>
+</context>
+<context>
+    <name>kelmaro::HighscoreEntry</name>
+    <message>
+        <source>You have a highscore!</source>
+        <extracomment>The title of the prompt for the player&apos;s name after a game that reached the highscores.</extracomment>
+        <translation>Neuer Highscore!</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <extracomment>Above the field for the name (at most 20 characters) in that prompt.</extracomment>
+        <translation>Gib deinen Namen ein:</translation>
+    </message>
+</context>
+<context>
+    <name>kelmaro::TAboutForm</name>
+    <message>
+        <source>Theme, Kelmaro&apos;s own synth</source>
+        <extracomment>The About dialog&apos;s Music box: the game&apos;s music is a theme that its own synthesizer made. One line of 185 pixels.</extracomment>
+        <translation>Titelmusik, Kelmaros eigener Synth</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The About dialog&apos;s title.</extracomment>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>Under the game&apos;s name; %1 is the version, such as 0.4b. 409 pixels wide.</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source> Programming, Graphics and Sound </source>
+        <extracomment>Credits: the caption of a group box, 185 pixels wide; keep the spaces at the ends.</extracomment>
+        <translation> Programmierung, Grafik und Sound </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The button that closes the dialog, 65 pixels wide; &amp; marks the access key.</extracomment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source> Music </source>
+        <extracomment>Credits: the caption of a group box, 185 pixels wide; keep the spaces at the ends.</extracomment>
+        <translation> Musik </translation>
+    </message>
+    <message>
+        <source> Beta-Testers </source>
+        <extracomment>Credits: the caption of a group box of the people who tried the game before its release, 185 pixels wide; keep the spaces at the ends.</extracomment>
+        <translation> Betatester </translation>
+    </message>
+    <message>
+        <source> Additional Sound Effects </source>
+        <extracomment>Credits: the caption of a group box, 185 pixels wide; keep the spaces at the ends.</extracomment>
+        <translation> Weitere Soundeffekte </translation>
+    </message>
+    <message>
+        <source> Support </source>
+        <extracomment>Credits: the caption of a group box, 185 pixels wide; keep the spaces at the ends.</extracomment>
+        <translation> Support </translation>
+    </message>
+    <message>
+        <source>No support at this time, so shut up! ;-)</source>
+        <extracomment>A joke in the Support box: there is no help desk. One line of 185 pixels; keep the cheek and the wink.</extracomment>
+        <translation>Zurzeit kein Support, also Klappe! ;-)</translation>
+    </message>
+</context>
+<context>
+    <name>kelmaro::THighscoreForm</name>
+    <message>
+        <source>Highscores</source>
+        <extracomment>The title of the table of the ten best games.</extracomment>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The button that closes the table, 65 pixels wide; &amp; marks the access key.</extracomment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Heading of the column of the players&apos; names (128 pixels).</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>Heading of the column of the final scores (64 pixels).</extracomment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <extracomment>Heading of the column of the removed rows (64 pixels).</extracomment>
+        <translation>Reihen</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>Heading of the column of the level a game reached (64 pixels).</extracomment>
+        <translation>Level</translation>
+    </message>
+</context>
+<context>
+    <name>kelmaro::TOptionsForm</name>
+    <message>
+        <source>Settings</source>
+        <extracomment>The settings dialog&apos;s title.</extracomment>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>Applies and saves the settings; at most 65 pixels. &amp; marks the access key.</extracomment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>Closes the dialog without changing anything; at most 65 pixels. &amp; marks the access key, which must differ from OK&apos;s.</extracomment>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <extracomment>The tab of the page that shows the game&apos;s keys.</extracomment>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source> Movement </source>
+        <extracomment>The caption of the group box of the keys that move the block; keep the spaces at the ends.</extracomment>
+        <translation> Bewegung </translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <extracomment>The key that moves the falling block one column to the left. At most 44 pixels (some 8 characters).</extracomment>
+        <translation>Links:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <extracomment>The key that moves the falling block one column to the right. At most 44 pixels.</extracomment>
+        <translation>Rechts:</translation>
+    </message>
+    <message>
+        <source>Rotate:</source>
+        <extracomment>The key that turns the falling block. At most 44 pixels.</extracomment>
+        <translation>Drehen:</translation>
+    </message>
+    <message>
+        <source>Down:</source>
+        <extracomment>The key that moves the falling block down one row at once (a soft drop). At most 44 pixels.</extracomment>
+        <translation>Runter:</translation>
+    </message>
+    <message>
+        <source>Drop:</source>
+        <extracomment>The key that drops the block to the bottom at once (a hard drop). At most 44 pixels.</extracomment>
+        <translation>Fallen:</translation>
+    </message>
+    <message>
+        <source>Pause:</source>
+        <extracomment>The key that pauses and resumes the game. At most 44 pixels.</extracomment>
+        <translation>Pause:</translation>
+    </message>
+    <message>
+        <source> Block-Rotation </source>
+        <extracomment>The caption of the group box of the direction the block turns in, at most 109 pixels (some 20 characters); keep the spaces at the ends.</extracomment>
+        <translation> Drehrichtung </translation>
+    </message>
+    <message>
+        <source>Counter-clockwise</source>
+        <extracomment>The block turns counter-clockwise (anticlockwise); at most 90 pixels (some 16 characters).</extracomment>
+        <translation>Linksherum</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <extracomment>The block turns clockwise; at most 90 pixels (some 16 characters).</extracomment>
+        <translation>Rechtsherum</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <extracomment>The tab of the page of the general settings.</extracomment>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Show next block</source>
+        <extracomment>Shows the block that comes after the falling one in the preview box. At most 228 pixels.</extracomment>
+        <translation>Nächsten Stein zeigen</translation>
+    </message>
+    <message>
+        <source>Automatic (un)pause when switching tasks</source>
+        <extracomment>The game pauses while the player works in another program, and goes on when they come back. At most 228 pixels (some 42 characters).</extracomment>
+        <translation>Automatische Pause beim Programmwechsel</translation>
+    </message>
+    <message>
+        <source>Countdown when resuming game</source>
+        <extracomment>A 3-2-1 countdown before a paused game goes on. At most 228 pixels.</extracomment>
+        <translation>Countdown beim Fortsetzen des Spiels</translation>
+    </message>
+    <message>
+        <source>Smooth scrolling when zapping lines</source>
+        <extracomment>The rows above removed (zapped) rows slide down smoothly instead of jumping. At most 228 pixels.</extracomment>
+        <translation>Sanftes Nachrutschen beim Reihenlöschen</translation>
+    </message>
+    <message>
+        <source> Block Scale </source>
+        <extracomment>The caption of the group box of the size of the blocks on the screen, at most 65 pixels (some 12 characters); keep the spaces at the ends.</extracomment>
+        <translation> Steingröße </translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <extracomment>The small block size; at most 46 pixels (some 8 characters).</extracomment>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <extracomment>The medium block size; at most 46 pixels.</extracomment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <extracomment>The large block size; at most 46 pixels.</extracomment>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>The tab of the page of the sound settings.</extracomment>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source> Sound Effects </source>
+        <extracomment>The caption of the group box of the sound effects; keep the spaces at the ends.</extracomment>
+        <translation> Soundeffekte </translation>
+    </message>
+    <message>
+        <source>Play sounds when</source>
+        <extracomment>Heads the list of events below it that play a sound: &quot;Play sounds when&quot; + &quot;Rotating blocks&quot;, and so on. At most 220 pixels.</extracomment>
+        <translation>Sound abspielen beim</translation>
+    </message>
+    <message>
+        <source>Rotating blocks</source>
+        <extracomment>A sound when the player turns a block. Left column: at most 92 pixels (some 17 characters).</extracomment>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Placing blocks</source>
+        <extracomment>A sound when a block lands and settles. Left column: at most 92 pixels.</extracomment>
+        <translation>Ablegen</translation>
+    </message>
+    <message>
+        <source>Dropping blocks</source>
+        <extracomment>A sound when the player drops a block to the bottom. Left column: at most 92 pixels.</extracomment>
+        <translation>Fallenlassen</translation>
+    </message>
+    <message>
+        <source>Zapping lines</source>
+        <extracomment>A sound when full rows are removed. Right column: at most 87 pixels (some 16 characters).</extracomment>
+        <translation>Reihenlöschen</translation>
+    </message>
+    <message>
+        <source>Advancing levels</source>
+        <extracomment>A sound when the game reaches the next level. Right column: at most 87 pixels.</extracomment>
+        <translation>Levelaufstieg</translation>
+    </message>
+    <message>
+        <source>Clearing playfield</source>
+        <extracomment>A sound when the player empties the whole well (a bonus). Right column: at most 87 pixels.</extracomment>
+        <translation>Leeren des Felds</translation>
+    </message>
+    <message>
+        <source>Sound scheme:</source>
+        <extracomment>Before the list of sound schemes (sets of sounds); right-aligned, at most 76 pixels (some 14 characters).</extracomment>
+        <translation>Soundschema:</translation>
+    </message>
+    <message>
+        <source> Music </source>
+        <extracomment>The caption of the group box of the music; keep the spaces at the ends.</extracomment>
+        <translation> Musik </translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <extracomment>The music is on; at most 95 pixels (some 17 characters).</extracomment>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Mute when paused</source>
+        <extracomment>The music is silent while the game is paused; at most 95 pixels (some 17 characters).</extracomment>
+        <translation>Stumm bei Pause</translation>
+    </message>
+</context>
+</TS>

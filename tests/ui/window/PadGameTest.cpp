@@ -139,64 +139,44 @@ protected:
 // button and d-pad Up, dropping with the west button, and Start for the new
 // game, the pause and the resume.
 std::vector<Press> WholeGame() {
+    // One bar after the other: the presses from the start of the bar's slot,
+    // when the west button drops it, and how long its slot lasts.
+    struct Bar {
+        std::vector<Press> presses;
+        std::uint32_t dropAt = 1500;
+        std::uint32_t slotMs = 2500;
+    };
+    const Bar bars[] = {
+        // Columns 1 to 5, left of where the bars come in (column 6).
+        {{{100, Control::PadLeft, 1000}}},   // ten moves: the wall stops it after five
+        {{{100, Control::StickLeft, 760}}},  // four: the press and three repeats
+        {{{100, Control::PadLeft, 720}, {900, Control::PadDown, 1000}}, 2100},  // three; then ten rows down
+        {{{100, Control::PadLeft}, {250, Control::StickNudge}, {400, Control::PadLeft}}},
+        {{{100, Control::StickLeft}}},
+        // Column 6, after a pause and its countdown.
+        {{{100, Control::Start}, {600, Control::Start}, {2300, Control::StickDown}}, 2500, 3000},
+        // Columns 7 to 11.
+        {{{100, Control::PadRight}}},
+        {{{100, Control::StickRight}, {400, Control::StickRight}}},
+        {{{100, Control::PadRight, 720}}},
+        {{{100, Control::StickRight, 760}}},
+        {{{100, Control::PadRight, 1000}}},
+        // The pile: lying, upright again, turned twice by the stick, then as they come.
+        {{{100, Control::South}}},
+        {{{100, Control::South}, {400, Control::PadUp}}},
+        {{{100, Control::StickUp}, {400, Control::StickUp}}},
+    };
     std::vector<Press> game{{0, Control::Start}};
     std::uint32_t slot = 200;  // the first bar is there by now
-    const auto drop = [&](std::uint32_t at) { game.push_back({slot + at, Control::West}); };
-    // Columns 1 to 5, left of where the bars come in (column 6).
-    game.push_back({slot + 100, Control::PadLeft, 1000});  // ten moves, the wall stops it after five
-    drop(1500);
-    slot += 2500;
-    game.push_back({slot + 100, Control::StickLeft, 760});  // four moves: the press and three repeats
-    drop(1500);
-    slot += 2500;
-    game.push_back({slot + 100, Control::PadLeft, 720});   // three moves
-    game.push_back({slot + 900, Control::PadDown, 1000});  // ten rows down
-    drop(2100);
-    slot += 2500;
-    game.push_back({slot + 100, Control::PadLeft});
-    game.push_back({slot + 250, Control::StickNudge});
-    game.push_back({slot + 400, Control::PadLeft});
-    drop(1500);
-    slot += 2500;
-    game.push_back({slot + 100, Control::StickLeft});
-    drop(1500);
-    slot += 2500;
-    // Column 6, with a pause and its countdown first.
-    game.push_back({slot + 100, Control::Start});
-    game.push_back({slot + 600, Control::Start});
-    game.push_back({slot + 2300, Control::StickDown});
-    drop(2500);
-    slot += 3000;
-    // Columns 7 to 11.
-    game.push_back({slot + 100, Control::PadRight});
-    drop(1500);
-    slot += 2500;
-    game.push_back({slot + 100, Control::StickRight});
-    game.push_back({slot + 400, Control::StickRight});
-    drop(1500);
-    slot += 2500;
-    game.push_back({slot + 100, Control::PadRight, 720});
-    drop(1500);
-    slot += 2500;
-    game.push_back({slot + 100, Control::StickRight, 760});
-    drop(1500);
-    slot += 2500;
-    game.push_back({slot + 100, Control::PadRight, 1000});
-    drop(1500);
-    slot += 2500;
-    // The pile: lying, upright again, turned by the stick, then dropped as they come.
-    game.push_back({slot + 100, Control::South});
-    drop(1500);
-    slot += 2500;
-    game.push_back({slot + 100, Control::South});
-    game.push_back({slot + 400, Control::PadUp});
-    drop(1500);
-    slot += 2500;
-    game.push_back({slot + 100, Control::StickUp});
-    game.push_back({slot + 400, Control::StickUp});
-    drop(1500);
-    slot += 2500;
-    for (int bar = 0; bar < 8; ++bar, slot += 1000) drop(300);
+    for (const Bar& bar : bars) {
+        for (Press press : bar.presses) {
+            press.at += slot;
+            game.push_back(press);
+        }
+        game.push_back({slot + bar.dropAt, Control::West});
+        slot += bar.slotMs;
+    }
+    for (int bar = 0; bar < 8; ++bar, slot += 1000) game.push_back({slot + 300, Control::West});
     return game;
 }
 
@@ -210,6 +190,10 @@ struct GameRecord {
 
 TEST_F(PadGameTest, WholeGameByThePadLeavesTheSameFieldAsTheSameKeys) {
     shapes.defaultShape = 1;  // the bar
+    // The script's holds count on the X server's repeat, which the pads use
+    // where no desktop tells its own (as on the offscreen platform).
+    ASSERT_EQ(Pads().RepeatTiming().delayMs, 660u);
+    ASSERT_EQ(Pads().RepeatTiming().intervalMs, 40u);
     const std::vector<Press> game = WholeGame();
     const auto play = [&](bool byPad) {
         const std::uint32_t start = time.Elapsed();

@@ -41,6 +41,7 @@ public:
     void FormCloseQuery() override;
     void MenuBarOpened() override;
     void MenuBarClosed() override;
+    void FormScreenChanged() override;
     void MainMenuGameNewClassicModeClick() override;
     void MainMenuGamePauseClick() override;
     void MainMenuGameEndClick() override;
@@ -50,6 +51,7 @@ public:
     void MainMenuOptionsBlockScaleSmallClick() override;
     void MainMenuOptionsBlockScaleMediumClick() override;
     void MainMenuOptionsBlockScaleLargeClick() override;
+    void MainMenuOptionsFullScreenClick() override;
     void MainMenuOptionsSoundEffectsClick() override;
     void MainMenuOptionsMusicClick() override;
     void MainMenuHelpAboutClick() override;
@@ -70,6 +72,7 @@ public:
     // the same steps.
     void SetSoundMenuChecks(bool soundEffects, bool music) override;
     void ApplyBlockScale(int scale) override;
+    bool BlockScaleAllowed(int scale) const override;
     void LoadSounds(const std::string& scheme) override;
     void ShowNextBlock(bool show) override;
     // Attaches or detaches AppActivate and AppDeactivate.

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/Sound.h"
+#include "platform/WavChunks.h"
 
 namespace kelmaro {
 
@@ -27,11 +28,17 @@ std::optional<Failure> NoPlainFileAt(const std::string& path) {
     return FileMissing(path, S_ISDIR(info.st_mode) ? SystemReason(EISDIR) : "Not a regular file");
 }
 
-// A RIFF file of the WAVE form, or an Ogg stream (Vorbis or Opus inside).
-bool StartsLikeWavOrOgg(const std::uint8_t* start, std::size_t size) {
-    auto has = [&](std::size_t at, const char* tag) { return size >= at + 4 && std::memcmp(start + at, tag, 4) == 0; };
-    return (has(0, "RIFF") && has(8, "WAVE")) || has(0, "OggS");
+bool HasTag(const std::uint8_t* start, std::size_t size, std::size_t at, const char* tag) {
+    return size >= at + 4 && std::memcmp(start + at, tag, 4) == 0;
 }
+
+// A RIFF file of the WAVE form.
+bool StartsLikeWav(const std::uint8_t* start, std::size_t size) {
+    return HasTag(start, size, 0, "RIFF") && HasTag(start, size, 8, "WAVE");
+}
+
+// An Ogg stream (Vorbis or Opus inside).
+bool StartsLikeOgg(const std::uint8_t* start, std::size_t size) { return HasTag(start, size, 0, "OggS"); }
 
 }  // namespace
 
@@ -98,11 +105,15 @@ Result<void> CheckMusicTrack(const std::string& path) {
     const std::size_t got = std::fread(start, 1, sizeof start, file);
     const bool failed = std::ferror(file) != 0;
     const int error = errno;
+    const bool wav = StartsLikeWav(start, got);
+    // What the mixer reads of a WAV track: its format and its sound data.
+    const std::string damage = wav && !failed ? platform::ReadWavLayout(file).problem : std::string();
     std::fclose(file);
 
     if (failed) return FileUnloadable(path, SystemReason(error));
     if (got == 0) return FileUnloadable(path, "File is empty");
-    if (!StartsLikeWavOrOgg(start, got)) return FileUnloadable(path, "Neither a WAV nor an OGG file");
+    if (!wav && !StartsLikeOgg(start, got)) return FileUnloadable(path, "Neither a WAV nor an OGG file");
+    if (!damage.empty()) return FileUnloadable(path, damage);
     return {};
 }
 

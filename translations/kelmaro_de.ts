@@ -62,6 +62,22 @@ Ordner in Sound/ neben der Programmdatei.
         <extracomment>After &quot;kelmaro: &quot; on the terminal, one line; keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
         <translation>es gibt keine Anzeige, auf der sich das Fenster des Spiels öffnen ließe (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); bitte aus einer grafischen Sitzung starten.</translation>
     </message>
+    <message>
+        <source>Keys: Left and Right move the block, Up turns it, Down moves it down a
+row, Space drops it, P pauses; F1 starts a new game. The first six can
+be changed in Options &gt; Settings, on the Controls page. Its Extras page
+adds a landing preview, tiles for colour-blind players, keeping every
+key press and the level a game starts at.
+</source>
+        <extracomment>--help on the terminal: lines of at most 80 characters. The keys as the keyboard names them; &quot;Options &gt; Settings&quot;, &quot;Controls&quot; and &quot;Extras&quot; as the menu and the settings dialog name them.</extracomment>
+        <translation>Tasten: Links und Rechts schieben den Stein, Hoch dreht ihn, Runter senkt ihn
+um eine Reihe, Leertaste lässt ihn fallen, P hält an; F1 startet ein neues
+Spiel. Die ersten sechs lassen sich unter Options &gt; Settings auf der Seite
+Steuerung ändern. Die Seite Extras bietet eine Landevorschau, Steine für
+Farbenblinde, das Zählen jedes Tastendrucks und den Level, mit dem ein
+Spiel beginnt.
+</translation>
+    </message>
 </context>
 <context>
     <name>kelmaro::HighscoreEntry</name>
@@ -343,6 +359,79 @@ Ordner in Sound/ neben der Programmdatei.
         <source>Mute when paused</source>
         <extracomment>The music is silent while the game is paused; at most 95 pixels (some 17 characters).</extracomment>
         <translation>Stumm bei Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <extracomment>Gives the six actions the game&apos;s own keys back; at most 65 pixels (some 12 characters).</extracomment>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <extracomment>The tab of the page with the options the game adds to its design (a landing preview, tiles for colour-blind players, a start level...); the four tabs share 297 pixels.</extracomment>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Show where the block will land</source>
+        <extracomment>Dim tiles show where a drop would put the falling block; at most 225 pixels (some 40 characters).</extracomment>
+        <translation>Zeigen, wo der Stein landet</translation>
+    </message>
+    <message>
+        <source>Tiles for colour-blind players</source>
+        <extracomment>Blocks in colours that colour-blind players tell apart, each with a mark of its own; at most 225 pixels (some 40 characters).</extracomment>
+        <translation>Steine für Farbenblinde</translation>
+    </message>
+    <message>
+        <source>Keep every key press</source>
+        <extracomment>Every key pressed counts, also several within a fiftieth of a second, not only the last one; at most 225 pixels (some 40 characters).</extracomment>
+        <translation>Jeden Tastendruck zählen</translation>
+    </message>
+    <message>
+        <source>Start at level:</source>
+        <extracomment>Beside the number of the level (1 to 10) every new game starts at; at most 101 pixels (some 18 characters).</extracomment>
+        <translation>Start auf Level:</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>The action of moving the block left, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>The action of moving the block right, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <extracomment>The action of turning the block, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The action of moving the block down a row, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <extracomment>The action of dropping the block, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Fallen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>The action of pausing the game, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>This key cannot be chosen.</source>
+        <translation>Diese Taste ist nicht wählbar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be chosen.</source>
+        <translation>%1 ist nicht wählbar.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key for %2.</source>
+        <extracomment>Below the keys, when the key pressed (%1, such as Up) is another action&apos;s (%2, such as Rotate); at most two lines of 177 pixels.</extracomment>
+        <translation>%1 ist schon die Taste für „%2“.</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,7 @@
 namespace kelmaro {
 namespace {
 
+using testing_support::Find;
 using testing_support::ScratchGameFolder;
 
 // Background pixels at least between a drawing and a frame line beside it.
@@ -130,8 +131,9 @@ TEST_P(SettingsDialogCaptions, StandClearOfTheGroupBoxFramesAndThePageEdges) {
     TOptionsRec options;
     TOptionsForm form(host, options, testing_support::FilesInFolder(folder.AppDir()), nullptr, FileSystemCheck());
     form.show();
-    for (QWidget* page : {form.TabSheetControls, form.TabSheetGeneral, form.TabSheetSound}) {
-        form.PageControl1->setCurrentWidget(page);
+    for (const char* name : {"TabSheetControls", "TabSheetGeneral", "TabSheetSound", "TabSheetExtras"}) {
+        QWidget* page = Find<QWidget>(form, name);
+        Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(page);
         SCOPED_TRACE(page->objectName().toStdString());
         ExpectClearOfFrame(*page, 0);
         for (QGroupBox* box : page->findChildren<QGroupBox*>()) ExpectClearOfFrame(*box, GroupBoxFrame);

@@ -53,11 +53,12 @@ private:
     const testing_support::SimulatedTime& time_;
 };
 
-// The block pictures and tiles as the art makes them for a scale, apart from
-// the window's own: what a drawing at that scale must look like.
+// The block pictures and tiles as the art makes them for a scale and look,
+// apart from the window's own: what a drawing at that scale must look like.
 struct ReferenceArt {
-    explicit ReferenceArt(int blockScale) : scale(blockScale) {
+    explicit ReferenceArt(int blockScale, tilegen::TileLook look = tilegen::TileLook::Classic) : scale(blockScale) {
         EXPECT_TRUE(tiles.Load());
+        tiles.SetLook(look);
         GenerateGraphics(blocks, tiles, scale);
     }
     int scale;

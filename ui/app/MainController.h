@@ -65,8 +65,6 @@ public:
     // Once the window is shown: the pads take their first look and from then
     // on read only while the program is active.
     void StartGamePads();
-    // "Use game pads": on looks for pads, off lets every pad go.
-    void UseGamePads(bool use);
 
     // OptionsFormHost: what the settings dialog's OK changes; start-up uses
     // the same steps.
@@ -81,6 +79,8 @@ public:
     void ApplyTileLook(bool colourBlind) override;
     void ShowLandingPreview(bool show) override;
     void ApplyKeys(const KeyBindings& keys) override;
+    // "Use game pads": on looks for pads, off lets every pad go.
+    void UseGamePads(bool use) override;
 
 protected:
     // GameSound: the effects and the music player around a pause (a

@@ -45,7 +45,7 @@ constexpr std::int16_t StickLean = 26000;
 
 class PadGameTest : public MainFormFixture {
 protected:
-    PadGameTest() {
+    explicit PadGameTest(const std::string& settings = NoAutoPauseSettings) : MainFormFixture(settings) {
         devices.Add("event7");
         context.PadPlaces = devices.Places();
     }
@@ -58,7 +58,9 @@ protected:
         dialogs.messages.clear();
         activation.Report(true);
         program->StartGamePads();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Pads().Connected() == 1; }, 5000));
+        if (context.Options.UseGamePads) {
+            ASSERT_TRUE(QTest::qWaitFor([this] { return Pads().Connected() == 1; }, 5000));
+        }
     }
 
     platform::GamePads& Pads() { return program->Pads(); }
@@ -340,6 +342,40 @@ INSTANTIATE_TEST_SUITE_P(Window, OpenTest,
                                                         menu->close();
                                                     }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The pad gives actions, not keys: keys the player chose for the keyboard
+// change nothing for it, and the arrows the keyboard gave up do not act.
+TEST_F(PadGameTest, KeysChosenForTheKeyboardChangeNothingForThePad) {
+    context.Options.Keys[KeyIndex(KeyAction::Left)] = 'A';
+    context.Options.Keys[KeyIndex(KeyAction::Pause)] = 'Q';
+    time.KeyAt(100, form, Qt::Key_Left);  // no longer Left
+    PadAt({200, Control::PadLeft});
+    bool paused = false;
+    PadAt({300, Control::Start});
+    time.At(400, [&] { paused = form->PauseChecked(); });
+    PadAt({500, Control::Start});
+    EndAt(2100);
+    PlayNewGame();
+
+    ASSERT_GE(form->draws.size(), 2u);
+    EXPECT_EQ(form->draws[1], (Drawn{200, 4, 1, 1})) << "only the pad's Left moved";
+    EXPECT_TRUE(paused);
+}
+
+// "Use game pads" off in the settings file: the pads stay off from the start,
+// with a pad plugged in.
+class PadsOffTest : public PadGameTest {
+protected:
+    PadsOffTest() : PadGameTest("[General]\r\nAutoPause=0\r\nUseGamePads=0\r\n") {}
+};
+
+TEST_F(PadsOffTest, PadsSwitchedOffInTheSettingsStayOffFromTheStart) {
+    ASSERT_FALSE(context.Options.UseGamePads);
+    QTest::qWait(200);  // time to find the pad, were the pads on
+    EXPECT_EQ(Pads().Connected(), 0);
+    Set(Control::Start, true);
+    EXPECT_FALSE(program->Session().Running());
+}
 
 // "Use game pads" off lets the pad go at once; on again, it is found and plays.
 TEST_F(PadGameTest, SwitchedOffThePadPlaysNoMore) {

@@ -4,13 +4,17 @@
 // pixels the falling block's steps repaint.
 //
 //   bench_game [seconds per level] [--level N] [--scale-factor=F] [--full-screen] [--landing-preview]
-//              [--unix-dispatcher]
+//              [--virtual-pad] [--unix-dispatcher]
 //
 // --scale-factor=2 draws the window at twice its size, as on a doubled screen.
 // --full-screen plays each level once in the window and once in full screen,
 // one after the other in the same run, and compares the two.
 // --landing-preview plays each level twice, without and with the landing
 // preview, the same shapes in both games, and prints what the preview costs.
+// The game pads run as in the program: with no pad there, they only watch
+// for one. --virtual-pad plugs in one of SDL's virtual pads first (listed in
+// a device list of the run's own, so that the pads load SDL and find it) and
+// leaves it idle: what a connected pad costs while nobody touches it.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,8 +22,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <sys/resource.h>
@@ -28,6 +34,7 @@
 #include "bench/BenchEnvironment.h"
 #include "bench/CpuMeter.h"
 #include "bench/Figures.h"
+#include "bench/MachineLoad.h"
 #include "bench/ModalBoxDismisser.h"
 #include "bench/PaintCounter.h"
 #include "bench/RowTimer.h"
@@ -41,6 +48,8 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "settings/Options.h"
+#include "tests/support/PadDeviceFolder.h"
+#include "tests/support/VirtualPad.h"
 #include "ui/window/MainForm.h"
 
 namespace platform = kelmaro::platform;
@@ -114,6 +123,21 @@ int LevelFromArguments(int argc, char** argv) {
     return 0;
 }
 
+// The virtual pad found and the program active (pads are read only then), and
+// long enough after the pad's first news that it is read as a pad at rest is.
+void AwaitIdlePad(bench::ScratchWindow<TimedForm>& window) {
+    window.Form().activateWindow();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while ((window.Program().Pads().Connected() == 0 || QGuiApplication::applicationState() != Qt::ApplicationActive) &&
+           std::chrono::steady_clock::now() < giveUp) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    QEventLoop rest;
+    QTimer::singleShot(3500, &rest, &QEventLoop::quit);
+    rest.exec();
+}
+
 // What a run at a level cost, for comparing two runs.
 struct LevelCost {
     double threadPercent = 0, processPercent = 0, wakeUps = 0, paintsPerStep = 0, pixelsPerStep = 0;
@@ -139,6 +163,8 @@ LevelCost MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, doubl
     form.painted = &painted;
     form.paintedAtDraws.clear();
     bench::CpuMeter cpu;
+    bench::MachineLoad load;
+    std::string loadSeen;
     // Every thread of this program but the census's own, read from the scheduler.
     bench::ThreadCensus census(getpid());
     QTimer end;
@@ -153,6 +179,7 @@ LevelCost MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, doubl
                  VoluntarySwitchesOfThisThread() - switchesBefore,
                  painted.paints,
                  painted.DevicePixels()};
+        loadSeen = load.Describe();
         rows.Stop();  // End cuts the current wait short
         window.EndGame();
     });
@@ -184,6 +211,7 @@ LevelCost MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, doubl
     const double wakeUps = switches / wall;
 
     std::printf("level %d: %.2f s of play, %zu row moves timed\n", level, wall, s.count);
+    std::printf("  %s\n", loadSeen.c_str());
     std::printf("  wake-ups per second:  %.2f (voluntary switches of the loop's thread), %.2f event loop passes",
                 wakeUps, taken.sleeps / wall);
     if (level == 1)
@@ -276,15 +304,34 @@ int main(int argc, char** argv) {
     platform::QtDialogs dialogs(QStringLiteral(KELMARO_TITLE));
     platform::Application app(argc, argv, dialogs);
     bench::ModalBoxDismisser dismisser;
+    const bool virtualPad = bench::HasFlag(argc, argv, "--virtual-pad");
+    std::optional<kelmaro::testing_support::PadDeviceFolder> padDevices;
+    std::optional<kelmaro::testing_support::VirtualPad> pad;
+    std::optional<platform::PadPlaces> padPlaces;
+    if (virtualPad) {
+        padDevices.emplace();
+        padDevices->Add("event0");
+        padPlaces = padDevices->Places();
+        pad.emplace("Kelmaro bench pad");
+        if (!pad->Problem().empty()) {
+            std::printf("bench_game: no virtual pad: %s\n", pad->Problem().c_str());
+            return 1;
+        }
+    }
     const bool preview = bench::HasFlag(argc, argv, "--landing-preview");
     SameShapesEveryGame sameShapes;
-    bench::ScratchWindow<TimedForm> window(preview ? &sameShapes : nullptr);
+    bench::ScratchWindow<TimedForm> window(preview ? &sameShapes : nullptr, padPlaces);
     TimedForm& form = window.Form();
+    if (virtualPad) AwaitIdlePad(window);
     const double stepWorkMs = RefreshMs(form);
 
     std::printf("bench_game: no input, scale %d, screen scale factor %.3g, platform %s, event dispatcher %s\n",
                 window.Options().BlockScale, form.devicePixelRatioF(), qPrintable(QGuiApplication::platformName()),
                 bench::EventDispatcherName());
+    const platform::GamePads& pads = window.Program().Pads();
+    std::printf("  game pads: %d connected%s; the program is %s\n", pads.Connected(),
+                virtualPad ? " (SDL's virtual pad, idle)" : "",
+                QGuiApplication::applicationState() == Qt::ApplicationActive ? "active" : "not active");
     for (int level : levels) {
         if (preview) {
             MeasurePreview(window, level, seconds, stepWorkMs);

@@ -3,12 +3,14 @@
 // start-up makes them, in a game folder of its own so that the run leaves no
 // settings behind. Its highscore table is out of any game's reach (no reset
 // message, no name prompt) and the automatic pause is off (no player switches
-// programs). The real clock and the real game timer drive it. Create it after
-// the application object.
+// programs). The real clock and the real game timer drive it, and the game
+// pads start once it shows, as in the program. Create it after the
+// application object.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "bench/BenchEnvironment.h"
 #include "game/Chance.h"
@@ -23,14 +25,17 @@
 namespace bench {
 
 // FormType: the main window or a benchmark's own derivation of it. chance:
-// the shapes dealt (the program's own when none is given).
+// the shapes dealt (the program's own when none is given). padPlaces: where
+// the pads look (the system's places when none are given).
 template <typename FormType = kelmaro::TMainForm>
 class ScratchWindow {
 public:
-    explicit ScratchWindow(kelmaro::Chance* chance = nullptr)
+    explicit ScratchWindow(kelmaro::Chance* chance = nullptr,
+                           const std::optional<kelmaro::platform::PadPlaces>& padPlaces = std::nullopt)
         : folder_(KELMARO_GAME_FOLDER, "[General]\r\nAutoPause=0\r\n"),
-          context_(Prepare(folder_), kelmaro::FileSystemCheck(), shell_, activation_, clock_, gameTimer_,
+          context_(Prepare(folder_), kelmaro::FileSystemCheck(), shell_, activation_, clock_, gameTimer_, padTimer_,
                    chance ? *chance : ownChance_) {
+        if (padPlaces) context_.PadPlaces = *padPlaces;
         auto form = std::make_unique<FormType>(context_.Options, context_.Game);
         form_ = form.get();
         program_ = kelmaro::StartUp(context_, std::move(form));
@@ -40,6 +45,7 @@ public:
             loop_.quit();
         });
         form_->show();
+        program_->StartGamePads();
         QCoreApplication::processEvents();
     }
 
@@ -71,6 +77,7 @@ private:
     kelmaro::platform::DesktopActivation activation_;
     kelmaro::platform::RealClock clock_;
     kelmaro::platform::TickTimer gameTimer_;
+    kelmaro::platform::TickTimer padTimer_;
     kelmaro::ClockSeededChance ownChance_;
     kelmaro::GameContext context_;
     std::unique_ptr<kelmaro::MainController> program_;

@@ -458,7 +458,8 @@ int main(int argc, char** argv) {
         kelmaro::platform::DesktopShell shell;
         kelmaro::platform::DesktopActivation activation;
         kelmaro::GameContext context(kelmaro::testing_support::FilesInFolder(folder.AppDir()),
-                                     kelmaro::FileSystemCheck(), shell, activation, time, time, chance);
+                                     kelmaro::FileSystemCheck(), shell, activation, time, time, time.AddTimer(),
+                                     chance);
         auto form = std::make_unique<CheckedForm>(context.Options, context.Game);
         CheckedForm& checked = *form;
         checked.referee = &referee;

@@ -11,9 +11,15 @@ void Activation::SetHandlers(std::function<void()> onActivate, std::function<voi
     deactivateHandler_ = std::move(onDeactivate);
 }
 
+void Activation::SetListener(std::function<void(bool active)> listener) { listener_ = std::move(listener); }
+
 void Activation::Notify(bool active) {
     if (active == lastActive_) return;
     lastActive_ = active;
+    if (listener_) {
+        auto listen = listener_;  // it may replace itself while it runs
+        RunHandler([&] { listen(active); });
+    }
     auto& handler = active ? activateHandler_ : deactivateHandler_;
     if (handler) {
         auto call = handler;  // the handler may replace the slots while it runs

@@ -69,12 +69,13 @@ struct GamePads::Pad {
     }
 };
 
-GamePads::GamePads(Clock& clock, PadHandlers handlers, PadPlaces places)
+GamePads::GamePads(Clock& clock, Timer& repeatTimer, PadHandlers handlers, PadPlaces places)
     : clock_(clock),
       handlers_(std::move(handlers)),
       places_(std::move(places)),
       library_(std::make_unique<PadLibrary>(places_.sdlLibrary)),
-      repeatTimer_([this] { Advance(); }) {
+      repeatTimer_(repeatTimer) {
+    repeatTimer_.OnTimeout([this] { Advance(); });
     frameTimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&frameTimer_, &QTimer::timeout, [this] { ReadPads(); });
     newsPause_.setSingleShot(true);
@@ -83,7 +84,10 @@ GamePads::GamePads(Clock& clock, PadHandlers handlers, PadPlaces places)
     QObject::connect(&settleTimer_, &QTimer::timeout, [this] { Settle(); });
 }
 
-GamePads::~GamePads() { StopEverything(); }
+GamePads::~GamePads() {
+    StopEverything();
+    repeatTimer_.OnTimeout({});
+}
 
 void GamePads::Start() {
     if (started_) return;

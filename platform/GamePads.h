@@ -15,7 +15,7 @@
 #include "platform/KeyRepeat.h"
 #include "platform/PadMapping.h"
 #include "platform/RuntimeLibrary.h"
-#include "platform/TickTimer.h"
+#include "platform/Timer.h"
 
 class QSocketNotifier;
 union SDL_Event;
@@ -76,8 +76,10 @@ struct PadPlaces {
 
 class GamePads {
 public:
-    // Times of presses and repeats come from clock.
-    GamePads(Clock& clock, PadHandlers handlers, PadPlaces places = {});
+    // Times of presses and repeats come from clock; repeatTimer wakes the
+    // pads for a held direction's repeats (the program's is a TickTimer,
+    // tests give simulated time). Both must outlive the pads.
+    GamePads(Clock& clock, Timer& repeatTimer, PadHandlers handlers, PadPlaces places = {});
     ~GamePads();
     GamePads(const GamePads&) = delete;
     GamePads& operator=(const GamePads&) = delete;
@@ -144,7 +146,7 @@ private:
     std::map<std::int32_t, std::unique_ptr<Pad>> pads_;  // by SDL's instance id
     KeyRepeat repeat_;
     std::unique_ptr<InputDeviceWatch> watch_;
-    TickTimer repeatTimer_;
+    Timer& repeatTimer_;
     QTimer frameTimer_;   // reads pads that have no node of their own
     QTimer newsPause_;    // the rest of the frame after a node's news
     QTimer settleTimer_;  // the looks after a device change

@@ -40,6 +40,7 @@ struct TOptionsRec {
     bool LandingPreview = false;                 // dim tiles where a drop would put the falling block
     bool ColourBlindTiles = false;               // the tiles colour-blind players tell apart
     bool KeepKeyPresses = false;                 // every press of a step acts, not only the last
+    bool UseGamePads = true;                     // game pads act as the game's keys
 
     bool operator==(const TOptionsRec&) const = default;
 };

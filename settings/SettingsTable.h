@@ -134,6 +134,7 @@ enum class SettingAction {
     TileLook,            // the tiles' look: rebuild and redraw the graphics
     LandingPreview,      // draw or blacken the landing preview
     PauseKey,            // the Pause item's shortcut follows the pause key
+    GamePads,            // switch the game pads on or off
 };
 
 struct SettingEntry {
@@ -198,6 +199,8 @@ inline constexpr auto SettingsTable = std::to_array<SettingEntry>({
      CheckBoxControl{"ChBoxColourBlindTiles"}, SettingAction::TileLook},
     {"General", "KeepKeyPresses", &TOptionsRec::KeepKeyPresses, DialogWriteWhenChosen,
      CheckBoxControl{"ChBoxKeepKeyPresses"}},
+    {"General", "UseGamePads", &TOptionsRec::UseGamePads, DialogWriteWhenChosen, CheckBoxControl{"ChBoxGamePads"},
+     SettingAction::GamePads},
 });
 
 // Whether two option records hold different values of a setting (texts

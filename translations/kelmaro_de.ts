@@ -78,6 +78,15 @@ Farbenblinde, das Zählen jedes Tastendrucks und den Level, mit dem ein
 Spiel beginnt.
 </translation>
     </message>
+    <message>
+        <source>Game pads: any pad SDL knows plays as the keys do, plugged in at any time;
+&quot;Use game pads&quot; on the Extras page switches them off.
+</source>
+        <extracomment>--help on the terminal: lines of at most 80 characters. &quot;Use game pads&quot; and &quot;Extras&quot; as the settings dialog names them.</extracomment>
+        <translation>Gamepads: Jedes Gamepad, das SDL kennt, spielt wie die Tasten, auch später
+eingesteckt; „Gamepads verwenden“ auf der Seite Extras schaltet sie ab.
+</translation>
+    </message>
 </context>
 <context>
     <name>kelmaro::HighscoreEntry</name>
@@ -432,6 +441,11 @@ Spiel beginnt.
         <source>%1 is already the key for %2.</source>
         <extracomment>Below the keys, when the key pressed (%1, such as Up) is another action&apos;s (%2, such as Rotate); at most two lines of 177 pixels.</extracomment>
         <translation>%1 ist schon die Taste für „%2“.</translation>
+    </message>
+    <message>
+        <source>Use game pads</source>
+        <extracomment>Game controllers (pads) play as the keys do; off, the game leaves every pad alone. At most 225 pixels (some 40 characters).</extracomment>
+        <translation>Gamepads verwenden</translation>
     </message>
 </context>
 </TS>

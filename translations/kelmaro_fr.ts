@@ -77,6 +77,15 @@ La page En plus ajoute un aperçu de la chute, des pièces pour daltoniens, la
 prise en compte de chaque touche pressée et le niveau de départ d&apos;une partie.
 </translation>
     </message>
+    <message>
+        <source>Game pads: any pad SDL knows plays as the keys do, plugged in at any time;
+&quot;Use game pads&quot; on the Extras page switches them off.
+</source>
+        <extracomment>--help on the terminal: lines of at most 80 characters. &quot;Use game pads&quot; and &quot;Extras&quot; as the settings dialog names them.</extracomment>
+        <translation>Manettes&#x202f;: toute manette que SDL connaît joue comme les touches, branchée à
+tout moment&#x202f;; «&#x202f;Utiliser les manettes de jeu&#x202f;» (page En plus) les coupe.
+</translation>
+    </message>
 </context>
 <context>
     <name>kelmaro::HighscoreEntry</name>
@@ -431,6 +440,11 @@ prise en compte de chaque touche pressée et le niveau de départ d&apos;une par
         <source>%1 is already the key for %2.</source>
         <extracomment>Below the keys, when the key pressed (%1, such as Up) is another action&apos;s (%2, such as Rotate); at most two lines of 177 pixels.</extracomment>
         <translation>%1 est déjà la touche de «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Use game pads</source>
+        <extracomment>Game controllers (pads) play as the keys do; off, the game leaves every pad alone. At most 225 pixels (some 40 characters).</extracomment>
+        <translation>Utiliser les manettes de jeu</translation>
     </message>
 </context>
 </TS>

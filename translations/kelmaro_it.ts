@@ -77,6 +77,15 @@ Extra aggiunge un&apos;anteprima di dove cadrà il pezzo, pezzi per daltonici, i
 conteggio di ogni pressione di tasto e il livello di partenza di una partita.
 </translation>
     </message>
+    <message>
+        <source>Game pads: any pad SDL knows plays as the keys do, plugged in at any time;
+&quot;Use game pads&quot; on the Extras page switches them off.
+</source>
+        <extracomment>--help on the terminal: lines of at most 80 characters. &quot;Use game pads&quot; and &quot;Extras&quot; as the settings dialog names them.</extracomment>
+        <translation>Controller: ogni controller che SDL conosce gioca come i tasti, collegato in
+qualsiasi momento; «Usa i controller di gioco» nella pagina Extra li spegne.
+</translation>
+    </message>
 </context>
 <context>
     <name>kelmaro::HighscoreEntry</name>
@@ -431,6 +440,11 @@ conteggio di ogni pressione di tasto e il livello di partenza di una partita.
         <source>%1 is already the key for %2.</source>
         <extracomment>Below the keys, when the key pressed (%1, such as Up) is another action&apos;s (%2, such as Rotate); at most two lines of 177 pixels.</extracomment>
         <translation>%1 è già il tasto per «%2».</translation>
+    </message>
+    <message>
+        <source>Use game pads</source>
+        <extracomment>Game controllers (pads) play as the keys do; off, the game leaves every pad alone. At most 225 pixels (some 40 characters).</extracomment>
+        <translation>Usa i controller di gioco</translation>
     </message>
 </context>
 </TS>

@@ -77,6 +77,15 @@ Adicionais traz uma prévia de onde a peça vai cair, peças para daltônicos,
 contar cada tecla pressionada e o nível em que cada jogo começa.
 </translation>
     </message>
+    <message>
+        <source>Game pads: any pad SDL knows plays as the keys do, plugged in at any time;
+&quot;Use game pads&quot; on the Extras page switches them off.
+</source>
+        <extracomment>--help on the terminal: lines of at most 80 characters. &quot;Use game pads&quot; and &quot;Extras&quot; as the settings dialog names them.</extracomment>
+        <translation>Controles: qualquer controle que o SDL conheça joga como as teclas, ligado a
+qualquer momento; “Usar controles de jogo” na página Adicionais os desliga.
+</translation>
+    </message>
 </context>
 <context>
     <name>kelmaro::HighscoreEntry</name>
@@ -431,6 +440,11 @@ contar cada tecla pressionada e o nível em que cada jogo começa.
         <source>%1 is already the key for %2.</source>
         <extracomment>Below the keys, when the key pressed (%1, such as Up) is another action&apos;s (%2, such as Rotate); at most two lines of 177 pixels.</extracomment>
         <translation>%1 já é a tecla de “%2”.</translation>
+    </message>
+    <message>
+        <source>Use game pads</source>
+        <extracomment>Game controllers (pads) play as the keys do; off, the game leaves every pad alone. At most 225 pixels (some 40 characters).</extracomment>
+        <translation>Usar controles de jogo</translation>
     </message>
 </context>
 </TS>

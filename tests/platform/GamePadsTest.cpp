@@ -5,16 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "tests/platform/VirtualPad.h"
+#include "platform/TickTimer.h"
+#include "tests/support/PadDeviceFolder.h"
+#include "tests/support/VirtualPad.h"
 
 namespace platform = kelmaro::platform;
 using kelmaro::testing_support::VirtualPad;
@@ -38,22 +36,13 @@ bool SdlInThisProcess() {
 class GamePadsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        places.devices.nodeFolder = (dir.path() + "/input").toStdString();
-        places.devices.deviceList = (dir.path() + "/devices").toStdString();
-        ASSERT_EQ(::mkdir(places.devices.nodeFolder.c_str(), 0755), 0);
         handlers.key = [this](std::uint16_t key) { keys.push_back(key); };
         handlers.disconnected = [this] { ++disconnects; };
         handlers.gameRunning = [this] { return gameRunning; };
     }
 
-    // The kernel lists a pad at node, and the node is there.
-    void PadDevice(const std::string& node) {
-        deviceList += "N: Name=\"Pad\"\nH: Handlers=" + node + " js0\nB: KEY=7cdb000000000000 0 0 0 0\n\n";
-        std::ofstream(places.devices.deviceList) << deviceList;
-        std::ofstream{places.devices.nodeFolder + "/" + node};
-    }
-    void RemoveDevice(const std::string& node) { ::unlink((places.devices.nodeFolder + "/" + node).c_str()); }
+    void PadDevice(const std::string& node) { devices.Add(node); }
+    void RemoveDevice(const std::string& node) { devices.Remove(node); }
 
     // Pads started with one pad device there, active, and with `count`
     // virtual pads open.
@@ -63,7 +52,7 @@ protected:
             ASSERT_EQ(virtualPads.back()->Problem(), "");
         }
         PadDevice("event20");
-        pads = std::make_unique<platform::GamePads>(clock, handlers, places);
+        pads = std::make_unique<platform::GamePads>(clock, repeatTimer, handlers, places);
         pads->Start();
         pads->SetActive(true);
         ASSERT_TRUE(QTest::qWaitFor([&] { return pads->Connected() == static_cast<int>(count); }, 5000));
@@ -80,16 +69,16 @@ protected:
         clock.now = until;
     }
 
-    QTemporaryDir dir;
-    platform::PadPlaces places;
+    kelmaro::testing_support::PadDeviceFolder devices;
+    platform::PadPlaces places = devices.Places();
     platform::PadHandlers handlers;
     HandClock clock;
+    platform::TickTimer repeatTimer;  // fires in real time; the repeats are due by the hand clock
     std::vector<std::uint16_t> keys;
     int disconnects = 0;
     bool gameRunning = true;
     std::vector<std::unique_ptr<VirtualPad>> virtualPads;
     std::unique_ptr<platform::GamePads> pads;
-    std::string deviceList;
 };
 
 using Keys = std::vector<std::uint16_t>;
@@ -280,7 +269,7 @@ TEST_F(GamePadsTest, TwoPadsPlayAsOneAndOneGoingLeavesTheOther) {
 
 TEST_F(GamePadsTest, StartLoadsNothingAndAPadPluggedInLaterIsFoundThroughTheWatch) {
     const bool sdlBefore = SdlInThisProcess();
-    pads = std::make_unique<platform::GamePads>(clock, handlers, places);
+    pads = std::make_unique<platform::GamePads>(clock, repeatTimer, handlers, places);
     pads->Start();
     pads->SetActive(true);
     QTest::qWait(50);
@@ -315,7 +304,7 @@ TEST_F(GamePadsTest, MissingSdlIsOneReasonWrittenOnce) {
     places.sdlLibrary = "libkelmaro-no-such-sdl.so.0";
     PadDevice("event20");
     testing::internal::CaptureStderr();
-    pads = std::make_unique<platform::GamePads>(clock, handlers, places);
+    pads = std::make_unique<platform::GamePads>(clock, repeatTimer, handlers, places);
     pads->Start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pads->Problems().empty(); }, 5000));
     PadDevice("event22");  // the watch looks again, and finds the same reason

@@ -143,7 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BoolCase{"Sound", "SoundClear", "0", &TOptionsRec::SoundClear, false},
                       BoolCase{"Sound", "MusicMute", "off", &TOptionsRec::MusicMute, true},
                       BoolCase{"General", "LandingPreview", "2", &TOptionsRec::LandingPreview, true},
-                      BoolCase{"General", "KeepKeyPresses", "yes", &TOptionsRec::KeepKeyPresses, false}));
+                      BoolCase{"General", "KeepKeyPresses", "yes", &TOptionsRec::KeepKeyPresses, false},
+                      BoolCase{"General", "UseGamePads", "0", &TOptionsRec::UseGamePads, false},
+                      BoolCase{"General", "UseGamePads", "", &TOptionsRec::UseGamePads, true}));
 
 struct IntegerCase {
     const char* value;
@@ -354,6 +356,7 @@ TEST_F(SettingsFileTest, EverySettingComesBackFromTheWritesThatCarryIt) {
         {"General", "LandingPreview", "0", "1", [](TOptionsRec& o) { o.LandingPreview = true; }, false, true},
         {"General", "ColourBlindTiles", "0", "1", [](TOptionsRec& o) { o.ColourBlindTiles = true; }, false, true},
         {"General", "KeepKeyPresses", "0", "1", [](TOptionsRec& o) { o.KeepKeyPresses = true; }, false, true},
+        {"General", "UseGamePads", "1", "0", [](TOptionsRec& o) { o.UseGamePads = false; }, false, true},
         {"Sound", "SoundEnabled", "1", "0", [](TOptionsRec& o) { o.SoundEnabled = false; }, true},
         {"Sound", "SoundRotate", "1", "0", [](TOptionsRec& o) { o.SoundRotate = false; }, false},
         {"Sound", "SoundPlace", "1", "0", [](TOptionsRec& o) { o.SoundPlace = false; }, false},

@@ -18,7 +18,25 @@ void SimulatedTime::DeliverDueInput() {
     }
 }
 
+platform::Timer& SimulatedTime::AddTimer() {
+    OtherTimer& timer = others_.emplace_back();
+    timer.time = this;
+    return timer;
+}
+
+std::optional<std::uint32_t> SimulatedTime::NextArmed() const {
+    std::optional<std::uint32_t> next = armed_;
+    for (const OtherTimer& other : others_)
+        if (other.armed && (!next || static_cast<std::int32_t>(*other.armed - *next) < 0)) next = other.armed;
+    return next;
+}
+
 void SimulatedTime::FireTimerIfDue() {
+    for (OtherTimer& other : others_) {
+        if (!other.armed || static_cast<std::int32_t>(now_ - *other.armed) < 0) continue;
+        other.armed.reset();
+        if (other.fire) other.fire();
+    }
     if (!armed_ || static_cast<std::int32_t>(now_ - *armed_) < 0) return;
     armed_.reset();
     timerWakeUps.push_back(Elapsed());
@@ -33,7 +51,7 @@ void SimulatedTime::Drive(const std::function<bool()>& running) {
         FireTimerIfDue();
         if (!running()) return;
         std::optional<std::uint32_t> next;
-        if (armed_) next = std::max(*armed_ - start_, Elapsed());
+        if (const std::optional<std::uint32_t> armed = NextArmed()) next = std::max(*armed - start_, Elapsed());
         if (!script_.empty() && (!next || script_.begin()->first < *next))
             next = std::max(script_.begin()->first, Elapsed());
         if (!next) {

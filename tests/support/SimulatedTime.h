@@ -5,6 +5,7 @@
 // Hand it to the game's driver in place of the real clock and timer (the
 // context does so for the window). Plain C++: game tests link no Qt.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -28,9 +29,15 @@ public:
     void Start(std::uint32_t ticks) override { armed_ = now_ + ticks; }
     void Stop() override { armed_.reset(); }
     std::optional<std::uint32_t> Armed() const { return armed_; }
-    // Fires the timer if its deadline has come; when it fires, its wake-up is noted.
+    // Fires the timers whose deadlines have come: the other timers first, as
+    // input at that time (a game pad's repeats), then the game's. The game
+    // timer's wake-ups are noted.
     void FireTimerIfDue();
     std::vector<std::uint32_t> timerWakeUps;  // elapsed times
+
+    // One more timer on this clock, for what wakes besides the game (a game
+    // pad's repeats). It lives as long as this.
+    platform::Timer& AddTimer();
 
     // Runs action once the clock reaches (start + atMs), before the timer
     // fires at that time. Actions at the same time run in the order given.
@@ -63,12 +70,23 @@ protected:
     virtual bool AwaitOutside(int /*idlePasses*/) { return false; }
 
 private:
+    struct OtherTimer : platform::Timer {
+        void OnTimeout(std::function<void()> onTimeout) override { fire = std::move(onTimeout); }
+        void Start(std::uint32_t ticks) override { armed = time->now_ + ticks; }
+        void Stop() override { armed.reset(); }
+        SimulatedTime* time = nullptr;
+        std::optional<std::uint32_t> armed;  // tick count
+        std::function<void()> fire;
+    };
+    std::optional<std::uint32_t> NextArmed() const;  // tick count
+
     std::uint32_t start_;
     std::uint32_t now_;
     std::uint32_t limit_ = 6 * 60 * 60 * 1000;
     std::optional<std::uint32_t> armed_;  // tick count
     std::function<void()> onTimeout_;
     std::multimap<std::uint32_t, std::function<void()>> script_;  // by elapsed time
+    std::deque<OtherTimer> others_;
 };
 
 }  // namespace kelmaro::testing_support

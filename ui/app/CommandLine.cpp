@@ -100,6 +100,13 @@ std::string UsageText() {
                                  "key press and the level a game starts at.\n")) +
            "\n" +
            Tr(
+               //: --help on the terminal: lines of at most 80 characters. "Use game pads" and "Extras" as the
+               //: settings dialog names them.
+               QT_TRANSLATE_NOOP("kelmaro::CommandLine",
+                                 "Game pads: any pad SDL knows plays as the keys do, plugged in at any time;\n"
+                                 "\"Use game pads\" on the Extras page switches them off.\n")) +
+           "\n" +
+           Tr(
                //: --help on the terminal: lines of at most 80 characters; keep the file and folder names and the
                //: variables as they are.
                QT_TRANSLATE_NOOP("kelmaro::CommandLine",

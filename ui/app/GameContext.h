@@ -6,6 +6,7 @@
 #include "highscores/HighscoreTable.h"
 #include "platform/Activation.h"
 #include "platform/Clock.h"
+#include "platform/GamePads.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
@@ -21,13 +22,15 @@ namespace kelmaro {
 // ties to the world, which tests replace.
 struct GameContext {
     GameContext(GameFiles files, const WritabilityCheck& writability, platform::Shell& shell,
-                platform::Activation& activation, platform::Clock& clock, platform::Timer& gameTimer, Chance& random)
+                platform::Activation& activation, platform::Clock& clock, platform::Timer& gameTimer,
+                platform::Timer& padTimer, Chance& random)
         : Files(std::move(files)),
           Writability(writability),
           Shell(shell),
           Activation(activation),
           Clock(clock),
           GameTimer(gameTimer),
+          PadTimer(padTimer),
           Random(random) {}
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
@@ -43,7 +46,11 @@ struct GameContext {
     platform::Activation& Activation;     // reports switches to and from other programs
     platform::Clock& Clock;               // the time the game goes by
     platform::Timer& GameTimer;           // wakes the game at its deadlines
+    platform::Timer& PadTimer;            // wakes the game pads for a held direction's repeats
     Chance& Random;                       // deals the shapes
+    // Where the game pads look for devices: the system's, unless a test
+    // gives its own before start-up.
+    platform::PadPlaces PadPlaces;
 };
 
 }  // namespace kelmaro

@@ -56,9 +56,10 @@ int main(int argc, char** argv) {
     platform::DesktopActivation activation;
     platform::RealClock clock;
     platform::TickTimer gameTimer;
+    platform::TickTimer padTimer;
     kelmaro::ClockSeededChance chance;
     kelmaro::GameContext context(kelmaro::GameFiles{appDir, places.SettingsFile, places.HighscoreFile},
-                                 kelmaro::FileSystemCheck(), shell, activation, clock, gameTimer, chance);
+                                 kelmaro::FileSystemCheck(), shell, activation, clock, gameTimer, padTimer, chance);
     auto program = kelmaro::StartUp(context);
     const int result = kelmaro::RunUntilClosed(*program, endRequests);
     kelmaro::ShutDown(std::move(program));

@@ -1,6 +1,10 @@
 #include "ui/app/MainController.h"
 
+#include <QApplication>
+
+#include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/VirtualKeys.h"
 #include "settings/KeyBindings.h"
 #include "settings/Options.h"
 #include "sound/SoundMenu.h"
@@ -16,12 +20,21 @@ MainController::MainController(GameContext& context, std::unique_ptr<TMainForm> 
       MediaPlayer1(context.Audio),
       window_(window ? std::move(window) : std::make_unique<TMainForm>(context.Options, context.Game)),
       driver_(GameParts{context.Game, *window_, *this, context.Random, context.Options, context.Highscores},
-              context.Clock, context.GameTimer, *this) {
+              context.Clock, context.GameTimer, *this),
+      pads_(context.Clock, context.PadTimer,
+            platform::PadHandlers{
+                [this](std::uint16_t key) { platform::RunHandler([&] { PadKeyDown(key); }); },
+                [this] { platform::RunHandler([this] { PadDisconnected(); }); },
+                [this] { return driver_.Session().Running(); },
+            },
+            context.PadPlaces) {
     window_->ReportCommandsTo(*this);
 }
 
 MainController::~MainController() {
-    AttachTaskSwitchHandlers(false);  // nothing may call into a window that is going
+    // Nothing may call into a window that is going.
+    AttachTaskSwitchHandlers(false);
+    context_.Activation.SetListener({});
 }
 
 // Window events and the game's menu commands go to the driver, which hands
@@ -44,6 +57,32 @@ void MainController::MainMenuGameExitClick() { driver_.Exit(); }
 
 void MainController::AppActivate() { driver_.AppActivate(); }
 void MainController::AppDeactivate() { driver_.AppDeactivate(); }
+
+void MainController::StartGamePads() {
+    context_.Activation.SetListener([this](bool active) { pads_.SetActive(active); });
+    pads_.SetActive(context_.Activation.Active());
+    pads_.Start();
+}
+
+void MainController::UseGamePads(bool use) { pads_.SetEnabled(use); }
+
+// A pad gives actions, as the game's own keys for them: it enters the driver
+// here, past the keyboard's road (FormKeyDown), so that whatever the player's
+// keys are, the pad's Left is Left. F1, which Start gives while no game runs,
+// is the New command, as the key is the item's shortcut. While a menu or a
+// dialog of ours has the keyboard, the pad is not heard either.
+void MainController::PadKeyDown(std::uint16_t key) {
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
+    if (key == platform::VK_F1)
+        MainMenuGameNewClassicModeClick();
+    else
+        driver_.KeyDown(key);
+}
+
+// A pad pulled out during a game pauses it, as switching to another program
+// does, also with the automatic pause off: the player may be reaching for the
+// cable. Plugging it in again does not resume.
+void MainController::PadDisconnected() { driver_.AppDeactivate(); }
 
 // The dialogs run with the game held.
 void MainController::MainMenuGameViewHighscoresClick() {

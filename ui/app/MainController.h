@@ -4,6 +4,7 @@
 
 #include "game/GameDriver.h"
 #include "game/GameSound.h"
+#include "platform/GamePads.h"
 #include "platform/Sound.h"
 #include "ui/app/GameContext.h"
 #include "ui/dialogs/OptionsFormHost.h"
@@ -14,8 +15,9 @@
 // the window (a view) and the game's driver, and carries out the window's
 // commands: the game's through the driver, the dialogs with the game held,
 // the block scale, the sound and music switches, and the automatic pause.
-// It plays the game's sounds and asks the game's questions, and is what the
-// settings dialog's OK changes (OptionsFormHost).
+// It owns the game pads and hands their actions to the driver. It plays the
+// game's sounds and asks the game's questions, and is what the settings
+// dialog's OK changes (OptionsFormHost).
 namespace kelmaro {
 
 class MainController : public MainFormCommands, public OptionsFormHost, private GameQuestions, protected GameSound {
@@ -58,6 +60,12 @@ public:
     void AppActivate();
     void AppDeactivate();
 
+    // The game pads, on from start-up unless the settings switch them off.
+    platform::GamePads& Pads() { return pads_; }
+    // Once the window is shown: the pads take their first look and from then
+    // on read only while the program is active.
+    void StartGamePads();
+
     // OptionsFormHost: what the settings dialog's OK changes; start-up uses
     // the same steps.
     void SetSoundMenuChecks(bool soundEffects, bool music) override;
@@ -71,6 +79,8 @@ public:
     void ApplyTileLook(bool colourBlind) override;
     void ShowLandingPreview(bool show) override;
     void ApplyKeys(const KeyBindings& keys) override;
+    // "Use game pads": on looks for pads, off lets every pad go.
+    void UseGamePads(bool use) override;
 
 protected:
     // GameSound: the effects and the music player around a pause (a
@@ -86,11 +96,14 @@ private:
     void CloseWindow() override;
 
     void SetBlockScale(int scale);
+    void PadKeyDown(std::uint16_t key);
+    void PadDisconnected();
 
     GameContext& context_;
     platform::MediaPlayer MediaPlayer1;
     std::unique_ptr<TMainForm> window_;
     GameDriver driver_;
+    platform::GamePads pads_;  // last, so that it goes first: it calls the driver
 };
 
 }  // namespace kelmaro

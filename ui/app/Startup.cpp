@@ -30,6 +30,7 @@ void FormCreate(MainController& program, GameContext& context) {
     window.PlaceAtStart(QPoint(position.Left, position.Top));
 
     if (context.Options.AutoPause) program.AttachTaskSwitchHandlers(true);
+    program.UseGamePads(context.Options.UseGamePads);  // they start once the window shows
     program.SetSoundMenuChecks(context.Options.SoundEnabled, context.Options.MusicEnabled);
     StartSoundAndMusic(program.Music(), context.Files.AppDir, context.Options);
     program.LoadSounds(context.Options.SoundScheme);
@@ -73,6 +74,7 @@ int RunUntilClosed(MainController& program, platform::EndRequests& endRequests) 
     // The main window is the last window open when it closes, and the
     // application quits then.
     window.show();
+    program.StartGamePads();
     const int result = QApplication::exec();
     endRequests.SetEndHandler({});
     return result;

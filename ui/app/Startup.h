@@ -22,7 +22,8 @@ std::unique_ptr<MainController> StartUp(GameContext& context, std::unique_ptr<TM
 // own kind).
 void StartUp(MainController& program);
 
-// Shows the window and runs the event loop until the window is closed (also
+// Shows the window, starts the game pads and runs the event loop until the
+// window is closed (also
 // by a game that ends because the player left, and by an end request from
 // outside, which closes the window as its close box does). Returns the
 // loop's exit code.

@@ -320,8 +320,7 @@ void TOptionsForm::BuildExtrasPage() {
     //: colour-blind players, a start level...); the four tabs share 297 pixels.
     PageControl1->addTab(TabSheetExtras, tr("Extras"));
 
-    // Placed as the "General" page places its boxes; the fourth row is kept
-    // for the game pads' switch.
+    // Placed as the "General" page places its boxes.
     ChBoxLandingPreview = MakeCheckBox(TabSheetExtras, "ChBoxLandingPreview",
                                        //: Dim tiles show where a drop would put the falling block; at most 225 pixels
                                        //: (some 40 characters).
@@ -334,6 +333,10 @@ void TOptionsForm::BuildExtrasPage() {
                                        //: Every key pressed counts, also several within a fiftieth of a second, not
                                        //: only the last one; at most 225 pixels (some 40 characters).
                                        tr("Keep every key press"), {40, 56, 121, 17}, false);
+    ChBoxGamePads = MakeCheckBox(TabSheetExtras, "ChBoxGamePads",
+                                 //: Game controllers (pads) play as the keys do; off, the game leaves every pad
+                                 //: alone. At most 225 pixels (some 40 characters).
+                                 tr("Use game pads"), {40, 72, 97, 17}, true);
 
     LabelStartLevel = MakeLabel(TabSheetExtras, "LabelStartLevel",
                                 //: Beside the number of the level (1 to 10) every new game starts at; at most 101
@@ -534,6 +537,7 @@ void TOptionsForm::ApplyChanges(const TOptionsRec& from, const TOptionsRec& to) 
         case SettingAction::TileLook: host_.ApplyTileLook(to.ColourBlindTiles); break;
         case SettingAction::LandingPreview: host_.ShowLandingPreview(to.LandingPreview); break;
         case SettingAction::PauseKey: host_.ApplyKeys(to.Keys); break;
+        case SettingAction::GamePads: host_.UseGamePads(to.UseGamePads); break;
         }
     }
 }

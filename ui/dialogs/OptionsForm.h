@@ -119,6 +119,7 @@ private:
 
     QWidget* TabSheetExtras = nullptr;
     QCheckBox *ChBoxLandingPreview = nullptr, *ChBoxColourBlindTiles = nullptr, *ChBoxKeepKeyPresses = nullptr;
+    QCheckBox* ChBoxGamePads = nullptr;
     QLabel* LabelStartLevel = nullptr;
     QSpinBox* SpEdStartLevel = nullptr;
 };

@@ -45,6 +45,9 @@ public:
     // The keys about to be stored: the Pause item's shortcut follows the
     // pause key.
     virtual void ApplyKeys(const KeyBindings& keys) = 0;
+    // "Use game pads": looks for pads and plays with them (true), or lets
+    // every pad go (false), at once.
+    virtual void UseGamePads(bool use) = 0;
 };
 
 }  // namespace kelmaro

@@ -34,6 +34,7 @@
 #include "settings/Options.h"
 #include "tests/support/CannotRun.h"
 #include "tests/support/FilesInFolder.h"
+#include "tests/support/PadDeviceFolder.h"
 #include "tests/support/RecordingShell.h"
 #include "tests/support/ScratchGameFolder.h"
 #include "tests/support/ScriptedActivation.h"
@@ -86,7 +87,8 @@ protected:
     ProgramRun RunProgram(const std::function<void(MainController&)>& whileRunning) {
         // Every run is a start of the program, with a context of its own.
         context.emplace(testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation, time,
-                        time, chance);
+                        time, padTimer, chance);
+        context->PadPlaces = padDevices.Places();  // none: the machine's own pads stay out of the tests
         std::unique_ptr<MainController> program = StartUp(*context);
         shown = program.get();
         afterStartUp(*program);
@@ -128,6 +130,8 @@ protected:
     std::optional<platform::EndRequests> endRequests;
     std::optional<GameContext> context;
     testing_support::WindowTime time;
+    platform::Timer& padTimer = time.AddTimer();
+    testing_support::PadDeviceFolder padDevices;
     ClockSeededChance chance;
     ScriptedDialogs dialogs;
     std::map<QString, bool> shownOverAWindow;

@@ -18,6 +18,7 @@ public:
     void ApplyTileLook(bool) override {}
     void ShowLandingPreview(bool) override {}
     void ApplyKeys(const KeyBindings&) override {}
+    void UseGamePads(bool) override {}
 };
 
 }  // namespace kelmaro::testing_support

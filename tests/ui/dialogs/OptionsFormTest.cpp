@@ -72,6 +72,7 @@ public:
     void ApplyKeys(const KeyBindings& keys) override {
         Record("pause key " + std::to_string(keys[KeyIndex(KeyAction::Pause)]));
     }
+    void UseGamePads(bool use) override { Record("pads " + std::to_string(use)); }
 
     Calls calls;
     std::vector<TOptionsRec> optionsSeen;
@@ -132,6 +133,7 @@ const DesignSetting DesignSettings[] = {
      [](TOptionsRec& o) { o.ColourBlindTiles = true; },
      {"menus 10", "tiles 1"}},
     {"KeepKeyPresses", "ChBoxKeepKeyPresses", [](TOptionsRec& o) { o.KeepKeyPresses = true; }, {"menus 10"}},
+    {"UseGamePads", "ChBoxGamePads", [](TOptionsRec& o) { o.UseGamePads = false; }, {"menus 10", "pads 0"}},
 };
 
 const DesignSetting* DesignOf(std::string_view key) {
@@ -308,6 +310,7 @@ TEST_P(OptionsFormDesign, CaptionsPlacesAndDesignStates) {
         {Find<QCheckBox>(*form, "ChBoxLandingPreview"), "Show where the block will land", {40, 24, 169, 17}, 0},
         {Find<QCheckBox>(*form, "ChBoxColourBlindTiles"), "Tiles for colour-blind players", {40, 40, 161, 17}, 0},
         {Find<QCheckBox>(*form, "ChBoxKeepKeyPresses"), "Keep every key press", {40, 56, 121, 17}, 0},
+        {Find<QCheckBox>(*form, "ChBoxGamePads"), "Use game pads", {40, 72, 97, 17}, 1},
         {Find<QLabel>(*form, "LabelStartLevel"), "Start at level:", {40, 107, 101, 13}, -1, Qt::AlignLeft},
         {Find<QSpinBox>(*form, "SpEdStartLevel"), "1", {148, 104, 41, 21}, -1},
     };
@@ -773,9 +776,10 @@ TEST_F(OptionsFormTest, OkAppliesOnlyWhatChanged) {
              Find<QCheckBox>(f, "ChBoxKeepKeyPresses")->setChecked(true);
              Find<QCheckBox>(f, "ChBoxLandingPreview")->setChecked(true);
              Find<QCheckBox>(f, "ChBoxColourBlindTiles")->setChecked(true);
+             Find<QCheckBox>(f, "ChBoxGamePads")->setChecked(false);
              Find<QRadioButton>(f, "RaBtnBlockScaleMedium")->setChecked(true);
          },
-         {"menus 10", "scale 20", "tiles 1", "landing 1", "pause key 81"}},
+         {"menus 10", "scale 20", "tiles 1", "landing 1", "pause key 81", "pads 0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -116,8 +116,14 @@ public:
     testing_support::ScriptedActivation activation;
     testing_support::WindowTime time;  // the window's clock and game timer: moves only as a test drives it
     testing_support::DealtShapes shapes;
-    GameContext context{
-        testing_support::FilesInFolder(folder.AppDir()), FileSystemCheck(), shell, activation, time, time, shapes};
+    GameContext context{testing_support::FilesInFolder(folder.AppDir()),
+                        FileSystemCheck(),
+                        shell,
+                        activation,
+                        time,
+                        time,
+                        time.AddTimer(),
+                        shapes};
     testing_support::ScriptedDialogs dialogs;
     std::unique_ptr<MainController> program;
     ScriptedForm* form = nullptr;

@@ -1,4 +1,4 @@
-#include "tests/platform/VirtualPad.h"
+#include "tests/support/VirtualPad.h"
 
 #include <mutex>
 

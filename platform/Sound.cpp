@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/PlainWav.h"
+#include "platform/PlayersLanguage.h"
 #include "platform/RuntimeLibrary.h"
 #include "platform/SoundLibrary.h"
 
@@ -86,6 +87,11 @@ using State = SoundSystem::State;
 
 void KeeperLoop(State& sound);
 
+Words NoPlayableWav() {
+    //: Why a sound file was not loaded: the sound library cannot play what it holds. Its reason may follow.
+    return KELMARO_TEXT("kelmaro::Failure", "No playable WAV data");
+}
+
 // A device that cannot be opened leaves the game silent; the failure says why.
 Result<void> OpenDevice(State& sound) {
     const Result<const MixerFunctions*> loadedMixer = sound.libraries.Mixer();
@@ -99,10 +105,12 @@ Result<void> OpenDevice(State& sound) {
         std::lock_guard subsystems(SdlSubsystemLock());
         sound.sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (sound.sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
-            return Failure{"Unable to start the audio system", sound.sdl->GetError()};
+            //: On the terminal: the game stays silent. SDL's reason follows.
+            return Failure{KELMARO_TEXT("kelmaro::Failure", "Unable to start the audio system"), sound.sdl->GetError()};
     }
     if (sound.mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, DeviceBufferFrames) != 0) {
-        Failure failure{"Unable to open the audio device", sound.sdl->GetError()};
+        //: On the terminal: the game stays silent. SDL's reason follows.
+        Failure failure{KELMARO_TEXT("kelmaro::Failure", "Unable to open the audio device"), sound.sdl->GetError()};
         std::lock_guard subsystems(SdlSubsystemLock());
         sound.sdl->QuitSubSystem(SDL_INIT_AUDIO);
         return failure;
@@ -143,7 +151,7 @@ void UpdateMusicLocked(State& sound) {
         if (!music.track) {
             // Found on the sound's own thread, long after the switch-on that
             // checked the file: no box, but the reason is kept and written.
-            sound.trackFailure = Failure{"Failed to load " + music.path, sound.sdl->GetError()};
+            sound.trackFailure = Failure::FailedToLoad(music.path, sound.sdl->GetError());
             WriteToStandardError(*sound.trackFailure);
             music = MusicState{};  // no track: Play and Stop stay without effect
             return;
@@ -326,20 +334,22 @@ void SoundSystem::Shutdown() {
 }
 
 Result<void> SoundSystem::CheckPlayableWav(const std::uint8_t* wav, std::size_t size) {
-    if (!wav || size == 0) return Failure{"File is empty", ""};
-    if (size > static_cast<std::size_t>(INT_MAX)) return Failure{"File is too large", ""};
+    if (!wav || size == 0) return Failure{Failure::FileIsEmpty(), {}};
+    //: Why a sound file was not loaded: it is larger than the sound library can take.
+    if (size > static_cast<std::size_t>(INT_MAX))
+        return Failure{KELMARO_TEXT("kelmaro::Failure", "File is too large"), {}};
     // The game's own sounds are plain PCM and need no library to be checked,
     // so that reading them at start-up does not load the sound libraries.
     if (IsPlainPcmWav(wav, size)) return {};
     const Result<const SdlFunctions*> library = state_->libraries.Sdl();
-    if (!library) return Failure{"No playable WAV data", library.Error().Message()};
+    if (!library) return Failure{NoPlayableWav(), library.Error().Said()};
     const SdlFunctions& sdl = **library;
     SDL_RWops* source = sdl.RWFromConstMem(wav, static_cast<int>(size));
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
     if (!source || !sdl.LoadWAV_RW(source, 1, &format, &samples, &length))
-        return Failure{"No playable WAV data", sdl.GetError()};
+        return Failure{NoPlayableWav(), sdl.GetError()};
     sdl.FreeWAV(samples);
     return {};
 }

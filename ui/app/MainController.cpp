@@ -1,5 +1,7 @@
 #include "ui/app/MainController.h"
 
+#include <QCoreApplication>
+
 #include "platform/Dialogs.h"
 #include "settings/Options.h"
 #include "sound/SoundMenu.h"
@@ -113,9 +115,11 @@ void MainController::ApplyMusicSwitches(bool enabled, bool mute) {
 }
 
 bool MainController::ConfirmNewGame() {
-    return platform::MessageDlg(QStringLiteral("A game is already in progress. Start a new one anyway?"),
-                                platform::MsgDlgType::Confirmation,
-                                platform::MsgDlgButtons::YesNo) != platform::ModalResult::No;
+    return platform::MessageDlg(
+               //: A question box when a new game is asked for during a game; its buttons are Yes and No.
+               QCoreApplication::translate("kelmaro::MainController",
+                                           "A game is already in progress. Start a new one anyway?"),
+               platform::MsgDlgType::Confirmation, platform::MsgDlgButtons::YesNo) != platform::ModalResult::No;
 }
 
 void MainController::EnterHighscore(const THighscoreRec& game) {

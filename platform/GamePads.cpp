@@ -181,10 +181,12 @@ void GamePads::Open(int deviceIndex) {
     const std::string name = listed ? listed : "without a name";
     SDL_GameController* controller = sdl_->GameControllerOpen(deviceIndex);
     if (!controller) {
+        //: Stands for the name of a game pad that gives none, in "Unable to open the game pad "%1"".
+        const Words named = listed ? Words(name) : Words(KELMARO_TEXT("kelmaro::Failure", "without a name"));
         //: On the terminal: %1 is the pad's name as the pad gives it, such as Xbox 360 Controller. SDL's reason
         //: follows.
         Report(PadProblem::Kind::NoOpen,
-               Failure{Words(KELMARO_TEXT("kelmaro::Failure", "Unable to open the game pad \"%1\""), {name}),
+               Failure{Words(KELMARO_TEXT("kelmaro::Failure", "Unable to open the game pad \"%1\""), {named}),
                        sdl_->GetError()});
         return;
     }

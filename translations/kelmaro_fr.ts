@@ -230,6 +230,11 @@ dossiers de Sound/ à côté du programme.
         <extracomment>Why a picture of the game&apos;s blocks was not loaded (a damaged installation): its width and height in pixels (%1, %2), then the size it must have (%3, %4).</extracomment>
         <translation>L&apos;image fait %1 × %2 pixels au lieu de %3 × %4</translation>
     </message>
+    <message>
+        <source>without a name</source>
+        <extracomment>Stands for the name of a game pad that gives none, in &quot;Unable to open the game pad &quot;%1&quot;&quot;.</extracomment>
+        <translation>sans nom</translation>
+    </message>
 </context>
 <context>
     <name>kelmaro::GameWindow</name>

@@ -230,6 +230,11 @@ accanto al file del programma.
         <extracomment>Why a picture of the game&apos;s blocks was not loaded (a damaged installation): its width and height in pixels (%1, %2), then the size it must have (%3, %4).</extracomment>
         <translation>L&apos;immagine è di %1 × %2 pixel, non %3 × %4</translation>
     </message>
+    <message>
+        <source>without a name</source>
+        <extracomment>Stands for the name of a game pad that gives none, in &quot;Unable to open the game pad &quot;%1&quot;&quot;.</extracomment>
+        <translation>senza nome</translation>
+    </message>
 </context>
 <context>
     <name>kelmaro::GameWindow</name>

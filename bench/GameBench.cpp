@@ -3,10 +3,14 @@
 // running game costs, how long a block takes per row and how many screen
 // pixels the falling block's steps repaint.
 //
-//   bench_game [seconds per level] [--level N] [--scale-factor=F] [--unix-dispatcher]
+//   bench_game [seconds per level] [--level N] [--scale-factor=F] [--full-screen] [--unix-dispatcher]
 //
 // --scale-factor=2 draws the window at twice its size, as on a doubled screen.
+// --full-screen plays each level once in the window and once in full screen,
+// one after the other in the same run, and compares the two.
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +29,7 @@
 #include "bench/ScratchWindow.h"
 #include "bench/WakeUpCounter.h"
 #include "game/GameState.h"
+#include "game/Playfield.h"
 #include "kelmaro/Version.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -55,11 +60,28 @@ class TimedForm : public kelmaro::TMainForm {
 public:
     using TMainForm::TMainForm;
     bench::RowTimer* rows = nullptr;
+    // The screen pixels repainted so far, at each draw of the falling block:
+    // what lies between two draws is the repaint of one move.
+    const bench::PaintCounter* painted = nullptr;
+    std::vector<double> paintedAtDraws;
     void DrawBlock(const kelmaro::TBlockRec& block) override {
         if (rows) rows->BlockDrawn(block);
+        if (painted) paintedAtDraws.push_back(painted->DevicePixels());
         TMainForm::DrawBlock(block);
     }
 };
+
+// The screen and the cell full screen shows, read off the window.
+struct FullScreenNote {
+    QSize screen;
+    int cell = 0, tile = 0;
+};
+FullScreenNote NoteFullScreen(kelmaro::TMainForm& form) {
+    auto& field = bench::Component<platform::ImageControl>(form, "ImgPlayfield");
+    const double ratio = form.devicePixelRatioF();
+    return {form.screen()->geometry().size() * ratio, field.width() / kelmaro::WellColumns,
+            field.Picture().width() / kelmaro::WellColumns};
+}
 
 // Times this thread gave up the processor of its own accord: each is one
 // sleep of the event loop, whoever asked for it.
@@ -75,8 +97,13 @@ int LevelFromArguments(int argc, char** argv) {
     return 0;
 }
 
+// What a run at a level cost, for comparing the window with full screen.
+struct LevelCost {
+    double threadPercent = 0, processPercent = 0, pixelsPerStep = 0;
+};
+
 // Plays one game at level for the given time with no input and prints its figures.
-void MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, double seconds, double stepWorkMs) {
+LevelCost MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, double seconds, double stepWorkMs) {
     TimedForm& form = window.Form();
     bench::RowTimer rows;
     form.rows = &rows;
@@ -92,6 +119,8 @@ void MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, double sec
     const long switchesBefore = VoluntarySwitchesOfThisThread();
     auto& field = bench::Component<platform::ImageControl>(form, "ImgPlayfield");
     bench::PaintCounter painted(&field);
+    form.painted = &painted;
+    form.paintedAtDraws.clear();
     bench::CpuMeter cpu;
     QTimer end;
     end.setSingleShot(true);
@@ -117,9 +146,10 @@ void MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, double sec
     window.RunGame();
     end.stop();
     form.rows = nullptr;
+    form.painted = nullptr;
     if (taken.wall == 0) {
         std::printf("level %d: the game ended by itself before %.1f s; run shorter\n", level, seconds);
-        return;
+        return {};
     }
     const double cpuPercent = taken.cpuPercent, threadPercent = taken.threadPercent, wall = taken.wall;
     const long switches = taken.switches;
@@ -163,6 +193,36 @@ void MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, double sec
         "(the whole playfield: %.0f)\n",
         taken.paints / stepsRun, taken.pixels / stepsRun, s.count ? taken.pixels / static_cast<double>(s.count) : 0.0,
         wholeField);
+    // From the second draw on (the first follows the new game's clearing of
+    // the whole field) to the last, which End brings.
+    const std::vector<double>& at = form.paintedAtDraws;
+    const int cell = field.Picture().width() / kelmaro::WellColumns;
+    if (at.size() >= 3)
+        std::printf("  a row move repaints:  %.0f screen pixels (the block's cells are %d of %d x %d)\n",
+                    (at[at.size() - 1] - at[1]) / static_cast<double>(at.size() - 2), 4, cell, cell);
+    return {threadPercent, cpuPercent, taken.pixels / stepsRun};
+}
+
+// Takes the window to full screen or back, and waits until it covers the
+// screen (or has left it).
+void SwitchFullScreen(bench::ScratchWindow<TimedForm>& window, bool fullScreen) {
+    TimedForm& form = window.Form();
+    window.Program().MainMenuOptionsFullScreenClick();
+    QElapsedTimer waited;
+    waited.start();
+    const QRect screen = form.screen()->geometry();
+    while (waited.elapsed() < 3000 && (form.geometry() == screen) != fullScreen) QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+void PrintComparison(int level, const LevelCost& windowed, const LevelCost& full) {
+    auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    std::printf(
+        "level %d, full screen against the window: the loop's thread %.3f%% / %.3f%% (%.2fx), the process "
+        "%.3f%% / %.3f%% (%.2fx), screen pixels per step %.0f / %.0f\n",
+        level, full.threadPercent, windowed.threadPercent, ratio(full.threadPercent, windowed.threadPercent),
+        full.processPercent, windowed.processPercent, ratio(full.processPercent, windowed.processPercent),
+        full.pixelsPerStep, windowed.pixelsPerStep);
 }
 
 }  // namespace
@@ -171,6 +231,7 @@ int main(int argc, char** argv) {
     bench::PrepareEnvironment(argc, argv);
     const double seconds = bench::NumberFromArguments(argc, argv, 10.0);
     const int onlyLevel = LevelFromArguments(argc, argv);
+    const bool fullScreen = bench::HasFlag(argc, argv, "--full-screen");
     std::vector<int> levels{1, kelmaro::MaxLevel};
     if (onlyLevel >= 1 && onlyLevel <= kelmaro::MaxLevel) levels = {onlyLevel};
 
@@ -184,7 +245,17 @@ int main(int argc, char** argv) {
     std::printf("bench_game: no input, scale %d, screen scale factor %.3g, platform %s, event dispatcher %s\n",
                 window.Options().BlockScale, form.devicePixelRatioF(), qPrintable(QGuiApplication::platformName()),
                 bench::EventDispatcherName());
-    for (int level : levels) MeasureLevel(window, level, seconds, stepWorkMs);
+    for (int level : levels) {
+        const LevelCost windowed = MeasureLevel(window, level, seconds, stepWorkMs);
+        if (!fullScreen) continue;
+        SwitchFullScreen(window, true);
+        const FullScreenNote note = NoteFullScreen(form);
+        std::printf("full screen: %d x %d screen pixels, cells of %d (tiles of %d screen pixels)\n",
+                    note.screen.width(), note.screen.height(), note.cell, note.tile);
+        const LevelCost full = MeasureLevel(window, level, seconds, RefreshMs(form));
+        SwitchFullScreen(window, false);
+        PrintComparison(level, windowed, full);
+    }
     if (dismisser.Dismissed() > 0)
         std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());
 

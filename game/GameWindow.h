@@ -32,8 +32,10 @@ public:
     // The playfield picture.
     virtual void ClearField() = 0;  // all black
     virtual void ShowField() = 0;   // puts the latest drawing on screen
-    // Moves the picture of rows 0..row-1 down by one pixel, for the k-th of
-    // the scale's pixel steps of a smooth removal, and blackens the line uncovered.
+    // Moves the picture of rows 0..row-1 down for the k-th of the block
+    // scale's steps of a smooth removal (one pixel each where the cells drawn
+    // have the block scale's size, the cell's share otherwise), and blackens
+    // what it uncovers.
     virtual void ScrollFieldPixel(int row, int k) = 0;
     // Moves the picture of rows 0..row-1 down by one whole row at once.
     virtual void ScrollFieldRow(int row) = 0;

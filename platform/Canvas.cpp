@@ -57,12 +57,17 @@ void Canvas::LineTo(int x, int y) {
     Changed(touched);
 }
 
-void Canvas::DrawImage(int x, int y, const QImage& image) {
+void Canvas::DrawImage(int x, int y, const QImage& image) { DrawImage(x, y, image, QRegion(image.rect())); }
+
+void Canvas::DrawImage(int x, int y, const QImage& image, const QRegion& painted) {
     QPainter painter(&bitmap_);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawImage(x, y, image);
     painter.end();
-    Changed(QRect(QPoint(x, y), image.size()));
+    for (const QRect& part : painted) {
+        const QRect changed = part.translated(x, y).intersected(bitmap_.rect());
+        if (!changed.isEmpty()) Changed(changed);
+    }
 }
 
 }  // namespace kelmaro::platform

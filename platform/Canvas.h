@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <functional>
 
 namespace kelmaro::platform {
@@ -29,6 +30,9 @@ public:
     void LineTo(int x, int y);
     // Paints image at (x, y); fully transparent pixels leave the canvas untouched.
     void DrawImage(int x, int y, const QImage& image);
+    // The same for an image whose pixels that are not fully transparent lie
+    // in painted (image coordinates): only that part counts as changed.
+    void DrawImage(int x, int y, const QImage& image, const QRegion& painted);
     // Called after every change of the bitmap with the area that changed (the
     // control shows it at its next repaint).
     void SetOnChange(std::function<void(const QRect&)> onChange) { onChange_ = std::move(onChange); }

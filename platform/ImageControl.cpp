@@ -13,13 +13,14 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
 
 Canvas& ImageControl::GetCanvas() {
     if (!bitmap_) {
-        bitmap_.emplace(size(), QImage::Format_RGB32);
+        bitmap_.emplace(QSizeF(QSizeF(size()) * ratio_).toSize(), QImage::Format_RGB32);
         bitmap_->fill(Qt::black);
         canvas_.emplace(*bitmap_);
         // Drawing shows at the next repaint, which the event dispatch brings.
         canvas_->SetOnChange([this](const QRect& area) {
-            changed_ += area;
-            update(area);
+            const QRect shown = ControlArea(area);
+            changed_ += shown;
+            update(shown);
         });
     }
     return *canvas_;
@@ -55,8 +56,22 @@ void ImageControl::paintEvent(QPaintEvent* event) {
     // event's region; drawing the source part of its bounding box spares the
     // rest of the scaling).
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect part = event->rect().intersected(QRect(QPoint(0, 0), bitmap_->size()));
-    if (!part.isEmpty()) painter.drawImage(part, *bitmap_, part);
+    const QRect part = event->rect().intersected(ControlArea(bitmap_->rect()));
+    if (part.isEmpty()) return;
+    if (ratio_ == 1)
+        painter.drawImage(part, *bitmap_, part);
+    else
+        painter.drawImage(QRectF(part), *bitmap_, BitmapArea(part));
+}
+
+QRect ImageControl::ControlArea(const QRect& bitmapArea) const {
+    if (ratio_ == 1) return bitmapArea;
+    // Every control pixel that shows a bit of the area.
+    return QRectF(QPointF(bitmapArea.topLeft()) / ratio_, QSizeF(bitmapArea.size()) / ratio_).toAlignedRect();
+}
+
+QRectF ImageControl::BitmapArea(const QRect& controlArea) const {
+    return {QPointF(controlArea.topLeft()) * ratio_, QSizeF(controlArea.size()) * ratio_};
 }
 
 }  // namespace kelmaro::platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QRegion>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -14,14 +15,15 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     int Count() const { return static_cast<int>(images_.size()); }
-    void Clear() { images_.clear(); }
+    void Clear();
     // Changing the size empties the list.
     void SetSize(int width, int height);
     // Appends a picture (cut or padded to the list's size); its pure black
     // pixels become transparent. Returns its number.
     int AddMasked(const QImage& picture);
     // Paints picture index at (x, y); transparent pixels leave the canvas as
-    // it was. A number outside the list draws nothing.
+    // it was, and only the painted pixels count as changed (a block's four
+    // cells, not its whole box). A number outside the list draws nothing.
     void Draw(Canvas& canvas, int x, int y, int index) const;
     // The stored picture (ARGB, black made transparent); a null image outside the list.
     QImage Picture(int index) const;
@@ -29,6 +31,7 @@ public:
 private:
     int width_, height_;
     std::vector<QImage> images_;
+    std::vector<QRegion> painted_;  // each picture's pixels that are not transparent
 };
 
 }  // namespace kelmaro::platform

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QFile>
 
 #include "tests/e2e/GameSession.h"
 #include "tests/e2e/PlayfieldWatch.h"
@@ -113,11 +112,7 @@ TEST(AutoPause, AnotherProgramPausesTheGameAndComingBackCountsDown) {
 TEST(AutoPause, WithTheSettingOffAnotherProgramDoesNotPause) {
     WindowManager windowManager;
     GameSession game;
-    {
-        QFile settings(game.Folder().FilePath(QStringLiteral("Kelmaro.ini")));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[General]\r\nAutoPause=0\r\n");
-    }
+    game.Folder().WriteFile(QStringLiteral("Kelmaro.ini"), "[General]\r\nAutoPause=0\r\n");
     ASSERT_NO_FATAL_FAILURE(StartGame(game));
 
     OtherProgram other(OtherCaption);

@@ -58,6 +58,12 @@ QString GameFolder::ProgramFile() const { return FilePath(QStringLiteral("kelmar
 
 QString GameFolder::FilePath(const QString& name) const { return dir_.filePath(name); }
 
+void GameFolder::WriteFile(const QString& name, const QByteArray& bytes) const {
+    QFile file(FilePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        Fail("cannot write " + file.fileName());
+}
+
 void WriteHighscoreFile(const QString& path, int score, const char* name) {
     std::vector<HighscoreLine> lines(10, HighscoreLine{name, score, 0, 1});
     WriteHighscoreFile(path, lines);

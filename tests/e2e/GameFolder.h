@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 #include <vector>
@@ -16,6 +17,8 @@ public:
     QString Path() const { return dir_.path(); }
     QString ProgramFile() const;
     QString FilePath(const QString& name) const;
+    // Writes a file of the folder (the settings, say); throws when it cannot.
+    void WriteFile(const QString& name, const QByteArray& bytes) const;
 
 private:
     QTemporaryDir dir_;

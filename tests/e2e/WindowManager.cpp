@@ -81,6 +81,17 @@ QRect FrameGeometry(xdotool::WindowId client) {
     return QRect(geometry->x, geometry->y, geometry->width, geometry->height);
 }
 
+QRect SettledFrame(xdotool::WindowId client) {
+    QRect frame, last;
+    WaitUntil([&] {
+        frame = FrameGeometry(client);
+        const bool settled = frame.size() != xdotool::WindowGeometry(client).size() && frame == last;
+        last = frame;
+        return settled;
+    });
+    return frame;
+}
+
 void MoveFrameTo(xdotool::WindowId client, QPoint corner) {
     const Connection connection = Connect();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data->root;

@@ -49,6 +49,10 @@ bool WindowManagerRuns();
 // the window manager's frame, or the client window itself when unframed.
 QRect FrameGeometry(xdotool::WindowId client);
 
+// Waits until the window manager has framed the client window and the frame
+// has settled (two looks in a row alike); returns it.
+QRect SettledFrame(xdotool::WindowId client);
+
 // Asks the window manager to put the frame's top-left corner at corner, as a
 // pager or the player would (_NET_MOVERESIZE_WINDOW, north-west gravity), and
 // waits until it stands there; throws when it does not.

@@ -17,9 +17,9 @@ namespace e2e {
 namespace {
 
 void WriteSettings(const GameSession& game, QPoint corner) {
-    QFile settings(game.Folder().FilePath(QStringLiteral("Kelmaro.ini")));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write(QStringLiteral("[MainForm]\r\nLeft=%1\r\nTop=%2\r\n").arg(corner.x()).arg(corner.y()).toLatin1());
+    game.Folder().WriteFile(
+        QStringLiteral("Kelmaro.ini"),
+        QStringLiteral("[MainForm]\r\nLeft=%1\r\nTop=%2\r\n").arg(corner.x()).arg(corner.y()).toLatin1());
 }
 
 // "Left" and "Top" of the settings file; (-1, -1) where one is missing.
@@ -81,19 +81,6 @@ TEST(WindowPosition, UnderAWindowManagerTheFrameComesBackWhereItWasLeft) {
 
 QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-// Waits until the window manager has framed the window and the frame has
-// settled (two looks in a row alike); returns it.
-QRect SettledFrame(const GameSession& game) {
-    QRect frame, last;
-    WaitUntil([&] {
-        frame = FrameGeometry(game.Window());
-        const bool settled = frame.size() != game.WindowGeometry().size() && frame == last;
-        last = frame;
-        return settled;
-    });
-    return frame;
-}
-
 // A saved place far off the screen (a hand-edited file): the window comes
 // onto the screen, at the edges nearest to that place, whole with its frame.
 TEST(WindowPosition, AWildPlaceComesBackOntoTheScreenWithItsFrame) {
@@ -101,7 +88,7 @@ TEST(WindowPosition, AWildPlaceComesBackOntoTheScreenWithItsFrame) {
     GameSession game;
     ASSERT_NO_FATAL_FAILURE(WriteSettings(game, QPoint(-3000, 99999)));
     game.Start();
-    const QRect frame = SettledFrame(game);
+    const QRect frame = SettledFrame(game.Window());
     const QRect screen = ScreenArea();
     EXPECT_EQ(frame.topLeft(), QPoint(screen.left(), screen.bottom() + 1 - frame.height()))
         << "the frame: (" << frame.x() << ", " << frame.y() << ") " << frame.width() << " x " << frame.height();
@@ -120,7 +107,7 @@ TEST(WindowPosition, GrowingAtTheBottomEdgeMovesTheWindowUpJustEnough) {
     ASSERT_NO_FATAL_FAILURE(WriteSettings(game, saved));
     game.Start();
     ASSERT_TRUE(FrameStandsAt(game, saved));
-    const QRect small = SettledFrame(game);
+    const QRect small = SettledFrame(game.Window());
     ASSERT_LE(small.bottom(), screen.bottom()) << "the small window fits where it was saved";
 
     game.Press({QStringLiteral("alt+o"), QStringLiteral("b"), QStringLiteral("l")});

@@ -113,4 +113,32 @@ TEST(ImageControlTest, RefreshRepaintsWhatWasDrawnAndNothingElse) {
     EXPECT_EQ(areas.paints, 1) << "an unchanged bitmap was repainted";
 }
 
+// With the screen's factor as its pixel ratio, the control has a bitmap in
+// the screen's pixels: a drawing repaints the control's pixels that show it,
+// and the control shows every bitmap pixel as one pixel of the screen.
+TEST(ImageControlTest, APixelRatioGivesTheBitmapTheScreensPixels) {
+    platform::ImageControl control;
+    control.resize(40, 30);
+    control.SetPixelRatio(2);
+    control.show();
+    ASSERT_EQ(control.GetCanvas().Bitmap().size(), QSize(80, 60));
+    QApplication::processEvents();
+
+    PaintAreas areas;
+    control.installEventFilter(&areas);
+    Canvas& canvas = control.GetCanvas();
+    canvas.SetBrushColor(Qt::red);
+    canvas.FillRect({38, 20, 76, 58});  // 19 x 19 of the control at (19, 10)
+    for (int x = 0; x < 80; ++x) canvas.Bitmap().setPixel(x, 59, qRgb(x * 3, 0, x));  // no two alike
+    canvas.FillRect({0, 0, 1, 1});
+    control.Refresh();
+    EXPECT_EQ(areas.painted, QRegion(19, 10, 19, 19) + QRegion(0, 0, 1, 1));
+
+    QImage shown(80, 60, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(2);
+    control.render(&shown);
+    shown.setDevicePixelRatio(1);
+    EXPECT_EQ(shown, canvas.Bitmap());
+}
+
 }  // namespace

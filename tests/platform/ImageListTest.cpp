@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRegion>
 
 #include "platform/ImageList.h"
 
@@ -58,6 +59,28 @@ TEST(ImageListTest, DrawClipsAtTheEdgesAndResizeEmpties) {
     list.SetSize(5, 5);
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(list.Width(), 5);
+}
+
+// A drawing tells the screen to show anew only what it painted: for a block's
+// picture its cells, not the black around them in its box, at the edge only
+// what lies on the target.
+TEST(ImageListTest, DrawReportsOnlyThePaintedPixelsAsChanged) {
+    ImageList list(8, 8);
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 2; ++x) picture.setPixel(x + 2, y, qRgb(200, 0, 0));  // a bar at the top
+    for (int y = 6; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) picture.setPixel(x, y, qRgb(0, 200, 0));  // a strip at the bottom
+    list.AddMasked(picture);
+
+    QImage target(12, 12, QImage::Format_RGB32);
+    target.fill(Qt::black);
+    Canvas canvas(target);
+    QRegion reported;
+    canvas.SetOnChange([&](const QRect& area) { reported += area; });
+    list.Draw(canvas, 6, 1, 0);
+    EXPECT_EQ(reported, QRegion(8, 1, 2, 4) + QRegion(6, 7, 6, 2));
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ TEST_P(MainWindowCaptions, StandClearOfTheGroupBoxFramesAndEndOnOneLineAtEverySc
          {"MainMenuOptionsBlockScaleSmall", "MainMenuOptionsBlockScaleMedium", "MainMenuOptionsBlockScaleLarge"}) {
         testing_support::Item(*form, scale)->trigger();
         SCOPED_TRACE(context.Options.BlockScale);
+        ASSERT_TRUE(testing_support::Item(*form, scale)->isChecked()) << "the screen has no room for the scale";
         ExpectClearOfFrame(*Component(*form, "GBoxGame"), GroupBoxFrame);
         ExpectClearOfFrame(*Component(*form, "GBoxScoring"), GroupBoxFrame);
 

@@ -68,10 +68,22 @@ void MainController::MainMenuOptionsBlockScaleSmallClick() { SetBlockScale(Small
 void MainController::MainMenuOptionsBlockScaleMediumClick() { SetBlockScale(MediumBlockScale); }
 void MainController::MainMenuOptionsBlockScaleLargeClick() { SetBlockScale(LargeBlockScale); }
 
+// The options keep the player's choice, also where the window shows a
+// smaller scale that fits its screen; the exit writes the choice.
 void MainController::SetBlockScale(int scale) {
     context_.Options.BlockScale = scale;
     window_->ShowBlockScale(scale, driver_.Session().Playing());
 }
+
+void MainController::FormScreenChanged() {
+    window_->ShowBlockScale(context_.Options.BlockScale, driver_.Session().Playing());
+}
+
+void MainController::MainMenuOptionsFullScreenClick() {
+    window_->ShowFullScreen(!window_->FullScreen(), driver_.Session().Playing());
+}
+
+bool MainController::BlockScaleAllowed(int scale) const { return window_->BlockScaleAllowed(scale); }
 
 void MainController::MainMenuOptionsSoundEffectsClick() {
     window_->SetSoundEffectsChecked(ToggleSoundEffects(context_.Options));

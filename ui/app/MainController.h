@@ -39,6 +39,7 @@ public:
     void FormCloseQuery() override;
     void MenuBarOpened() override;
     void MenuBarClosed() override;
+    void FormScreenChanged() override;
     void MainMenuGameNewClassicModeClick() override;
     void MainMenuGamePauseClick() override;
     void MainMenuGameEndClick() override;
@@ -48,6 +49,7 @@ public:
     void MainMenuOptionsBlockScaleSmallClick() override;
     void MainMenuOptionsBlockScaleMediumClick() override;
     void MainMenuOptionsBlockScaleLargeClick() override;
+    void MainMenuOptionsFullScreenClick() override;
     void MainMenuOptionsSoundEffectsClick() override;
     void MainMenuOptionsMusicClick() override;
     void MainMenuHelpAboutClick() override;
@@ -60,6 +62,7 @@ public:
     // the same steps.
     void SetSoundMenuChecks(bool soundEffects, bool music) override;
     void ApplyBlockScale(int scale) override;
+    bool BlockScaleAllowed(int scale) const override;
     void LoadSounds(const std::string& scheme) override;
     void ShowNextBlock(bool show) override;
     // Attaches or detaches AppActivate and AppDeactivate.

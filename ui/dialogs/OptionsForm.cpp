@@ -304,6 +304,9 @@ void TOptionsForm::FormCreate() {
     // In the order of the file, as the controls have always been filled.
     for (const SettingEntry& setting : SettingsTable) ShowSetting(setting, options_);
     ChBoxMusicEnabledClick();  // also when the box kept its state: music off greys "Mute when paused"
+    // A block scale whose window does not fit the screen cannot be chosen.
+    for (const RadioChoice& size : BlockScaleButtons)
+        ControlNamed<QRadioButton>(*this, size.Name)->setEnabled(host_.BlockScaleAllowed(size.Value));
 }
 
 void TOptionsForm::ShowSetting(const SettingEntry& setting, const TOptionsRec& o) {

@@ -15,6 +15,13 @@ public:
     // Runs the block-scale menu command for scale (15, 20 or 27), which sets
     // the options' BlockScale and rebuilds and redraws the graphics.
     virtual void ApplyBlockScale(int scale) = 0;
+    // Whether the main window fits its screen at a block scale: the dialog
+    // greys the others (the one chosen stays checked where it does not fit,
+    // as the player's choice). Every scale, unless the host says otherwise.
+    virtual bool BlockScaleAllowed(int scale) const {
+        (void)scale;
+        return true;
+    }
     // Loads the scheme's six sounds (a Windows-1252 name, possibly empty),
     // reporting each missing file before it returns.
     virtual void LoadSounds(const std::string& scheme) = 0;

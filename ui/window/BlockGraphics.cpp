@@ -12,6 +12,7 @@
 #include "game/BlockShapes.h"
 #include "platform/PlayersLanguage.h"
 #include "settings/Options.h"
+#include "tools/tilegen/TilePainter.h"
 
 namespace kelmaro {
 namespace {
@@ -80,7 +81,7 @@ Result<void> TileSets::Load(const QString& folder) {
 void TileSets::SetLook(tilegen::TileLook look) {
     if (look == look_) return;
     look_ = look;
-    for (platform::ImageList* set : {&SmallBlocks, &MediumBlocks, &LargeBlocks}) set->Clear();
+    for (platform::ImageList* set : {&SmallBlocks, &MediumBlocks, &LargeBlocks, &painted_}) set->Clear();
     std::fill(std::begin(decoded_), std::end(decoded_), false);
 }
 
@@ -97,18 +98,32 @@ const platform::ImageList* TileSets::ForScale(int scale) const {
     return nullptr;
 }
 
+const platform::ImageList* TileSets::ForCellSize(int pixels) const {
+    if (const platform::ImageList* art = ForScale(pixels)) return art;
+    if (pixels < 1) return nullptr;
+    if (painted_.Width() != pixels || painted_.Count() != ShapeCount) {
+        painted_.SetSize(pixels, pixels);
+        const QImage strip = tilegen::PaintTileStrip(look_, pixels);
+        for (int tile = 0; tile < ShapeCount; ++tile) painted_.AddMasked(strip.copy(tile * pixels, 0, pixels, pixels));
+    }
+    return &painted_;
+}
+
 int BlockPictureIndex(int shape, int rotation) {
     if (!IsShape(shape) || rotation < 1 || rotation > RotationCount) return -1;
     return (shape - 1) * RotationCount + (rotation - 1);
 }
 
 void GenerateGraphics(platform::ImageList& blockGfx, const TileSets& tiles, int scale) {
+    GenerateGraphics(blockGfx, tiles.ForScale(scale), scale);
+}
+
+void GenerateGraphics(platform::ImageList& blockGfx, const platform::ImageList* tileSet, int scale) {
     // A scale of 0 or below can only come from a hand-edited settings file; it
     // gives empty pictures rather than images of negative size.
     const int edge = std::max(0, BoxSize * scale);
     QImage scratch(edge, edge, QImage::Format_RGB32);
     platform::Canvas canvas(scratch);
-    const platform::ImageList* tileSet = tiles.ForScale(scale);
 
     blockGfx.SetSize(edge, edge);
     for (int shape = 1; shape <= ShapeCount; ++shape) {
@@ -154,14 +169,19 @@ void DrawNextBlock(platform::ImageControl& preview, const platform::ImageList& b
 }
 
 void ClearNextBlock(platform::ImageControl& preview) {
+    // The whole bitmap, in its own pixels (the screen's in full screen).
     platform::Canvas& canvas = preview.GetCanvas();
     canvas.SetBrushColor(Qt::black);
-    canvas.FillRect({0, 0, preview.width(), preview.height()});
+    canvas.FillRect(canvas.ClipRect());
 }
 
 void DrawSettledCell(platform::Canvas& playfield, const TileSets& tiles, int scale, int column, int row,
                      std::uint8_t cell) {
-    const platform::ImageList* tileSet = tiles.ForScale(scale);
+    DrawSettledCell(playfield, tiles.ForScale(scale), scale, column, row, cell);
+}
+
+void DrawSettledCell(platform::Canvas& playfield, const platform::ImageList* tileSet, int scale, int column, int row,
+                     std::uint8_t cell) {
     if (!tileSet || !IsShape(cell)) return;
     tileSet->Draw(playfield, (column - 1) * scale, row * scale, cell - 1);
 }

@@ -38,6 +38,11 @@ struct TileSets {
     // standard error, as a box would interrupt the game that draws it.
     const platform::ImageList* ForScale(int scale) const;
 
+    // The set for cells of any edge in pixels (1 or more): the art above at
+    // 15, 20 and 27, otherwise painted in the look by our tile painter (the
+    // last size painted is kept). Full screen draws with these.
+    const platform::ImageList* ForCellSize(int pixels) const;
+
     // Chooses the look of the tiles. A new look empties the three sets, which
     // decode its art when next asked for; the block pictures then need
     // GenerateGraphics and the playfield a repaint. The same look again keeps
@@ -49,6 +54,7 @@ private:
     QString folder_ = QStringLiteral(":/tiles/");
     tilegen::TileLook look_ = tilegen::TileLook::Classic;
     mutable bool decoded_[3] = {false, false, false};
+    mutable platform::ImageList painted_{0, 0};
 };
 
 // The picture number of a shape (1..7) in a rotation (1..4) in the block
@@ -58,6 +64,8 @@ int BlockPictureIndex(int shape, int rotation);
 // Rebuilds blockGfx as 28 pictures of 4s x 4s, shape 1 rotations 1..4 first.
 // Black is transparent; a scale without a tile set gives wholly transparent pictures.
 void GenerateGraphics(platform::ImageList& blockGfx, const TileSets& tiles, int scale);
+// The same from the tiles of a set (none: transparent) for cells of `scale` pixels.
+void GenerateGraphics(platform::ImageList& blockGfx, const platform::ImageList* tileSet, int scale);
 
 // Draws the block's picture with its box at ((X - 1)s, (Y - 1)s); the box's empty
 // cells leave what lies beneath untouched.
@@ -76,6 +84,8 @@ void ClearNextBlock(platform::ImageControl& preview);
 // Draws the tile of a settled playfield cell (column 1..11, row 0..24) holding
 // `cell`; empty cells, walls and scales without a tile set draw nothing.
 void DrawSettledCell(platform::Canvas& playfield, const TileSets& tiles, int scale, int column, int row,
+                     std::uint8_t cell);
+void DrawSettledCell(platform::Canvas& playfield, const platform::ImageList* tileSet, int scale, int column, int row,
                      std::uint8_t cell);
 
 }  // namespace kelmaro

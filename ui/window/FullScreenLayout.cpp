@@ -19,6 +19,11 @@ constexpr int PreviewToGame = 12;
 constexpr int GameToScoring = 80;
 constexpr QSize GameBox(105, 73);
 constexpr QSize ScoringBox(105, 105);
+// The info text is 27 pixels high in a label 32 high over the small well's
+// 15-pixel cells; in full screen it keeps that share of the well.
+constexpr int DesignCell = 15;
+constexpr int InfoFont = 27;
+constexpr int InfoHeight = 32;
 
 // A factor times a whole number of logical pixels can fall between device
 // pixels (1.5 times 27); no factor that Qt takes needs more than this many
@@ -85,7 +90,9 @@ FullScreenLayout LayoutForFullScreen(QSize screen, int menuBarHeight, qreal scal
     l.BevelNext = l.ImgNext.adjusted(-1, -1, 1, 1);
     // "Game Over" and "Paused" stand where they stand in the window: six
     // rows down the well.
-    l.LabelInfo = QRect(l.ImgPlayfield.left(), l.ImgPlayfield.top() + 6 * cell, wellWidth, 32);
+    full.InfoFont = InfoFont * cell / DesignCell;
+    l.LabelInfo =
+        QRect(l.ImgPlayfield.left(), l.ImgPlayfield.top() + 6 * cell, wellWidth, InfoHeight * cell / DesignCell);
     l.GBoxGame = QRect(QPoint(l.ImgNext.left(), l.ImgNext.bottom() + 1 + PreviewToGame), GameBox);
     l.GBoxScoring = QRect(QPoint(l.ImgNext.left(), l.GBoxGame.top() + GameToScoring), ScoringBox);
     l.Client = area;

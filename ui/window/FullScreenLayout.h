@@ -11,6 +11,7 @@ namespace kelmaro {
 struct FullScreenLayout {
     int Cell = 0;        // the edge of one cell, in logical pixels
     int TilePixels = 0;  // the same in device pixels: the size the tiles are painted at
+    int InfoFont = 0;    // "Game Over", "Paused" and the countdown: pixels high, grown with the well
     MainLayout Layout;   // as in the window: relative to the area below the menu bar,
                          // whose size Client is
 };

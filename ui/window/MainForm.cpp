@@ -11,6 +11,9 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -24,15 +27,32 @@
 #include "ui/widgets/CaptionFit.h"
 #include "ui/widgets/GroupBox.h"
 #include "ui/window/FramePlacement.h"
+#include "ui/window/FullScreenWindow.h"
 #include "ui/window/MainFormCommands.h"
 #include "ui/window/MainLayout.h"
 #include "ui/window/ReachablePlace.h"
+#include "ui/window/ScreenWatch.h"
 
 namespace kelmaro {
 
 namespace {
 
 constexpr int DesignScale = SmallBlockScale;
+constexpr int InfoFontPixels = 27;
+
+// Two full-screen layouts alike: for the same area and the same tile size.
+bool SameFullScreen(const FullScreenLayout& a, const FullScreenLayout& b) {
+    return a.Layout.Client == b.Layout.Client && a.TilePixels == b.TilePixels && a.Cell == b.Cell;
+}
+
+// Around the well in full screen: black, with light texts and grey frames.
+QPalette FullScreenPalette(QPalette palette) {
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Light, QColor(128, 128, 128));
+    palette.setColor(QPalette::Dark, QColor(64, 64, 64));
+    return palette;
+}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                   Qt::Alignment align) {
@@ -79,7 +99,8 @@ void ConnectClick(QAction* item, std::function<void()> handler) {
 
 }  // namespace
 
-TMainForm::TMainForm(const TOptionsRec& options, const GameState& game) : options_(options), game_(game) {
+TMainForm::TMainForm(const TOptionsRec& options, const GameState& game)
+    : options_(options), game_(game), shownScale_(DesignScale), cell_(DesignScale) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral(KELMARO_TITLE));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -93,6 +114,7 @@ TMainForm::TMainForm(const TOptionsRec& options, const GameState& game) : option
     BuildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(190, 101);
+    screenWatch_ = new ScreenWatch(*this, [this] { FollowScreen(); });
 }
 
 TMainForm::~TMainForm() = default;
@@ -107,6 +129,7 @@ void TMainForm::BuildComponents() {
     Client->setPalette(face);
     Client->setAutoFillBackground(true);
     setPalette(face);
+    facePalette_ = face;
 
     // Laid in design order: later components lie above earlier ones.
     BevelNext = new Bevel(Client);
@@ -194,7 +217,13 @@ void TMainForm::PlaceComponents(const MainLayout& layout) {
     GBoxGame->setGeometry(layout.GBoxGame);
     GBoxScoring->setGeometry(layout.GBoxScoring);
     BevelMenu->setGeometry(0, 0, layout.Client.width(), 2);
-    Client->setFixedSize(layout.Client);
+    // In full screen the window's size is the screen's, whatever the layout asks.
+    if (fullScreen_) {
+        Client->setMinimumSize(0, 0);
+        Client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        Client->setFixedSize(layout.Client);
+    }
 }
 
 void TMainForm::BuildMenu() {
@@ -210,9 +239,10 @@ void TMainForm::BuildMenu() {
     MainMenuHelpAbout = MakeItem(MainMenuHelp, "MainMenuHelpAbout", tr("&About..."));
 
     // Shortcuts work wherever the focus is in the window.
-    for (QAction* a : {MainMenuGameNewClassicMode, MainMenuGameNewArcadeMode, MainMenuGamePause})
+    for (QAction* a :
+         {MainMenuGameNewClassicMode, MainMenuGameNewArcadeMode, MainMenuGamePause, MainMenuOptionsFullScreen})
         a->setShortcutContext(Qt::WindowShortcut);
-    addActions({MainMenuGameNewClassicMode, MainMenuGameNewArcadeMode, MainMenuGamePause});
+    addActions({MainMenuGameNewClassicMode, MainMenuGameNewArcadeMode, MainMenuGamePause, MainMenuOptionsFullScreen});
     ConnectMenu();
 }
 
@@ -281,6 +311,9 @@ void TMainForm::BuildOptionsMenu() {
         scaleGroup->addAction(a);
     }
     MainMenuOptionsBlockScaleSmall->setChecked(true);
+    MainMenuOptionsFullScreen = MakeItem(MainMenuOptions, "MainMenuOptionsFullScreen", "&Full screen");
+    MainMenuOptionsFullScreen->setShortcut(QKeySequence(Qt::Key_F11));
+    MainMenuOptionsFullScreen->setCheckable(true);
     MainMenuOptionsSeparator1 = MakeSeparator(MainMenuOptions, "MainMenuOptionsSeparator1");
     //: Switches the sound effects on and off (checked: on). In the Options menu, whose items' access keys (&) all
     //: differ.
@@ -324,17 +357,18 @@ void TMainForm::ConnectMenu() {
     report(MainMenuOptionsBlockScaleSmall, [](MainFormCommands& c) { c.MainMenuOptionsBlockScaleSmallClick(); });
     report(MainMenuOptionsBlockScaleMedium, [](MainFormCommands& c) { c.MainMenuOptionsBlockScaleMediumClick(); });
     report(MainMenuOptionsBlockScaleLarge, [](MainFormCommands& c) { c.MainMenuOptionsBlockScaleLargeClick(); });
+    report(MainMenuOptionsFullScreen, [](MainFormCommands& c) { c.MainMenuOptionsFullScreenClick(); });
     report(MainMenuOptionsSoundEffects, [](MainFormCommands& c) { c.MainMenuOptionsSoundEffectsClick(); });
     report(MainMenuOptionsMusic, [](MainFormCommands& c) { c.MainMenuOptionsMusicClick(); });
     report(MainMenuHelpAbout, [](MainFormCommands& c) { c.MainMenuHelpAboutClick(); });
 }
 
-void TMainForm::GenerateGraphics() { kelmaro::GenerateGraphics(BlockGfx, Tiles, options_.BlockScale); }
+void TMainForm::GenerateGraphics() { kelmaro::GenerateGraphics(BlockGfx, Tiles.ForCellSize(cell_), cell_); }
 
 void TMainForm::RedrawGraphics(bool playing) {
     ++repaintCount_;
-    const int s = options_.BlockScale;
-    PlaceComponents(LayoutForScale(s));
+    const int s = cell_;
+    PlaceComponents(fullScreen_ ? fullScreen_->Layout : LayoutForScale(shownScale_));
 
     platform::Canvas& field = ImgPlayfield->GetCanvas();
     field.SetBrushColor(Qt::black);
@@ -344,7 +378,7 @@ void TMainForm::RedrawGraphics(bool playing) {
     const TPlayfield& grid = game_.Playfield;
     for (int row = 0; row <= LastInteriorRow; ++row)
         for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col)
-            if (grid[col][row] != EmptyCell) DrawSettledCell(field, Tiles, s, col, row, grid[col][row]);
+            if (grid[col][row] != EmptyCell) DrawSettledCell(field, Tiles.ForCellSize(s), s, col, row, grid[col][row]);
 
     if (playing) {
         if (!game_.Block.Placed) DrawBlock(game_.Block);
@@ -354,19 +388,106 @@ void TMainForm::RedrawGraphics(bool playing) {
     ImgNext->update();
 }
 
-void TMainForm::ShowBlockScale(int scale, bool playing) {
+void TMainForm::ShowBlockScale(int chosen, bool playing) {
     const QRect frameBefore = OuterFrame(*this);
+    const int scale = BlockScaleToShow(chosen, Room(), Chrome());
     QAction* item = scale == SmallBlockScale    ? MainMenuOptionsBlockScaleSmall
                     : scale == MediumBlockScale ? MainMenuOptionsBlockScaleMedium
                                                 : MainMenuOptionsBlockScaleLarge;
     item->setChecked(true);  // the radio group clears the other two
-    ImgPlayfield->ClearPicture();
-    ImgNext->ClearPicture();
+    shownScale_ = scale;
+    if (fullScreen_) {
+        // Another screen (or another size or factor of it) gets a layout of its own.
+        const FullScreenLayout here = LayoutForThisScreen();
+        if (SameFullScreen(here, *fullScreen_)) return;
+        fullScreen_ = here;
+        UseCells(here.TilePixels, qreal(here.TilePixels) / here.Cell);
+        GenerateGraphics();
+        RedrawGraphics(playing);
+        return;
+    }
+    UseCells(scale, 1);
     // Choosing the scale shown already keeps its pictures.
     if (BlockGfx.Count() != ShapeCount * RotationCount || BlockGfx.Width() != BoxSize * scale) GenerateGraphics();
     RedrawGraphics(playing);
     // A larger window stays on its screen; at start-up the first show places it.
     if (isVisible()) KeepGrownWindowOnScreen(*this, frameBefore);
+}
+
+void TMainForm::UseCells(int cell, qreal pixelRatio) {
+    cell_ = cell;
+    for (platform::ImageControl* image : {ImgPlayfield, ImgNext}) {
+        image->SetPixelRatio(pixelRatio);
+        image->ClearPicture();
+    }
+}
+
+void TMainForm::ShowFullScreen(bool fullScreen, bool playing) {
+    if (fullScreen == FullScreen()) return;
+    MainMenuOptionsFullScreen->setChecked(fullScreen);
+    if (fullScreen) {
+        windowedFrame_ = OuterFrame(*this);
+        lastFrame_ = Chrome().Frame;
+        fullScreen_ = LayoutForThisScreen();
+        // Escape leaves full screen too, as it does in most programs.
+        MainMenuOptionsFullScreen->setShortcuts({QKeySequence(Qt::Key_F11), QKeySequence(Qt::Key_Escape)});
+        UseFullScreenLook(true);
+        UseCells(fullScreen_->TilePixels, qreal(fullScreen_->TilePixels) / fullScreen_->Cell);
+        GenerateGraphics();
+        RedrawGraphics(playing);
+        EnterFullScreen(*this);
+        return;
+    }
+    fullScreen_.reset();
+    MainMenuOptionsFullScreen->setShortcuts({QKeySequence(Qt::Key_F11)});
+    LeaveFullScreen(*this);
+    UseFullScreenLook(false);
+    // The size it had, unless the screen it comes back on has no room for it.
+    ShowBlockScale(options_.BlockScale, playing);
+    ReturnToPlace(*this, windowedFrame_.topLeft());
+}
+
+void TMainForm::UseFullScreenLook(bool fullScreen) {
+    Client->setPalette(fullScreen ? FullScreenPalette(facePalette_) : facePalette_);
+    LabelInfo->setFont(platform::ArialFont(fullScreen ? fullScreen_->InfoFont : InfoFontPixels));
+}
+
+FullScreenLayout TMainForm::LayoutForThisScreen() const {
+    const QScreen* where = screen();
+    const QSize size = where ? where->geometry().size() : QSize(1024, 768);
+    return LayoutForFullScreen(size, MainMenu->sizeHint().height(), where ? where->devicePixelRatio() : 1.0);
+}
+
+ScreenRoom TMainForm::Room() const {
+    if (const QScreen* where = screen()) return RoomOnScreen(*where);
+    return {QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), 1};
+}
+
+WindowChrome TMainForm::Chrome() const {
+    WindowChrome chrome{MainMenu->sizeHint().height(), lastFrame_};
+    // Known once the window manager has framed the shown window; in full
+    // screen the window has none, and the one it will have again counts.
+    const QWindow* handle = windowHandle();
+    if (fullScreen_ || !handle || !isVisible()) return chrome;
+    const QMargins m = handle->frameMargins();
+    const qreal f = handle->devicePixelRatio();
+    chrome.Frame = QMargins(qRound(m.left() * f), qRound(m.top() * f), qRound(m.right() * f), qRound(m.bottom() * f));
+    return chrome;
+}
+
+bool TMainForm::BlockScaleAllowed(int scale) const { return AllowedBlockScales(Room(), Chrome()).Allows(scale); }
+
+void TMainForm::FollowScreen() {
+    const WindowChrome chrome = Chrome();
+    if (!fullScreen_) lastFrame_ = chrome.Frame;
+    const ScreenRoom room = Room();
+    const BlockScaleChoice allowed = AllowedBlockScales(room, chrome);
+    MainMenuOptionsBlockScaleMedium->setEnabled(allowed.Medium);
+    MainMenuOptionsBlockScaleLarge->setEnabled(allowed.Large);
+    if (!commands_ || !isVisible()) return;
+    const bool newRoom = fullScreen_ ? !SameFullScreen(LayoutForThisScreen(), *fullScreen_)
+                                     : BlockScaleToShow(options_.BlockScale, room, chrome) != shownScale_;
+    if (newRoom) platform::RunHandler([this] { commands_->FormScreenChanged(); });
 }
 
 void TMainForm::ShowNextBlock(bool show) {
@@ -378,12 +499,10 @@ void TMainForm::ShowNextBlock(bool show) {
 }
 
 void TMainForm::DrawBlock(const TBlockRec& block) {
-    kelmaro::DrawBlock(ImgPlayfield->GetCanvas(), BlockGfx, block, options_.BlockScale);
+    kelmaro::DrawBlock(ImgPlayfield->GetCanvas(), BlockGfx, block, cell_);
 }
 
-void TMainForm::EraseBlock(const TBlockRec& block) {
-    kelmaro::EraseBlock(ImgPlayfield->GetCanvas(), block, options_.BlockScale);
-}
+void TMainForm::EraseBlock(const TBlockRec& block) { kelmaro::EraseBlock(ImgPlayfield->GetCanvas(), block, cell_); }
 
 void TMainForm::ClearField() {
     platform::Canvas& field = ImgPlayfield->GetCanvas();
@@ -394,18 +513,23 @@ void TMainForm::ClearField() {
 void TMainForm::ShowField() { ImgPlayfield->Refresh(); }
 
 void TMainForm::ScrollFieldPixel(int row, int k) {
-    const int s = options_.BlockScale;
+    // A row takes the chosen block scale's steps, one pixel each where the
+    // cell shown is that size; a cell of another size moves by its share of
+    // the cell at each step, so that the removal takes its usual time.
+    if (k == 1) scrollSteps_ = options_.BlockScale;
+    const int steps = std::max(scrollSteps_, 1), s = cell_;
+    const int before = std::min(k - 1, steps) * s / steps, after = std::min(k, steps) * s / steps;
+    if (after == before) return;
     const int w = WellColumns * s;
-    // The part above the removed row, already k - 1 pixels down, moves one more.
+    // The part above the removed row, already `before` pixels down, moves to `after`.
     platform::Canvas& canvas = ImgPlayfield->GetCanvas();
-    canvas.CopyRect({0, k, w, row * s + k}, {0, k - 1, w, row * s + k - 1});
-    canvas.SetPenColor(Qt::black);
-    canvas.MoveTo(0, k - 1);
-    canvas.LineTo(w, k - 1);
+    canvas.CopyRect({0, after, w, row * s + after}, {0, before, w, row * s + before});
+    canvas.SetBrushColor(Qt::black);
+    canvas.FillRect({0, before, w, after});
 }
 
 void TMainForm::ScrollFieldRow(int row) {
-    const int s = options_.BlockScale;
+    const int s = cell_;
     const int w = WellColumns * s;
     platform::Canvas& canvas = ImgPlayfield->GetCanvas();
     canvas.CopyRect({0, s, w, (row + 1) * s}, {0, 0, w, row * s});
@@ -459,6 +583,8 @@ void TMainForm::PlaceAtStart(QPoint corner) {
 }
 
 QPoint TMainForm::LastCorner() const {
+    // Full screen ends with the program: the window's own place is kept.
+    if (fullScreen_) return windowedFrame_.topLeft();
     return isVisible() ? OuterCorner(*this) : closedAt_.value_or(OuterCorner(*this));
 }
 
@@ -489,8 +615,16 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     if (commands_) platform::RunHandler([this] { commands_->FormCloseQuery(); });
     // An end request closes the window again after the player has; only the
     // close of the shown window tells where it stood.
-    if (isVisible()) closedAt_ = OuterCorner(*this);
+    if (isVisible()) closedAt_ = LastCorner();
     event->accept();
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The window manager took full screen away (its own key, or it refused).
+    if (event->type() == QEvent::WindowStateChange && fullScreen_ && !(windowState() & Qt::WindowFullScreen) &&
+        commands_)
+        platform::RunHandler([this] { commands_->MainMenuOptionsFullScreenClick(); });
 }
 
 }  // namespace kelmaro

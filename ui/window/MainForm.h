@@ -10,6 +10,8 @@
 #include "platform/ImageList.h"
 #include "settings/Options.h"
 #include "ui/window/BlockGraphics.h"
+#include "ui/window/BlockScaleFit.h"
+#include "ui/window/FullScreenLayout.h"
 
 class QAction;
 class QGroupBox;
@@ -21,6 +23,7 @@ namespace kelmaro {
 
 class Bevel;
 class MainFormCommands;
+class ScreenWatch;
 struct MainLayout;
 
 // The main window, as a view: the playfield, the preview, the score boxes and
@@ -28,6 +31,14 @@ struct MainLayout;
 // the block scale, and sets the menus' enabled states and check marks. Its
 // events and menu commands go to the MainFormCommands it reports to. Its
 // widgets carry the design's names as object names.
+//
+// The window shows the block scale the player chose as far as its screen
+// has room for it (BlockScaleFit.h): the scales that do not fit are greyed in
+// the menu, and a choice that does not fit shows the largest one that does.
+// In full screen the well and the preview fill the screen's height with cells
+// of their own size, painted at the screen's resolution; the player's block
+// scale then waits for the return to the window. Every drawing works in the
+// pixels of the cell shown, whatever the scale chosen.
 class TMainForm : public QMainWindow, public GameWindow {
     Q_OBJECT
 public:
@@ -50,9 +61,21 @@ public:
     // and the preview from the game; with playing, the falling block (unless
     // it has landed) and the preview (when switched on) too.
     void RedrawGraphics(bool playing);
-    // The block scale chosen: checks its item, rebuilds the block pictures
-    // when their size changes and repaints; a larger window stays on its screen.
-    void ShowBlockScale(int scale, bool playing);
+    // The block scale chosen (15, 20 or 27): shows it, or the largest one
+    // that fits the screen where it does not, checks the item of the one
+    // shown, rebuilds the block pictures when their size changes and
+    // repaints; a larger window stays on its screen. In full screen it only
+    // checks the item: the window takes the scale when full screen ends. A
+    // change of screen in full screen lays the full screen out anew.
+    void ShowBlockScale(int chosen, bool playing);
+    // The block scale the window shows (or returns to from full screen).
+    int ShownBlockScale() const { return shownScale_; }
+    // Whether the window fits its screen at a block scale (Small always does).
+    bool BlockScaleAllowed(int scale) const;
+    // Full screen on or off; off, the window comes back at the place and
+    // size it had (its size as far as the screen has room for it).
+    void ShowFullScreen(bool fullScreen, bool playing);
+    bool FullScreen() const { return fullScreen_.has_value(); }
     // The preview shows the next shape (true) or turns black (false).
     void ShowNextBlock(bool show);
 
@@ -80,6 +103,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool) override { return false; }  // arrows and Tab belong to the game
 
 private:
@@ -92,6 +116,19 @@ private:
     // Sets the geometry of everything that follows the block scale.
     void PlaceComponents(const MainLayout& layout);
     void GenerateGraphics();
+    // The room of the window's screen, and what the window adds to its
+    // layout there (the frame as it was in the window, also in full screen).
+    ScreenRoom Room() const;
+    WindowChrome Chrome() const;
+    // Greys the block scales that do not fit; asks for the chosen scale
+    // again when it shows another than the room allows, or for a new full
+    // screen layout on another screen.
+    void FollowScreen();
+    FullScreenLayout LayoutForThisScreen() const;
+    // The cell, the bitmaps' resolution and the look of the area around the
+    // well, for the window or full screen; the pictures are dropped.
+    void UseCells(int cell, qreal pixelRatio);
+    void UseFullScreenLook(bool fullScreen);
 
     const TOptionsRec& options_;
     const GameState& game_;
@@ -123,6 +160,7 @@ private:
     QAction* MainMenuOptionsSettings = nullptr;
     QAction *MainMenuOptionsBlockScaleSmall = nullptr, *MainMenuOptionsBlockScaleMedium = nullptr,
             *MainMenuOptionsBlockScaleLarge = nullptr;
+    QAction* MainMenuOptionsFullScreen = nullptr;
     QAction *MainMenuOptionsSeparator1 = nullptr, *MainMenuOptionsSoundEffects = nullptr,
             *MainMenuOptionsMusic = nullptr;
     QMenu* MainMenuHelp = nullptr;
@@ -135,6 +173,18 @@ private:
     std::optional<QPoint> closedAt_;
     // The outer corner start-up read, until the first show has placed it.
     std::optional<QPoint> cornerToShowAt_;
+
+    int shownScale_;  // the block scale the window has (or returns to)
+    int cell_;        // the edge of a cell in the bitmaps' pixels, as drawn now
+    // In full screen: its layout, and the window's frame before it.
+    std::optional<FullScreenLayout> fullScreen_;
+    QRect windowedFrame_;
+    QMargins lastFrame_;  // the window manager's frame, in device pixels, as last seen
+    // The steps of the smooth removal's current row: the picture moves by a
+    // share of its cell at each.
+    int scrollSteps_ = 0;
+    ScreenWatch* screenWatch_ = nullptr;
+    QPalette facePalette_;
 };
 
 }  // namespace kelmaro

@@ -17,6 +17,9 @@ public:
     // A menu of the menu bar opens, and the menu bar closes again.
     virtual void MenuBarOpened() = 0;
     virtual void MenuBarClosed() = 0;
+    // The window's screen gives it another room (another screen, size or
+    // factor): the block scale chosen is shown again as far as it fits.
+    virtual void FormScreenChanged() = 0;
 
     // Menu commands.
     virtual void MainMenuGameNewClassicModeClick() = 0;
@@ -28,6 +31,9 @@ public:
     virtual void MainMenuOptionsBlockScaleSmallClick() = 0;
     virtual void MainMenuOptionsBlockScaleMediumClick() = 0;
     virtual void MainMenuOptionsBlockScaleLargeClick() = 0;
+    // Full screen on or off (F11; Escape too while in full screen; also when
+    // the window manager takes full screen away).
+    virtual void MainMenuOptionsFullScreenClick() = 0;
     virtual void MainMenuOptionsSoundEffectsClick() = 0;
     virtual void MainMenuOptionsMusicClick() = 0;
     virtual void MainMenuHelpAboutClick() = 0;

@@ -46,7 +46,10 @@ TEST_P(FullScreens, FillTheHeightCentredOnWholePixels) {
     EXPECT_EQ(l.ImgNext.size(), QSize(4 * c.cell, 4 * c.cell));
     EXPECT_EQ(l.BevelPlayfield, l.ImgPlayfield.adjusted(-1, -1, 1, 1));
     EXPECT_EQ(l.BevelNext, l.ImgNext.adjusted(-1, -1, 1, 1));
-    EXPECT_EQ(l.LabelInfo, QRect(l.ImgPlayfield.left(), l.ImgPlayfield.top() + 6 * c.cell, 11 * c.cell, 32));
+    // The info text keeps its share of the well: 27 pixels on 15-pixel cells.
+    EXPECT_EQ(l.LabelInfo,
+              QRect(l.ImgPlayfield.left(), l.ImgPlayfield.top() + 6 * c.cell, 11 * c.cell, 32 * c.cell / 15));
+    EXPECT_EQ(full.InfoFont, 27 * c.cell / 15);
     EXPECT_EQ(l.GBoxScoring.topLeft(), l.GBoxGame.topLeft() + QPoint(0, 80));
 
     // Below the menu bar, the whole area; everything inside it, the preview

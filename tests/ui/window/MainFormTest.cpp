@@ -195,6 +195,7 @@ TEST_F(MainFormTest, MenuItemsAsDesigned) {
         {"MainMenuOptionsBlockScaleSmall", "&Small (640 x 480)", {}, true, true},
         {"MainMenuOptionsBlockScaleMedium", "&Medium (800 x 600)", {}, true, false},
         {"MainMenuOptionsBlockScaleLarge", "&Large (1024 x 768)", {}, true, false},
+        {"MainMenuOptionsFullScreen", "&Full screen", QKeySequence(Qt::Key_F11), true, false},  // added
         {"MainMenuOptionsSoundEffects", "Sound &Effects", {}, true, true},
         {"MainMenuOptionsMusic", "&Music", {}, true, false},  // enabled: the game has a theme
         {"MainMenuHelpAbout", "&About...", {}, true, false},

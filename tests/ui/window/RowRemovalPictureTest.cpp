@@ -1,6 +1,7 @@
 // Removing full rows on the main window's playfield picture: smoothly, one
-// pixel row every 2 ms, or in one step, at every block scale, and with a
-// change of scale in the middle of the smooth move.
+// pixel row every 2 ms, or in one step, at every block scale, in full screen
+// (where a cell has pixels of another number than the scale's steps), and
+// with a change of scale in the middle of the smooth move.
 #include <QImage>
 #include <map>
 #include <optional>
@@ -88,6 +89,29 @@ TEST_F(RowRemovalPictureTest, PictureMatchesARedrawOfTheGridAndSmoothModeTakesTw
             EXPECT_EQ(afterRemoval, redrawn);
             EXPECT_EQ(took, smooth ? 3u * scale.s * 2 + 50 : 50u);
         }
+    }
+}
+
+// In full screen (cells of 30 pixels on the test's screen) a row takes the
+// steps of the block scale chosen, 2 ms each, and moves by its share of the
+// cell at each: 2 pixels for Small, 1 or 2 for Large.
+TEST_F(RowRemovalPictureTest, InFullScreenARowTakesTheChosenScalesTimeAndEndsAsTheGrid) {
+    program->MainMenuOptionsFullScreenClick();
+    ASSERT_TRUE(form->FullScreen());
+    context.Options.Smooth = true;
+    for (void (MainController::*choose)() :
+         {&MainController::MainMenuOptionsBlockScaleSmallClick, &MainController::MainMenuOptionsBlockScaleLargeClick}) {
+        (program.get()->*choose)();
+        const int s = context.Options.BlockScale;
+        SCOPED_TRACE(s);
+        Prepare({{0, Full}, {5, "..3....6..."}, {19, "7.........1"}, {20, Full}, {24, "1234567.234"}});
+        const std::uint32_t start = time.Elapsed();
+        LineCheck();
+        EXPECT_EQ(time.Elapsed() - start, 2u * s * 2 + 50);
+        const QImage afterRemoval = Field();
+        form->RedrawGraphics(false);
+        ASSERT_EQ(Field().width(), 11 * 30);
+        EXPECT_EQ(afterRemoval, Field());
     }
 }
 

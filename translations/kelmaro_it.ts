@@ -480,7 +480,7 @@ accanto al file del programma.
     </message>
     <message>
         <source>&amp;Settings...</source>
-        <extracomment>Opens the settings dialog. In the Options menu (Settings, Block Scale, Sound Effects, Music), whose items&apos; access keys (&amp;) all differ.</extracomment>
+        <extracomment>Opens the settings dialog. In the Options menu (Settings, Block Scale, Full screen, Sound Effects, Music), whose items&apos; access keys (&amp;) all differ.</extracomment>
         <translation>&amp;Impostazioni…</translation>
     </message>
     <message>
@@ -512,6 +512,11 @@ accanto al file del programma.
         <source>&amp;Music</source>
         <extracomment>Switches the game&apos;s music on and off (checked: on). In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
         <translation>&amp;Musica</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <extracomment>Shows the game over the whole screen, and back in its window when checked (F11). In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
+        <translation>&amp;Schermo intero</translation>
     </message>
 </context>
 <context>

@@ -480,7 +480,7 @@ lado do arquivo do programa.
     </message>
     <message>
         <source>&amp;Settings...</source>
-        <extracomment>Opens the settings dialog. In the Options menu (Settings, Block Scale, Sound Effects, Music), whose items&apos; access keys (&amp;) all differ.</extracomment>
+        <extracomment>Opens the settings dialog. In the Options menu (Settings, Block Scale, Full screen, Sound Effects, Music), whose items&apos; access keys (&amp;) all differ.</extracomment>
         <translation>&amp;Configurações…</translation>
     </message>
     <message>
@@ -512,6 +512,11 @@ lado do arquivo do programa.
         <source>&amp;Music</source>
         <extracomment>Switches the game&apos;s music on and off (checked: on). In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
         <translation>&amp;Música</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <extracomment>Shows the game over the whole screen, and back in its window when checked (F11). In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
+        <translation>Te&amp;la cheia</translation>
     </message>
 </context>
 <context>

@@ -285,8 +285,8 @@ void TMainForm::BuildOptionsMenu() {
     //: The second menu of the menu bar. The three menus share 297 pixels; & marks the access key, which must
     //: differ from the other two menus'.
     MainMenuOptions = MakeMenu(MainMenu, "MainMenuOptions", tr("&Options"));
-    //: Opens the settings dialog. In the Options menu (Settings, Block Scale, Sound Effects, Music), whose items'
-    //: access keys (&) all differ.
+    //: Opens the settings dialog. In the Options menu (Settings, Block Scale, Full screen, Sound Effects, Music),
+    //: whose items' access keys (&) all differ.
     MainMenuOptionsSettings = MakeItem(MainMenuOptions, "MainMenuOptionsSettings", tr("&Settings..."));
     //: The Options menu's submenu of the three sizes of the blocks on the screen. In the Options menu, whose
     //: items' access keys (&) all differ.
@@ -311,7 +311,9 @@ void TMainForm::BuildOptionsMenu() {
         scaleGroup->addAction(a);
     }
     MainMenuOptionsBlockScaleSmall->setChecked(true);
-    MainMenuOptionsFullScreen = MakeItem(MainMenuOptions, "MainMenuOptionsFullScreen", "&Full screen");
+    //: Shows the game over the whole screen, and back in its window when checked (F11). In the Options menu, whose
+    //: items' access keys (&) all differ.
+    MainMenuOptionsFullScreen = MakeItem(MainMenuOptions, "MainMenuOptionsFullScreen", tr("&Full screen"));
     MainMenuOptionsFullScreen->setShortcut(QKeySequence(Qt::Key_F11));
     MainMenuOptionsFullScreen->setCheckable(true);
     MainMenuOptionsSeparator1 = MakeSeparator(MainMenuOptions, "MainMenuOptionsSeparator1");

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -50,9 +51,10 @@ inline std::string FillIn(std::string_view text, const std::vector<std::string>&
 }
 
 // Words for the player: a text of the game's own with the words that fill
-// its %1, %2 ... in order, or words that are not the game's to translate and
-// are shown as they came (a path, a number, the system's reason for a
-// failure, SDL's message).
+// its %1, %2 ... in order, a number, written as the player's language writes
+// numbers (44 100 in French, 44.100 in German, 44100 in the game's English),
+// or words that are not the game's to translate and are shown as they came
+// (a path, the system's reason for a failure, SDL's message).
 class Words {
 public:
     Words() = default;
@@ -60,12 +62,20 @@ public:
     Words(const char* asTheyCame) : asTheyCame_(asTheyCame) {}
     Words(GameText text, std::vector<Words> fillings = {})
         : isGameText_(true), text_(text), fillings_(std::move(fillings)) {}
+    static Words Number(std::int64_t number) {
+        Words words(std::to_string(number));
+        words.number_ = number;
+        words.isNumber_ = true;
+        return words;
+    }
 
     bool IsGameText() const { return isGameText_; }
+    bool IsNumber() const { return isNumber_; }
+    std::int64_t NumberValue() const { return number_; }  // only of a number
     // Of a text of the game's own: the text and what fills it.
     const GameText& Text() const { return text_; }
     const std::vector<Words>& Fillings() const { return fillings_; }
-    // Of other words: the words.
+    // Of other words: the words (of a number, its digits).
     const std::string& AsTheyCame() const { return asTheyCame_; }
 
     bool empty() const { return !isGameText_ && asTheyCame_.empty(); }
@@ -79,7 +89,7 @@ public:
     }
 
     bool operator==(const Words& other) const {
-        if (isGameText_ != other.isGameText_) return false;
+        if (isGameText_ != other.isGameText_ || isNumber_ != other.isNumber_) return false;
         if (!isGameText_) return asTheyCame_ == other.asTheyCame_;
         return std::strcmp(text_.Context, other.text_.Context) == 0 &&
                std::strcmp(text_.English, other.text_.English) == 0 && fillings_ == other.fillings_;
@@ -91,6 +101,8 @@ public:
 
 private:
     bool isGameText_ = false;
+    bool isNumber_ = false;
+    std::int64_t number_ = 0;
     GameText text_;
     std::vector<Words> fillings_;
     std::string asTheyCame_;

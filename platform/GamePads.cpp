@@ -12,7 +12,7 @@
 
 #include "platform/DesktopKeyRepeat.h"
 #include "platform/PadLibrary.h"
-#include "platform/PlayersLanguage.h"
+#include "platform/StandardError.h"
 
 namespace kelmaro::platform {
 

@@ -6,8 +6,6 @@ namespace kelmaro::platform {
 
 namespace {
 
-constexpr std::size_t HeaderBytes = 44;
-
 std::uint32_t U16At(const std::uint8_t* p, std::size_t at) { return p[at] | (p[at + 1] << 8); }
 
 std::uint32_t U32At(const std::uint8_t* p, std::size_t at) {
@@ -19,8 +17,8 @@ bool NameAt(const std::uint8_t* p, std::size_t at, const char (&name)[5]) { retu
 }  // namespace
 
 bool IsPlainPcmWav(const std::uint8_t* wav, std::size_t size) {
-    if (!wav || size <= HeaderBytes) return false;
-    const std::size_t dataBytes = size - HeaderBytes;
+    if (!wav || size <= PlainPcmHeaderBytes) return false;
+    const std::size_t dataBytes = size - PlainPcmHeaderBytes;
     if (!NameAt(wav, 0, "RIFF") || U32At(wav, 4) != size - 8 || !NameAt(wav, 8, "WAVE")) return false;
     if (!NameAt(wav, 12, "fmt ") || U32At(wav, 16) != 16) return false;
 
@@ -35,5 +33,7 @@ bool IsPlainPcmWav(const std::uint8_t* wav, std::size_t size) {
     if (!NameAt(wav, 36, "data") || U32At(wav, 40) != dataBytes) return false;
     return dataBytes % 2 == 0 && dataBytes % frameBytes == 0;
 }
+
+PlainPcmFormat PlainPcmFormatOf(const std::uint8_t* wav) { return {U32At(wav, 24), U16At(wav, 32)}; }
 
 }  // namespace kelmaro::platform

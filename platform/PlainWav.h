@@ -12,4 +12,14 @@ namespace kelmaro::platform {
 // else (other formats, extra chunks, odd sizes) is for the library to judge.
 bool IsPlainPcmWav(const std::uint8_t* wav, std::size_t size);
 
+// The samples of a plain PCM file follow its header.
+constexpr std::size_t PlainPcmHeaderBytes = 44;
+
+// The layout of a plain PCM file's samples (IsPlainPcmWav true).
+struct PlainPcmFormat {
+    std::uint32_t rate;        // frames a second
+    std::uint32_t frameBytes;  // bytes of one frame, every channel
+};
+PlainPcmFormat PlainPcmFormatOf(const std::uint8_t* wav);
+
 }  // namespace kelmaro::platform

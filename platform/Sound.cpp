@@ -11,10 +11,12 @@
 #include <thread>
 #include <vector>
 
+#include "platform/MusicStream.h"
 #include "platform/PlainWav.h"
-#include "platform/PlayersLanguage.h"
 #include "platform/RuntimeLibrary.h"
 #include "platform/SoundLibrary.h"
+#include "platform/StandardError.h"
+#include "platform/WavChunks.h"
 
 namespace kelmaro::platform {
 
@@ -43,6 +45,12 @@ struct MusicState {
     double resumeAt = 0;    // seconds into the track, kept while the device rests
 };
 
+// Whether samples of that many bytes, in frames of frameBytes at rate frames
+// a second, play for at most MaxEffectMinutes.
+bool FitsMinutes(std::uint64_t bytes, std::uint64_t frameBytes, std::uint64_t rate) {
+    return frameBytes > 0 && rate > 0 && bytes / frameBytes <= rate * 60 * MaxEffectMinutes;
+}
+
 }  // namespace
 
 // Everything the sound needs, in one object so that the keeper thread is
@@ -50,7 +58,8 @@ struct MusicState {
 //
 // The mutex guards the state and our calls into the mixer. The keeper thread
 // opens the device (without the mutex, so the game never waits for a slow
-// device) and closes it when it has rested long enough.
+// device: while it opens, it touches nothing here but the libraries, which
+// load safely from any thread) and closes it when it has rested long enough.
 struct SoundSystem::State {
     std::mutex mutex;
     std::condition_variable keeperWake;  // a request or a new rest time
@@ -70,9 +79,9 @@ struct SoundSystem::State {
     std::optional<Failure> deviceFailureWritten;
     std::optional<Failure> trackFailure;
     SoundLibraries libraries;
-    // The sound libraries, loaded by the keeper thread at the first opening.
-    // Set before the device is first Open, and the mixer is only called while
-    // it is.
+    // The sound libraries, loaded by the keeper thread at the first opening
+    // and set here when the opening is over. The mixer is only called while
+    // the device is Open.
     const SdlFunctions* sdl = nullptr;
     const MixerFunctions* mixer = nullptr;
     std::thread keeper;
@@ -92,30 +101,45 @@ Words NoPlayableWav() {
     return KELMARO_TEXT("kelmaro::Failure", "No playable WAV data");
 }
 
+// What an opening found: the libraries (as far as they loaded) and whether
+// the device is open, or why not.
+struct Opening {
+    const SdlFunctions* sdl = nullptr;
+    const MixerFunctions* mixer = nullptr;
+    Result<void> opened;
+};
+
+// Runs on the keeper thread without the mutex, so it leaves the state alone.
 // A device that cannot be opened leaves the game silent; the failure says why.
-Result<void> OpenDevice(State& sound) {
-    const Result<const MixerFunctions*> loadedMixer = sound.libraries.Mixer();
-    if (!loadedMixer) return loadedMixer.Error();
-    sound.mixer = *loadedMixer;
-    sound.sdl = *sound.libraries.Sdl();  // loaded with the mixer
+Opening OpenDevice(SoundLibraries& libraries) {
+    Opening opening;
+    const Result<const MixerFunctions*> loadedMixer = libraries.Mixer();
+    if (!loadedMixer) {
+        opening.opened = loadedMixer.Error();
+        return opening;
+    }
+    opening.mixer = *loadedMixer;
+    const SdlFunctions* sdl = opening.sdl = *libraries.Sdl();  // loaded with the mixer
     // SDL would otherwise take over SIGINT and SIGTERM while the device is
     // open and turn them into events that nobody reads: the game would no
     // longer end when the system asks it to.
     {
         std::lock_guard subsystems(SdlSubsystemLock());
-        sound.sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (sound.sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
+        sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
             //: On the terminal: the game stays silent. SDL's reason follows.
-            return Failure{KELMARO_TEXT("kelmaro::Failure", "Unable to start the audio system"), sound.sdl->GetError()};
+            opening.opened =
+                Failure{KELMARO_TEXT("kelmaro::Failure", "Unable to start the audio system"), sdl->GetError()};
+            return opening;
+        }
     }
-    if (sound.mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, DeviceBufferFrames) != 0) {
+    if (opening.mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, DeviceBufferFrames) != 0) {
         //: On the terminal: the game stays silent. SDL's reason follows.
-        Failure failure{KELMARO_TEXT("kelmaro::Failure", "Unable to open the audio device"), sound.sdl->GetError()};
+        opening.opened = Failure{KELMARO_TEXT("kelmaro::Failure", "Unable to open the audio device"), sdl->GetError()};
         std::lock_guard subsystems(SdlSubsystemLock());
-        sound.sdl->QuitSubSystem(SDL_INIT_AUDIO);
-        return failure;
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
     }
-    return {};
+    return opening;
 }
 
 // Halts the channel first: only then does the mixer no longer read the chunk.
@@ -130,6 +154,8 @@ void StopCurrentEffectLocked(State& sound) {
 void PlayEffectLocked(State& sound, const std::uint8_t* wav, std::size_t size) {
     StopCurrentEffectLocked(sound);
     if (!wav || size == 0 || size > static_cast<std::size_t>(INT_MAX)) return;
+    const std::vector<std::uint8_t> repaired = WithChunksInsideFile(wav, size);
+    if (!repaired.empty()) wav = repaired.data();
     SDL_RWops* source = sound.sdl->RWFromConstMem(wav, static_cast<int>(size));
     if (!source) return;
     sound.currentChunk = sound.mixer->LoadWAV_RW(source, 1);
@@ -146,12 +172,13 @@ void UpdateMusicLocked(State& sound) {
         // Loaded from a stream, the track's kind is told by its content:
         // Mix_LoadMUS would go by the name's ending and take an OGG file
         // named Theme.wav for a broken WAV.
-        SDL_RWops* file = sound.sdl->RWFromFile(music.path.c_str(), "rb");
-        music.track = file ? sound.mixer->LoadMUS_RW(file, 1) : nullptr;
+        Words problem;
+        SDL_RWops* stream = OpenMusicStream(*sound.sdl, music.path, problem);
+        music.track = stream ? sound.mixer->LoadMUS_RW(stream, 1) : nullptr;
         if (!music.track) {
             // Found on the sound's own thread, long after the switch-on that
             // checked the file: no box, but the reason is kept and written.
-            sound.trackFailure = Failure::FailedToLoad(music.path, sound.sdl->GetError());
+            sound.trackFailure = Failure::FailedToLoad(music.path, stream ? Words(sound.sdl->GetError()) : problem);
             WriteToStandardError(*sound.trackFailure);
             music = MusicState{};  // no track: Play and Stop stay without effect
             return;
@@ -185,7 +212,11 @@ void RequestOpenLocked(State& sound) {
     sound.keeperWake.notify_one();
 }
 
-void FinishOpeningLocked(State& sound, const Result<void>& opened) {
+void FinishOpeningLocked(State& sound, const Opening& opening) {
+    // Once loaded, a library stays: a failed opening keeps what loaded before.
+    if (opening.sdl) sound.sdl = opening.sdl;
+    if (opening.mixer) sound.mixer = opening.mixer;
+    const Result<void>& opened = opening.opened;
     sound.state = opened ? SoundDeviceState::Open : SoundDeviceState::Unavailable;
     sound.deviceFailure.reset();
     if (!opened) {
@@ -239,9 +270,9 @@ void KeeperLoop(State& sound) {
         if (sound.openWanted) {
             sound.openWanted = false;
             lock.unlock();
-            const Result<void> opened = OpenDevice(sound);
+            const Opening opening = OpenDevice(sound.libraries);
             lock.lock();
-            FinishOpeningLocked(sound, opened);
+            FinishOpeningLocked(sound, opening);
         } else if (sound.restAt && Clock::now() >= *sound.restAt) {
             sound.restAt.reset();
             RestOrRearmLocked(sound);
@@ -338,12 +369,22 @@ Result<void> SoundSystem::CheckPlayableWav(const std::uint8_t* wav, std::size_t 
     //: Why a sound file was not loaded: it is larger than the sound library can take.
     if (size > static_cast<std::size_t>(INT_MAX))
         return Failure{KELMARO_TEXT("kelmaro::Failure", "File is too large"), {}};
+    //: Why a sound file was not loaded: an effect plays for at most %1 minutes.
+    const Failure tooLong{
+        Words(KELMARO_TEXT("kelmaro::Failure", "Sound is longer than %1 minutes"), {Words::Number(MaxEffectMinutes)}),
+        {}};
     // The game's own sounds are plain PCM and need no library to be checked,
     // so that reading them at start-up does not load the sound libraries.
-    if (IsPlainPcmWav(wav, size)) return {};
+    if (IsPlainPcmWav(wav, size)) {
+        const PlainPcmFormat plain = PlainPcmFormatOf(wav);
+        if (!FitsMinutes(size - PlainPcmHeaderBytes, plain.frameBytes, plain.rate)) return tooLong;
+        return {};
+    }
     const Result<const SdlFunctions*> library = state_->libraries.Sdl();
     if (!library) return Failure{NoPlayableWav(), library.Error().Said()};
     const SdlFunctions& sdl = **library;
+    const std::vector<std::uint8_t> repaired = WithChunksInsideFile(wav, size);
+    if (!repaired.empty()) wav = repaired.data();
     SDL_RWops* source = sdl.RWFromConstMem(wav, static_cast<int>(size));
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
@@ -351,6 +392,14 @@ Result<void> SoundSystem::CheckPlayableWav(const std::uint8_t* wav, std::size_t 
     if (!source || !sdl.LoadWAV_RW(source, 1, &format, &samples, &length))
         return Failure{NoPlayableWav(), sdl.GetError()};
     sdl.FreeWAV(samples);
+    // The mixer converts the samples to the device's format as it decodes
+    // them: what SDL reads but cannot convert (more than eight channels) the
+    // mixer cannot play.
+    SDL_AudioCVT conversion;
+    if (sdl.BuildAudioCVT(&conversion, format.format, format.channels, format.freq, MIX_DEFAULT_FORMAT, 2,
+                          MIX_DEFAULT_FREQUENCY) < 0)
+        return Failure{NoPlayableWav(), sdl.GetError()};
+    if (!FitsMinutes(length, SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels, format.freq)) return tooLong;
     return {};
 }
 

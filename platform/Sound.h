@@ -25,6 +25,7 @@
 namespace kelmaro::platform {
 
 constexpr int DeviceRestAfterMs = 3000;
+constexpr int MaxEffectMinutes = 10;
 
 // What the audio device is doing: closed (never opened, or resting),
 // opening, open, or found missing (until Shutdown).
@@ -60,8 +61,10 @@ public:
     void Shutdown();
 
     // Whether the data is a WAV file the effects can play; if not, why not
-    // ("File is empty", "No playable WAV data" and SDL's message). Needs no
-    // device.
+    // ("File is empty", "No playable WAV data" and SDL's message, "Sound is
+    // longer than 10 minutes"). Needs no device. A sound longer than
+    // MaxEffectMinutes is refused: the mixer decodes an effect whole, in the
+    // device's format, before it plays.
     Result<void> CheckPlayableWav(const std::uint8_t* wav, std::size_t size);
 
     struct State;

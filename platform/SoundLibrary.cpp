@@ -28,8 +28,11 @@ Result<const SdlFunctions*> SoundLibraries::Sdl() {
         find(f.GetError, "SDL_GetError");
         find(f.RWFromConstMem, "SDL_RWFromConstMem");
         find(f.RWFromFile, "SDL_RWFromFile");
+        find(f.AllocRW, "SDL_AllocRW");
+        find(f.FreeRW, "SDL_FreeRW");
         find(f.LoadWAV_RW, "SDL_LoadWAV_RW");
         find(f.FreeWAV, "SDL_FreeWAV");
+        find(f.BuildAudioCVT, "SDL_BuildAudioCVT");
         find(f.InitSubSystem, "SDL_InitSubSystem");
         find(f.QuitSubSystem, "SDL_QuitSubSystem");
         find(f.TLSCleanup, "SDL_TLSCleanup");

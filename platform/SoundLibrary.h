@@ -20,8 +20,11 @@ struct SdlFunctions {
     decltype(&SDL_GetError) GetError = nullptr;
     decltype(&SDL_RWFromConstMem) RWFromConstMem = nullptr;
     decltype(&SDL_RWFromFile) RWFromFile = nullptr;
+    decltype(&SDL_AllocRW) AllocRW = nullptr;
+    decltype(&SDL_FreeRW) FreeRW = nullptr;
     decltype(&SDL_LoadWAV_RW) LoadWAV_RW = nullptr;
     decltype(&SDL_FreeWAV) FreeWAV = nullptr;
+    decltype(&SDL_BuildAudioCVT) BuildAudioCVT = nullptr;
     decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
     decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
     decltype(&SDL_TLSCleanup) TLSCleanup = nullptr;

@@ -14,6 +14,7 @@ play_packages=(
 )
 test_packages=(
   libgtest-dev libgmock-dev
+  libvorbis-dev libopus-dev
   clang libclang-rt-dev clang-format
   xvfb xauth xdotool libxcb-damage0-dev
   desktop-file-utils appstream man-db mandoc

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/Sound.h"
+#include "platform/WavChunks.h"
 
 namespace kelmaro {
 
@@ -27,11 +28,17 @@ std::optional<Failure> NoPlainFileAt(const std::string& path) {
     return FileMissing(path, S_ISDIR(info.st_mode) ? SystemReason(EISDIR) : Failure::NotARegularFile());
 }
 
-// A RIFF file of the WAVE form, or an Ogg stream (Vorbis or Opus inside).
-bool StartsLikeWavOrOgg(const std::uint8_t* start, std::size_t size) {
-    auto has = [&](std::size_t at, const char* tag) { return size >= at + 4 && std::memcmp(start + at, tag, 4) == 0; };
-    return (has(0, "RIFF") && has(8, "WAVE")) || has(0, "OggS");
+bool HasTag(const std::uint8_t* start, std::size_t size, std::size_t at, const char* tag) {
+    return size >= at + 4 && std::memcmp(start + at, tag, 4) == 0;
 }
+
+// A RIFF file of the WAVE form.
+bool StartsLikeWav(const std::uint8_t* start, std::size_t size) {
+    return HasTag(start, size, 0, "RIFF") && HasTag(start, size, 8, "WAVE");
+}
+
+// An Ogg stream (Vorbis or Opus inside).
+bool StartsLikeOgg(const std::uint8_t* start, std::size_t size) { return HasTag(start, size, 0, "OggS"); }
 
 }  // namespace
 
@@ -81,7 +88,7 @@ Result<std::vector<std::uint8_t>> ReadSoundFile(platform::SoundSystem& audio, co
             path,
             //: Why a sound file was not loaded; %1 is the largest size the game takes, in megabytes (16).
             Words(KELMARO_TEXT("kelmaro::Failure", "File is larger than %1 MB"),
-                  {std::to_string(MaxSoundFileSize / (1024 * 1024))}));
+                  {Words::Number(MaxSoundFileSize / (1024 * 1024))}));
     if (const Result<void> playable = audio.CheckPlayableWav(bytes.data(), bytes.size()); !playable)
         return FileUnloadable(path, playable.Error().Said());
     return bytes;
@@ -103,13 +110,17 @@ Result<void> CheckMusicTrack(const std::string& path) {
     const std::size_t got = std::fread(start, 1, sizeof start, file);
     const bool failed = std::ferror(file) != 0;
     const int error = errno;
+    const bool wav = StartsLikeWav(start, got);
+    // What the mixer reads of a WAV track: its format and its sound data.
+    const Words damage = wav && !failed ? platform::ReadWavLayout(file).problem : Words();
     std::fclose(file);
 
     if (failed) return FileUnloadable(path, SystemReason(error));
     if (got == 0) return FileUnloadable(path, Failure::FileIsEmpty());
     //: Why the music track was not loaded: it holds something else than sound of these two kinds.
-    if (!StartsLikeWavOrOgg(start, got))
+    if (!wav && !StartsLikeOgg(start, got))
         return FileUnloadable(path, KELMARO_TEXT("kelmaro::Failure", "Neither a WAV nor an OGG file"));
+    if (!damage.empty()) return FileUnloadable(path, damage);
     return {};
 }
 

@@ -40,7 +40,8 @@ Failure FileUnloadable(const std::string& path, Words reason);
 // Reads the file from its first to its last byte, opened for reading only.
 // Fails as FileMissing for anything that is not a plain file (a folder), and
 // as FileUnloadable for a file that cannot be opened or read, one larger than
-// MaxSoundFileSize, and one that holds no playable WAV data.
+// MaxSoundFileSize, one that holds no WAV data the mixer can play, and one
+// that plays longer than platform::MaxEffectMinutes.
 Result<std::vector<std::uint8_t>> ReadSoundFile(platform::SoundSystem& audio, const std::string& path);
 
 // The music track: appDir's "Music" folder, "Theme.wav", joined with the
@@ -50,10 +51,11 @@ std::string MusicTrackPath(const std::string& appDir);
 
 // Whether the music track at path looks playable; if not, why not, as a sound
 // file's failure: nothing there (FileMissing, also for a folder), a file that
-// cannot be opened or read, an empty one, and one that is neither a WAV nor
-// an OGG file. Only the first bytes are read: the track is streamed while it
-// plays, so a damaged file further on is the mixer's to find
-// (MediaPlayer::TrackFailure).
+// cannot be opened or read, an empty one, one that is neither a WAV nor an
+// OGG file, and a WAV file without a playable format or sound data
+// (platform::ReadWavLayout). Only the first bytes and the WAV chunk headers
+// are read: the track is streamed while it plays, so a damaged file further
+// on is the mixer's to find (MediaPlayer::TrackFailure).
 Result<void> CheckMusicTrack(const std::string& path);
 
 }  // namespace kelmaro

@@ -21,9 +21,9 @@ using SoundBuffers = std::array<std::vector<std::uint8_t>, AllSoundEvents.size()
 
 // Reads the six files of the scheme (a Windows-1252 name, as kept in the settings)
 // from appDir's "Sound" folder into the buffers. Each file that is missing,
-// unreadable, too large or no playable WAV gets a modal error message of its
-// own with the reason (FileMissing, FileUnloadable), in the order of
-// AllSoundEvents, and its buffer keeps what it held. A scheme
+// unreadable, too large, too long or no playable WAV gets a modal error
+// message of its own with the reason (FileMissing, FileUnloadable), in the
+// order of AllSoundEvents, and its buffer keeps what it held. A scheme
 // name that names no folder directly inside "Sound" ("..", a path) has all
 // six files reported missing and reads nothing.
 void LoadSounds(platform::SoundSystem& audio, SoundBuffers& sounds, const std::string& appDir,

@@ -235,6 +235,36 @@ junto al archivo del programa.
         <extracomment>Stands for the name of a game pad that gives none, in &quot;Unable to open the game pad &quot;%1&quot;&quot;.</extracomment>
         <translation>sin nombre</translation>
     </message>
+    <message>
+        <source>Sound is longer than %1 minutes</source>
+        <extracomment>Why a sound file was not loaded: an effect plays for at most %1 minutes.</extracomment>
+        <translation>El sonido dura más de %1&#xa0;minutos</translation>
+    </message>
+    <message>
+        <source>The format chunk of the WAV file is damaged</source>
+        <extracomment>Why a sound file or the music track was not loaded: the part of the WAV file that tells its format is broken.</extracomment>
+        <translation>El bloque de formato del archivo WAV está dañado</translation>
+    </message>
+    <message>
+        <source>The WAV file has %1 channels at %2 Hz, which no sound device plays</source>
+        <extracomment>Why a sound file or the music track was not loaded: %1 channels (0, 9 and more) at %2 samples a second (Hz).</extracomment>
+        <translation>El archivo WAV tiene %1 canales a %2&#xa0;Hz, y ningún dispositivo de audio lo reproduce</translation>
+    </message>
+    <message>
+        <source>Not a WAV file</source>
+        <extracomment>Why the music track was not loaded: it starts as no WAV file does.</extracomment>
+        <translation>No es un archivo WAV</translation>
+    </message>
+    <message>
+        <source>The WAV file has no format chunk</source>
+        <extracomment>Why a sound file or the music track was not loaded: the WAV file lacks the part that tells its format.</extracomment>
+        <translation>El archivo WAV no tiene bloque de formato</translation>
+    </message>
+    <message>
+        <source>The WAV file holds no sound data</source>
+        <extracomment>Why the music track was not loaded: the WAV file holds no sound.</extracomment>
+        <translation>El archivo WAV no contiene datos de sonido</translation>
+    </message>
 </context>
 <context>
     <name>kelmaro::GameWindow</name>

@@ -235,6 +235,36 @@ dossiers de Sound/ à côté du programme.
         <extracomment>Stands for the name of a game pad that gives none, in &quot;Unable to open the game pad &quot;%1&quot;&quot;.</extracomment>
         <translation>sans nom</translation>
     </message>
+    <message>
+        <source>Sound is longer than %1 minutes</source>
+        <extracomment>Why a sound file was not loaded: an effect plays for at most %1 minutes.</extracomment>
+        <translation>Le son dure plus de %1&#xa0;minutes</translation>
+    </message>
+    <message>
+        <source>The format chunk of the WAV file is damaged</source>
+        <extracomment>Why a sound file or the music track was not loaded: the part of the WAV file that tells its format is broken.</extracomment>
+        <translation>Le bloc de format du fichier WAV est endommagé</translation>
+    </message>
+    <message>
+        <source>The WAV file has %1 channels at %2 Hz, which no sound device plays</source>
+        <extracomment>Why a sound file or the music track was not loaded: %1 channels (0, 9 and more) at %2 samples a second (Hz).</extracomment>
+        <translation>Le fichier WAV a %1 canaux à %2&#xa0;Hz, ce qu&apos;aucun périphérique audio ne lit</translation>
+    </message>
+    <message>
+        <source>Not a WAV file</source>
+        <extracomment>Why the music track was not loaded: it starts as no WAV file does.</extracomment>
+        <translation>Ce n&apos;est pas un fichier WAV</translation>
+    </message>
+    <message>
+        <source>The WAV file has no format chunk</source>
+        <extracomment>Why a sound file or the music track was not loaded: the WAV file lacks the part that tells its format.</extracomment>
+        <translation>Le fichier WAV n&apos;a pas de bloc de format</translation>
+    </message>
+    <message>
+        <source>The WAV file holds no sound data</source>
+        <extracomment>Why the music track was not loaded: the WAV file holds no sound.</extracomment>
+        <translation>Le fichier WAV ne contient aucune donnée sonore</translation>
+    </message>
 </context>
 <context>
     <name>kelmaro::GameWindow</name>

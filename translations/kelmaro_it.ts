@@ -235,6 +235,36 @@ accanto al file del programma.
         <extracomment>Stands for the name of a game pad that gives none, in &quot;Unable to open the game pad &quot;%1&quot;&quot;.</extracomment>
         <translation>senza nome</translation>
     </message>
+    <message>
+        <source>Sound is longer than %1 minutes</source>
+        <extracomment>Why a sound file was not loaded: an effect plays for at most %1 minutes.</extracomment>
+        <translation>Il suono dura più di %1&#xa0;minuti</translation>
+    </message>
+    <message>
+        <source>The format chunk of the WAV file is damaged</source>
+        <extracomment>Why a sound file or the music track was not loaded: the part of the WAV file that tells its format is broken.</extracomment>
+        <translation>Il blocco di formato del file WAV è danneggiato</translation>
+    </message>
+    <message>
+        <source>The WAV file has %1 channels at %2 Hz, which no sound device plays</source>
+        <extracomment>Why a sound file or the music track was not loaded: %1 channels (0, 9 and more) at %2 samples a second (Hz).</extracomment>
+        <translation>Il file WAV ha %1 canali a %2&#xa0;Hz, e nessun dispositivo audio lo riproduce</translation>
+    </message>
+    <message>
+        <source>Not a WAV file</source>
+        <extracomment>Why the music track was not loaded: it starts as no WAV file does.</extracomment>
+        <translation>Non è un file WAV</translation>
+    </message>
+    <message>
+        <source>The WAV file has no format chunk</source>
+        <extracomment>Why a sound file or the music track was not loaded: the WAV file lacks the part that tells its format.</extracomment>
+        <translation>Il file WAV non ha il blocco di formato</translation>
+    </message>
+    <message>
+        <source>The WAV file holds no sound data</source>
+        <extracomment>Why the music track was not loaded: the WAV file holds no sound.</extracomment>
+        <translation>Il file WAV non contiene dati audio</translation>
+    </message>
 </context>
 <context>
     <name>kelmaro::GameWindow</name>

@@ -235,6 +235,36 @@ lado do arquivo do programa.
         <extracomment>Stands for the name of a game pad that gives none, in &quot;Unable to open the game pad &quot;%1&quot;&quot;.</extracomment>
         <translation>sem nome</translation>
     </message>
+    <message>
+        <source>Sound is longer than %1 minutes</source>
+        <extracomment>Why a sound file was not loaded: an effect plays for at most %1 minutes.</extracomment>
+        <translation>O som dura mais de %1&#xa0;minutos</translation>
+    </message>
+    <message>
+        <source>The format chunk of the WAV file is damaged</source>
+        <extracomment>Why a sound file or the music track was not loaded: the part of the WAV file that tells its format is broken.</extracomment>
+        <translation>O bloco de formato do arquivo WAV está danificado</translation>
+    </message>
+    <message>
+        <source>The WAV file has %1 channels at %2 Hz, which no sound device plays</source>
+        <extracomment>Why a sound file or the music track was not loaded: %1 channels (0, 9 and more) at %2 samples a second (Hz).</extracomment>
+        <translation>O arquivo WAV tem %1 canais a %2&#xa0;Hz, e nenhum dispositivo de áudio o reproduz</translation>
+    </message>
+    <message>
+        <source>Not a WAV file</source>
+        <extracomment>Why the music track was not loaded: it starts as no WAV file does.</extracomment>
+        <translation>Não é um arquivo WAV</translation>
+    </message>
+    <message>
+        <source>The WAV file has no format chunk</source>
+        <extracomment>Why a sound file or the music track was not loaded: the WAV file lacks the part that tells its format.</extracomment>
+        <translation>O arquivo WAV não tem bloco de formato</translation>
+    </message>
+    <message>
+        <source>The WAV file holds no sound data</source>
+        <extracomment>Why the music track was not loaded: the WAV file holds no sound.</extracomment>
+        <translation>O arquivo WAV não contém dados de som</translation>
+    </message>
 </context>
 <context>
     <name>kelmaro::GameWindow</name>

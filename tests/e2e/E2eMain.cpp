@@ -12,11 +12,14 @@ int main(int argc, char** argv) {
     if (qgetenv("DISPLAY").isEmpty()) {
         std::fprintf(stderr,
                      "No X display. Run through CTest, or by hand as\n"
-                     "  xvfb-run -a -s \"-screen 0 1024x768x24\" %s\n",
+                     "  tests/e2e/in-xvfb.sh 1024x768x24 %s\n",
                      argv[0]);
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // The programs the scenarios start inherit this: sound goes nowhere,
+    // unless a scenario names another driver.
+    if (qgetenv("SDL_AUDIODRIVER").isEmpty()) qputenv("SDL_AUDIODRIVER", "dummy");
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

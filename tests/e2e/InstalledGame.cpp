@@ -106,7 +106,7 @@ Launch AsOrdinaryPlayer(const PlayerFolders& player) {
     if (RunningAsRoot()) {
         launch.wrapper = {QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
                           QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"), QStringLiteral("--")};
-        // nobody needs the X server's cookie, which xvfb-run keeps private.
+        // nobody needs the X server's cookie, which in-xvfb.sh keeps private.
         const QString cookie = qEnvironmentVariable("XAUTHORITY");
         if (!cookie.isEmpty()) {
             const QString copy = player.Home() + QStringLiteral("/.Xauthority");

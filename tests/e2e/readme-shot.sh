@@ -8,4 +8,4 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target kelmaro_readme_shot --parallel "$(nproc)"
 mkdir -p docs
 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1024x768x24" build/tests/e2e/kelmaro_readme_shot "$PWD/docs/kelmaro-game.png"
+  tests/e2e/in-xvfb.sh 1024x768x24 build/tests/e2e/kelmaro_readme_shot "$PWD/docs/kelmaro-game.png"

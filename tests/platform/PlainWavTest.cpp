@@ -14,6 +14,7 @@
 
 #include "platform/Sound.h"
 #include "platform/SoundLibrary.h"
+#include "platform/WavChunks.h"
 #include "tests/support/TestWav.h"
 
 namespace platform = kelmaro::platform;
@@ -148,6 +149,74 @@ TEST(PlainWav, PlainOnlyWhereSdlSurelyPlaysAndSdlJudgesTheRest) {
         const auto playable = audio.CheckPlayableWav(c.wav.data(), c.wav.size());
         EXPECT_EQ(static_cast<bool>(playable), sdl) << (playable ? "" : playable.Error().Message());
     }
+}
+
+// Beyond what SDL reads: what the mixer could not convert to the device's
+// format, and sounds so long that decoding them whole (as the mixer does)
+// would take hundreds of megabytes.
+TEST(PlayableWav, RefusesWhatTheMixerCannotConvertOrWouldPlayTooLong) {
+    // Mono at `rate` with `frames` frames of `bits` bits.
+    const auto sound = [](std::uint32_t rate, std::uint32_t bits, std::size_t frames) {
+        Wav wav = WithLayout(1, bits, rate);
+        wav.resize(44 + frames * bits / 8, 0x40);
+        PutU32(wav, 4, static_cast<std::uint32_t>(wav.size() - 8));
+        PutU32(wav, 40, static_cast<std::uint32_t>(wav.size() - 44));
+        return wav;
+    };
+    const std::string tooLong = "Sound is longer than 10 minutes";
+    const std::string notPlayable = "No playable WAV data";  // and SDL's words why
+    struct Case {
+        const char* what;
+        Wav wav;
+        bool plain;
+        std::string refused;  // what the failure says; empty: playable
+    };
+    const Case cases[] = {
+        {"nine channels", WithLayout(9, 16), false, notPlayable},
+        {"ten minutes, plain", sound(4000, 8, 4000 * 600), true, ""},
+        {"two frames more, plain", sound(4000, 8, 4000 * 600 + 2), true, tooLong},
+        {"ten minutes at 100 Hz", sound(100, 16, 100 * 600), false, ""},
+        {"a frame more at 100 Hz", sound(100, 16, 100 * 600 + 1), false, tooLong},
+    };
+    ASSERT_EQ(platform::MaxEffectMinutes, 10);
+    platform::SoundSystem audio;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(SdlLoads(c.wav)) << "SDL reads every one of them";
+        EXPECT_EQ(platform::IsPlainPcmWav(c.wav.data(), c.wav.size()), c.plain);
+        const auto playable = audio.CheckPlayableWav(c.wav.data(), c.wav.size());
+        ASSERT_EQ(static_cast<bool>(playable), c.refused.empty());
+        if (playable) continue;
+        EXPECT_EQ(playable.Error().What, c.refused);
+        EXPECT_EQ(playable.Error().Reason.empty(), c.refused == tooLong) << playable.Error().Message();
+    }
+}
+
+// SDL allocates what a chunk claims before reading what is there; the copy
+// that SDL gets instead claims no more than the file holds, and is made only
+// where a chunk claims more.
+TEST(WavChunks, NoChunkOfTheCopyClaimsMoreThanFollowsIt) {
+    const Wav plain = Plain();
+    EXPECT_TRUE(platform::WithChunksInsideFile(plain.data(), plain.size()).empty());
+    const Wav notRiff = Edited([](Wav& w) { w[0] = 'X'; });
+    EXPECT_TRUE(platform::WithChunksInsideFile(notRiff.data(), notRiff.size()).empty());
+
+    const Wav gigabytes = Edited([](Wav& w) { PutU32(w, 40, 0x9DDD0190); });  // the data chunk
+    Wav expected = plain;
+    const Wav copy = platform::WithChunksInsideFile(gigabytes.data(), gigabytes.size());
+    EXPECT_EQ(copy, expected) << "the data chunk claims the bytes that follow it";
+
+    // A chunk before the data that claims past the end takes the rest in.
+    Wav list = WithChunkAt(36, "LIST", 4);
+    PutU32(list, 40, 0xFFFFFFF0);
+    expected = list;
+    PutU32(expected, 40, static_cast<std::uint32_t>(list.size() - 44));
+    EXPECT_EQ(platform::WithChunksInsideFile(list.data(), list.size()), expected);
+
+    // SDL reads a file without the RIFF header, from "WAVE" on, as well.
+    const Wav headless(gigabytes.begin() + 8, gigabytes.end());
+    expected.assign(plain.begin() + 8, plain.end());
+    EXPECT_EQ(platform::WithChunksInsideFile(headless.data(), headless.size()), expected);
 }
 
 // The point of the check: every sound that comes with the game is plain, so

@@ -61,13 +61,24 @@ TEST_F(ScratchFolder, MissingFolderOrAFileIsNotWritable) {
     EXPECT_FALSE(platform::FolderIsWritable((root_ / "file").string() + "/"));
 }
 
-TEST_F(ScratchFolder, FolderWithoutWritePermissionIsWritableOnlyForRoot) {
-    // Root may create files whatever the permission bits say, so for root the
-    // honest answer is "writable".
+// A root runner looks at it as the unprivileged user.
+TEST_F(ScratchFolder, FolderWithoutWritePermissionIsNotWritableForAPlayer) {
+    const fs::path locked = root_ / "locked";
+    fs::create_directory(locked);
+    if (const std::string why = readOnly_.MakeReadOnly(locked.string(), root_.string()); !why.empty())
+        KELMARO_CANNOT_RUN(why);
+    EXPECT_FALSE(platform::FolderIsWritable(locked.string() + "/"));
+    EXPECT_TRUE(IsEmpty(locked));
+}
+
+// Root may create files whatever the permission bits say, so for root the
+// honest answer is "writable".
+TEST_F(ScratchFolder, FolderWithoutWritePermissionIsWritableForRoot) {
+    if (geteuid() != 0) GTEST_SKIP() << "a player cannot see what root is told";
     const fs::path locked = root_ / "locked";
     fs::create_directory(locked);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(platform::FolderIsWritable(locked.string() + "/"), geteuid() == 0);
+    EXPECT_TRUE(platform::FolderIsWritable(locked.string() + "/"));
     EXPECT_TRUE(IsEmpty(locked));
 }
 

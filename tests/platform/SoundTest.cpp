@@ -15,7 +15,6 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "tests/support/SoundDevice.h"
@@ -33,7 +32,8 @@ std::vector<std::uint8_t> SquareWaveWav(int milliseconds, int sampleRate = 22050
     return MonoPcm16Wav(samples, static_cast<std::uint32_t>(sampleRate));
 }
 
-void Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+using kelmaro::testing_support::WaitForMixedSound;
+using kelmaro::testing_support::WaitUntil;
 
 // The samples of the effect playing now, as the device plays them (decoded,
 // in the device's format); empty when no effect plays. Asked of the mixer the
@@ -90,7 +90,7 @@ TEST_F(SoundTest, PlayReplaceAndStopOnDummyDevice) {
     audio.PlayWavFromMemory(nullptr, 0);
     EXPECT_TRUE(EffectNowPlaying(audio).empty());
     audio.PlayWavFromMemory(second.data(), second.size());
-    Wait(20);
+    ASSERT_TRUE(WaitForMixedSound(20));
     const auto playing = EffectNowPlaying(audio);
     EXPECT_NEAR(playing.size(), DeviceBytes(2000), DeviceBytes(20));
     EXPECT_GT(LoudShare(playing), 0.8);
@@ -107,7 +107,7 @@ TEST_F(SoundTest, CallerMayFreeOrOverwriteBufferWhilePlaying) {
         playing = EffectNowPlaying(audio);
         std::fill(wav->begin(), wav->end(), 0xCD);
     }
-    Wait(50);
+    ASSERT_TRUE(WaitForMixedSound(50));
     EXPECT_GT(LoudShare(playing), 0.8);
     EXPECT_TRUE(EffectNowPlaying(audio) == playing) << "the sound changed with the caller's freed buffer";
 
@@ -116,12 +116,13 @@ TEST_F(SoundTest, CallerMayFreeOrOverwriteBufferWhilePlaying) {
     playing = EffectNowPlaying(audio);
     replaced.assign(8, 0);
     replaced.shrink_to_fit();
-    Wait(50);
+    ASSERT_TRUE(WaitForMixedSound(50));
     EXPECT_NEAR(playing.size(), DeviceBytes(2500), DeviceBytes(25));
     EXPECT_TRUE(EffectNowPlaying(audio) == playing) << "the sound changed with the caller's shrunk buffer";
 }
 
-// Data that is no playable WAV stops the sound playing and plays nothing.
+// Data that is no playable WAV stops the sound playing and plays nothing, at
+// once: the call decodes the data before it returns.
 TEST_F(SoundTest, UnplayableDataPlaysNothing) {
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
     const auto good = SquareWaveWav(2000);
@@ -138,7 +139,6 @@ TEST_F(SoundTest, UnplayableDataPlaysNothing) {
         audio.PlayWavFromMemory(good.data(), good.size());
         ASSERT_FALSE(EffectNowPlaying(audio).empty());
         audio.PlayWavFromMemory(bad.data.data(), bad.size);
-        Wait(20);
         EXPECT_TRUE(EffectNowPlaying(audio).empty()) << bad.name;
     }
 }
@@ -248,7 +248,7 @@ TEST_F(SoundTest, ATrackTheMixerRefusesSaysWhyOnTheStandardError) {
     player.Open(track);
     player.Play();
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
-    Wait(50);
+    EXPECT_TRUE(WaitUntil([&] { return player.TrackFailure().has_value(); }));
     const std::string written = ::testing::internal::GetCapturedStderr();
 
     const std::optional<kelmaro::Failure> failure = player.TrackFailure();
@@ -289,7 +289,7 @@ TEST_F(DiskSoundTest, PlayedWavReachesTheOutput) {
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
     const auto wav = SquareWaveWav(200);
     audio.PlayWavFromMemory(wav.data(), wav.size());
-    Wait(300);
+    ASSERT_TRUE(WaitForMixedSound(300));
     audio.Shutdown();
     const auto output = ReadAll(output_);
     EXPECT_FALSE(AllZero(output.begin(), output.end()));
@@ -302,9 +302,9 @@ void ExpectSilentAfter(DiskSoundTest& test, const std::function<void()>& interru
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(test.audio));
     const auto wav = SquareWaveWav(2000);
     test.audio.PlayWavFromMemory(wav.data(), wav.size());
-    Wait(150);
+    ASSERT_TRUE(WaitForMixedSound(150));
     interrupt();
-    Wait(350);
+    ASSERT_TRUE(WaitForMixedSound(350));
     test.audio.Shutdown();
 
     const auto output = ReadAll(test.output_);
@@ -329,7 +329,7 @@ TEST_F(DiskSoundTest, UnplayableDataLeavesTheOutputSilent) {
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
     const std::vector<std::uint8_t> garbage(2000, 0x5A);
     audio.PlayWavFromMemory(garbage.data(), garbage.size());
-    Wait(200);
+    ASSERT_TRUE(WaitForMixedSound(200));
     audio.Shutdown();
 
     const auto output = ReadAll(output_);
@@ -348,16 +348,24 @@ TEST_F(DiskSoundTest, DeviceRestsWhenSilentAndWakesForTheNextEffect) {
     const int longMs = platform::DeviceRestAfterMs + 1000;
     const auto longWav = SquareWaveWav(longMs);
     audio.PlayWavFromMemory(longWav.data(), longWav.size());
-    Wait(platform::DeviceRestAfterMs + 500);
-    EXPECT_TRUE(audio.DeviceOpen()) << "closed while the effect still played";
+    // Looked at until the effect has ended, past the first rest time. A
+    // device closed under the effect would end it too: its state tells.
+    bool closedWhilePlaying = false;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const bool playing = !EffectNowPlaying(audio).empty();  // a copy of its samples: looked at now and then
+            closedWhilePlaying |= !audio.DeviceOpen();
+            return !playing;
+        },
+        kelmaro::testing_support::WaitDeadline, std::chrono::milliseconds(20)));
+    EXPECT_FALSE(closedWhilePlaying) << "closed while the effect still played";
 
-    Wait(500 + platform::DeviceRestAfterMs + 500);
-    EXPECT_FALSE(audio.DeviceOpen()) << "still open after a rest's length of silence";
+    EXPECT_TRUE(WaitUntil([&] { return !audio.DeviceOpen(); })) << "still open long after the effect ended";
 
     const auto wav = SquareWaveWav(200);
     audio.PlayWavFromMemory(wav.data(), wav.size());
-    Wait(300);
-    EXPECT_TRUE(audio.DeviceOpen());
+    ASSERT_TRUE(WaitUntil([&] { return audio.DeviceOpen(); }));
+    ASSERT_TRUE(WaitForMixedSound(300));
     audio.Shutdown();
     const auto output = ReadAll(output_);
     EXPECT_FALSE(AllZero(output.begin(), output.end())) << "the effect that woke the device was not heard";

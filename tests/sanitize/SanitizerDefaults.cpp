@@ -12,4 +12,8 @@ const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error
 
 const char* __lsan_default_options() { return "suppressions=" KELMARO_LSAN_SUPPRESSIONS; }
 
+// ThreadSanitizer (the THREADS programs, in their own build): every report
+// of a run is printed, and any report fails the program at its exit.
+const char* __tsan_default_options() { return "second_deadlock_stack=1:exitcode=66:ignore_noninstrumented_modules=1"; }
+
 }  // extern "C"

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -12,8 +13,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <numeric>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +25,8 @@
 #include "highscores/HighscoreTable.h"
 #include "settings/FileLock.h"
 #include "settings/IniFile.h"
+#include "tests/support/CannotRun.h"
+#include "tests/support/WaitUntil.h"
 
 extern char** environ;
 
@@ -65,6 +70,7 @@ public:
     Helper& operator=(const Helper&) = delete;
 
     void Go() { (void)!::write(go_, "g", 1); }
+    pid_t Pid() const { return pid_; }
 
     // The first line it printed (waits for it).
     std::string Line() {
@@ -106,6 +112,25 @@ private:
     int go_ = -1;
     int output_ = -1;
 };
+
+// Whether the process waits for the flock lock on the file: the kernel lists
+// each waiter in /proc/locks, after "->", with its process and the file's
+// device and inode ("1: -> FLOCK ADVISORY WRITE <pid> <major>:<minor>:<inode> 0 EOF").
+bool WaitsForLock(pid_t pid, const std::string& lockFile) {
+    struct stat file {};
+    if (::stat(lockFile.c_str(), &file) != 0) return false;
+    const std::string inode = ":" + std::to_string(file.st_ino);
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream fields(line);
+        std::string number, arrow, kind, mode, access, holder, where;
+        fields >> number >> arrow >> kind >> mode >> access >> holder >> where;
+        if (arrow == "->" && kind == "FLOCK" && holder == std::to_string(pid) && where.size() > inode.size() &&
+            where.compare(where.size() - inode.size(), inode.size(), inode) == 0)
+            return true;
+    }
+    return false;
+}
 
 class TwoCopies : public ::testing::Test {
 protected:
@@ -193,9 +218,11 @@ TEST_F(TwoCopies, ACopyKilledHoldingTheLockBlocksNoOne) {
     Helper holder({"hold", path});
     holder.Go();
     ASSERT_EQ(holder.Line(), "locked");
+    if (!fs::exists("/proc/locks")) KELMARO_CANNOT_RUN("no /proc/locks to see a copy wait for the lock");
     Helper writer({"highscores", path, "W", "5000"});
     writer.Go();
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(testing_support::WaitUntil(
+        [&] { return WaitsForLock(writer.Pid(), FileUpdateLock::LockFilePath(path)) || !writer.Running(); }, 60s));
     EXPECT_TRUE(writer.Running()) << "the save went ahead while another copy held the lock";
 
     holder.Kill();

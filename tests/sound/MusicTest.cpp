@@ -21,10 +21,12 @@ namespace kelmaro {
 namespace {
 
 namespace fs = std::filesystem;
-using soundtest::Wait;
+using testing_support::WaitForMixedSound;
+using testing_support::WaitUntil;
 
 // A music track much shorter than the waits below, so that sound after its
-// end proves that it loops.
+// end proves that it loops. The waits are for the mixer to have mixed so much
+// sound; the recording's windows count back from its end in the same sound.
 constexpr int TrackMs = 200;
 constexpr int TrackLevel = 5000;
 
@@ -46,11 +48,11 @@ TEST_F(MusicTest, MusicOnAtStartUpLoopsAndStopAndPlayPauseAndResumeIt) {
     options_.MusicEnabled = true;
     StartSoundAndMusic(player_, folder_.AppDir(), options_);            // opens the device in the background
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio_));  // waits for it
-    Wait(300);
+    ASSERT_TRUE(WaitForMixedSound(300));
     player_.Stop();  // the pause
-    Wait(300);
+    ASSERT_TRUE(WaitForMixedSound(300));
     player_.Play();  // the resume
-    Wait(300);
+    ASSERT_TRUE(WaitForMixedSound(300));
     const auto output = recorder.Finish();
 
     EXPECT_GE(soundtest::PeakBetween(output, 750, 650), TrackLevel * 9 / 10) << "no music after the track's end";
@@ -63,11 +65,11 @@ TEST_F(MusicTest, MenuSwitchesMusicOnAndOffWithoutAGame) {
     soundtest::DiskRecorder recorder(audio_, folder_.Path());
     StartSoundAndMusic(player_, folder_.AppDir(), options_);
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio_));
-    Wait(150);
+    ASSERT_TRUE(WaitForMixedSound(150));
     EXPECT_TRUE(ToggleMusic(options_, player_, folder_.AppDir(), false));
-    Wait(300);
+    ASSERT_TRUE(WaitForMixedSound(300));
     EXPECT_FALSE(ToggleMusic(options_, player_, folder_.AppDir(), false));
-    Wait(200);
+    ASSERT_TRUE(WaitForMixedSound(200));
     const auto output = recorder.Finish();
 
     EXPECT_EQ(soundtest::PeakBetween(output, 1000, 550), 0) << "music before it was switched on";
@@ -82,16 +84,16 @@ TEST_F(MusicTest, StoppedMusicLetsTheDeviceRestAndPlayWakesIt) {
     options_.MusicEnabled = true;
     StartSoundAndMusic(player_, folder_.AppDir(), options_);
     ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio_));
-    Wait(platform::DeviceRestAfterMs + 500);
+    // Mixed sound never runs ahead of the clock: the rest time has passed.
+    ASSERT_TRUE(WaitForMixedSound(platform::DeviceRestAfterMs + 500));
     EXPECT_TRUE(audio_.DeviceOpen()) << "closed while the music played";
 
     player_.Stop();
-    Wait(platform::DeviceRestAfterMs + 500);
-    EXPECT_FALSE(audio_.DeviceOpen()) << "stopped music kept the device open";
+    EXPECT_TRUE(WaitUntil([&] { return !audio_.DeviceOpen(); })) << "stopped music kept the device open";
 
     player_.Play();
-    Wait(400);
-    EXPECT_TRUE(audio_.DeviceOpen());
+    ASSERT_TRUE(WaitUntil([&] { return audio_.DeviceOpen(); }));
+    ASSERT_TRUE(WaitForMixedSound(400));
     EXPECT_GE(soundtest::PeakOfTail(recorder.Finish(), 100), TrackLevel * 9 / 10) << "no music after the rest";
 }
 
@@ -100,10 +102,10 @@ TEST_F(MusicTest, WithoutTrackPlayAndStopDoNothing) {
     ASSERT_TRUE(recorder.Open());
     player_.Open(folder_.AppDir() + "Music/Missing.wav");
     player_.Play();
-    Wait(100);
+    ASSERT_TRUE(WaitForMixedSound(100));
     player_.Stop();
     player_.Play();
-    Wait(100);
+    ASSERT_TRUE(WaitForMixedSound(100));
     EXPECT_EQ(soundtest::Peak(recorder.Finish()), 0);
 }
 
@@ -127,7 +129,7 @@ TEST_F(MusicTest, AnOggFileInTheThemesPlacePlays) {
     soundtest::DiskRecorder recorder(audio_, folder_.Path());
     ASSERT_TRUE(recorder.Open());
     EXPECT_TRUE(ToggleMusic(options_, player_, folder_.AppDir(), false));
-    Wait(400);
+    ASSERT_TRUE(WaitForMixedSound(400));
     EXPECT_GE(soundtest::PeakOfTail(recorder.Finish(), 100), TrackLevel * 8 / 10);
 }
 
@@ -156,6 +158,21 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
              soundtest::WriteFile(track, {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0});
          },
          ": Neither a WAV nor an OGG file."},
+        {"no channels",
+         [](const fs::path& track) {
+             std::vector<std::uint8_t> bytes = soundtest::SineWav(TrackLevel, TrackMs);
+             bytes[22] = 0;  // the format chunk's channels
+             soundtest::WriteFile(track, bytes);
+         },
+         ": The WAV file has 0 channels at 44100 Hz, which no sound device plays."},
+        {"no sound data",
+         [](const fs::path& track) {
+             std::vector<std::uint8_t> bytes = soundtest::SineWav(TrackLevel, TrackMs);
+             bytes.resize(44);
+             bytes[40] = bytes[41] = bytes[42] = bytes[43] = 0;  // the data chunk's size
+             soundtest::WriteFile(track, bytes);
+         },
+         ": The WAV file holds no sound data."},
         // Last: as root, the rest of the case runs as an ordinary player.
         {"unreadable",
          [&](const fs::path& track) { cannotRun = places.MakeUnreadable(track.string(), folder_.AppDir()); },
@@ -191,17 +208,51 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
         EXPECT_FALSE(ToggleMusic(options_, player_, folder_.AppDir(), false));
     }
     places.Restore();
-    Wait(200);
+    ASSERT_TRUE(WaitForMixedSound(200));
 
     messages.clear();
     fs::remove_all(track);
     soundtest::WriteFile(track, good);
     EXPECT_TRUE(ToggleMusic(options_, player_, folder_.AppDir(), false));
-    Wait(300);
+    ASSERT_TRUE(WaitForMixedSound(300));
     const auto output = recorder.Finish();
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(soundtest::PeakBetween(output, 1000, 350), 0) << "sound without a playable track";
     EXPECT_GE(soundtest::PeakOfTail(output, 100), TrackLevel * 9 / 10) << "the track put in place did not play";
+}
+
+// The mixer's readers of a WAV file's texts and loop points trust what the
+// chunks claim, and read past their ends: it is shown the format and the
+// sound data alone, so a track whose other chunks lie plays all the same.
+TEST_F(MusicTest, AWavTrackWhoseOtherChunksLiePlays) {
+    std::vector<std::uint8_t> bytes = soundtest::SineWav(TrackLevel, TrackMs);
+    const auto chunk = [&](const char(&name)[5], std::uint32_t claimed, std::vector<std::uint8_t> body) {
+        bytes.insert(bytes.end(), name, name + 4);
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(claimed >> (8 * i)));
+        bytes.insert(bytes.end(), body.begin(), body.end());
+    };
+    chunk("LIST", 16, {'I', 'N', 'F', 'O', 'I', 'N', 'A', 'M', 4, 0, 0, 0, 'T', 'u', 'n', 'e'});  // no NUL
+    std::vector<std::uint8_t> sampler(36, 0);
+    sampler[28] = 0x01, sampler[31] = 0x0F;  // 251 million loops, none of them there
+    chunk("smpl", 36, sampler);
+    chunk("smpl", 12, std::vector<std::uint8_t>(12, 0xFF));  // shorter than a sampler chunk's header
+    chunk("junk", 0xFFFFFFF0, {1, 2, 3});                    // claims 4 GB
+    const auto riffBytes = static_cast<std::uint32_t>(bytes.size() - 8);
+    for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<std::uint8_t>(riffBytes >> (8 * i));
+    soundtest::WriteFile(folder_.Path() / "Music" / "Theme.wav", bytes);
+
+    std::vector<std::string> messages;
+    testing_support::DialogStandIn responder;
+    responder.message = [&](const QString& text, platform::MsgDlgType, platform::MsgDlgButtons) {
+        messages.push_back(text.toStdString());
+        return platform::ModalResult::OK;
+    };
+    soundtest::DiskRecorder recorder(audio_, folder_.Path());
+    ASSERT_TRUE(recorder.Open());
+    EXPECT_TRUE(ToggleMusic(options_, player_, folder_.AppDir(), false));
+    ASSERT_TRUE(WaitForMixedSound(2 * TrackMs));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_GE(soundtest::PeakOfTail(recorder.Finish(), 100), TrackLevel * 9 / 10);
 }
 
 }  // namespace

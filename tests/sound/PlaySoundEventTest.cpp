@@ -9,11 +9,12 @@
 #include "sound/SoundEvent.h"
 #include "sound/SoundMenu.h"
 #include "tests/sound/SoundFixtures.h"
+#include "tests/support/SoundDevice.h"
 
 namespace kelmaro {
 namespace {
 
-using soundtest::Wait;
+using testing_support::WaitForMixedSound;
 
 // Every event's sound is a long sine of its own level, so the recording tells
 // which buffer sounded: level n (1 to 6, in the order of AllSoundEvents) peaks
@@ -72,7 +73,7 @@ class EventSwitchTest : public PlaySoundEventTest, public ::testing::WithParamIn
 TEST_P(EventSwitchTest, OnlyAnEventSwitchedOnReachesTheOutput) {
     GetParam().arrange(options_);
     PlaySoundEvent(audio_, sounds_, GetParam().event, options_);
-    Wait(150);
+    ASSERT_TRUE(WaitForMixedSound(150));
     EXPECT_EQ(LevelOf(soundtest::Peak(recorder_.Finish())), GetParam().level);
 }
 
@@ -83,21 +84,21 @@ TEST_F(PlaySoundEventTest, MasterSwitchOffSilencesAllSixUntilSwitchedOnAgain) {
     options_.SoundEnabled = false;
     for (const SoundEvent event : AllSoundEvents) {
         PlaySoundEvent(audio_, sounds_, event, options_);
-        Wait(30);
+        ASSERT_TRUE(WaitForMixedSound(30));
     }
-    Wait(50);
+    ASSERT_TRUE(WaitForMixedSound(50));
     EXPECT_TRUE(ToggleSoundEffects(options_));
     PlaySoundEvent(audio_, sounds_, SoundEvent::Drop, options_);
-    Wait(150);
+    ASSERT_TRUE(WaitForMixedSound(150));
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 3) << "nothing but Drop, after switching on";
 }
 
 TEST_F(PlaySoundEventTest, NewEffectCutsOffTheOneStillPlaying) {
     PlaySoundEvent(audio_, sounds_, SoundEvent::Zap, options_);
-    Wait(120);
+    ASSERT_TRUE(WaitForMixedSound(120));
     PlaySoundEvent(audio_, sounds_, SoundEvent::Clear, options_);
-    Wait(150);
+    ASSERT_TRUE(WaitForMixedSound(150));
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 6) << "Zap and Clear must never sound together";
     EXPECT_EQ(LevelOf(soundtest::PeakOfTail(output, 60)), 6) << "Clear sounds at the end";
@@ -106,9 +107,9 @@ TEST_F(PlaySoundEventTest, NewEffectCutsOffTheOneStillPlaying) {
 TEST_F(PlaySoundEventTest, EmptyBufferOnlyStopsTheEffectStillPlaying) {
     sounds_[3].clear();  // a scheme without "Zap"
     PlaySoundEvent(audio_, sounds_, SoundEvent::Rotate, options_);
-    Wait(120);
+    ASSERT_TRUE(WaitForMixedSound(120));
     PlaySoundEvent(audio_, sounds_, SoundEvent::Zap, options_);
-    Wait(150);
+    ASSERT_TRUE(WaitForMixedSound(150));
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 1) << "Rotate should have sounded";
     EXPECT_EQ(soundtest::PeakOfTail(output, 60), 0) << "Rotate should have been cut off";
@@ -116,11 +117,11 @@ TEST_F(PlaySoundEventTest, EmptyBufferOnlyStopsTheEffectStillPlaying) {
 
 TEST_F(PlaySoundEventTest, BuffersMayBeReplacedOrFreedWhileTheyPlay) {
     PlaySoundEvent(audio_, sounds_, SoundEvent::Clear, options_);
-    Wait(60);
+    ASSERT_TRUE(WaitForMixedSound(60));
     sounds_[5] = soundtest::SineWav(LevelStep, 10);  // what a new scheme's LoadSounds does
-    Wait(60);
+    ASSERT_TRUE(WaitForMixedSound(60));
     FreeSounds(audio_, sounds_);  // what shutdown does; it also stops the effect
-    Wait(100);
+    ASSERT_TRUE(WaitForMixedSound(100));
     const auto output = recorder_.Finish();
     EXPECT_EQ(LevelOf(soundtest::Peak(output)), 6);
     EXPECT_EQ(soundtest::PeakOfTail(output, 40), 0);

@@ -1,13 +1,11 @@
 #include "tests/sound/SoundFixtures.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
-#include <thread>
 
 #include <vorbis/vorbisenc.h>
 
@@ -152,7 +150,5 @@ int Peak(const std::vector<std::int16_t>& samples) {
     for (std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
     return peak;
 }
-
-void Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 }  // namespace soundtest

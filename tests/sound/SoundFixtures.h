@@ -64,6 +64,4 @@ int PeakOfTail(const std::vector<std::int16_t>& samples, double milliseconds);
 int PeakBetween(const std::vector<std::int16_t>& samples, double fromMsBeforeEnd, double toMsBeforeEnd);
 int Peak(const std::vector<std::int16_t>& samples);
 
-void Wait(int milliseconds);
-
 }  // namespace soundtest

@@ -1,5 +1,6 @@
 // main() for test programs that need a Qt application: window tests run on
-// the offscreen platform (set by CTest; defaulted here for direct runs).
+// the offscreen platform and sound goes to SDL's dummy driver, unless the
+// environment names others.
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"

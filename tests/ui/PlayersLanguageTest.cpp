@@ -1,11 +1,12 @@
 // The game's words as the player reads them: a text of the game's own is
-// filled with its words in one pass, in English and in each language, and a
+// filled with its words in one pass, in English and in each language, a
 // failure reads as the language writes it, with the system's words and the
-// paths as they came.
+// paths as they came, and numbers are written as the language writes them.
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Failure.h"
@@ -63,6 +64,15 @@ TEST(PlayersLanguage, AFailureReadsAsEachLanguageWritesIt) {
         EXPECT_EQ(platform::FailureText(nested), c.load) << c.language;
     }
     EXPECT_EQ(failure.Message(), "Unable to write to /home/ann/50%1/Kelmaro.ini: " + denied) << "English, unchanged";
+}
+
+TEST(PlayersLanguage, NumbersAreWrittenAsTheLanguageWritesThem) {
+    const Words rate(KELMARO_TEXT("kelmaro::Test", "%1 Hz"), {Words::Number(44100)});
+    EXPECT_EQ(rate.English(), "44100 Hz");
+    for (const auto& [language, written] : {std::pair{"en", "44100 Hz"}, {"de", "44.100 Hz"}, {"it", "44.100 Hz"}}) {
+        const InLanguage inLanguage(language);
+        EXPECT_EQ(platform::InPlayersLanguage(rate).toStdString(), written) << language;
+    }
 }
 
 }  // namespace

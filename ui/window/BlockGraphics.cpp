@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "game/BlockShapes.h"
-#include "platform/PlayersLanguage.h"
+#include "platform/StandardError.h"
 #include "settings/Options.h"
 #include "tools/tilegen/TilePainter.h"
 
@@ -34,11 +34,11 @@ Failure StripFailure(const QString& path, const QString& qtReason) {
 // Why a strip of this size cannot be cut into the set's tiles; nothing when it can.
 std::optional<Words> WrongSize(QSize size, int edge) {
     if (size == QSize(edge * ShapeCount, edge)) return std::nullopt;
-    const auto number = [](int n) { return Words(std::to_string(n)); };
     //: Why a picture of the game's blocks was not loaded (a damaged installation): its width and height
     //: in pixels (%1, %2), then the size it must have (%3, %4).
     return Words(KELMARO_TEXT("kelmaro::Failure", "The picture is %1 x %2 pixels, not %3 x %4"),
-                 {number(size.width()), number(size.height()), number(edge * ShapeCount), number(edge)});
+                 {Words::Number(size.width()), Words::Number(size.height()), Words::Number(edge * ShapeCount),
+                  Words::Number(edge)});
 }
 
 // The strip at path, checked to be seven tiles of edge pixels side by side:

@@ -2,6 +2,7 @@
 // language), its credit links and how it closes.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "tests/support/GameLanguage.h"
 #include "tests/support/RecordingShell.h"
 #include "ui/dialogs/AboutForm.h"
+#include "ui/dialogs/BuildInfo.h"
 #include "ui/widgets/GroupBox.h"
 #include "ui/widgets/LinkLabel.h"
 
@@ -20,6 +22,10 @@ namespace {
 
 const ProjectContact Contact{QStringLiteral("Ann Example"), QStringLiteral("ann@example.com"),
                              QStringLiteral("https://example.net/game/")};
+
+// The credits of the design's dialog, whatever the build was configured with.
+const ProjectContact DesignContact{QStringLiteral("Kelmaro"), QStringLiteral("kelmaro@example.org"),
+                                   QStringLiteral("https://www.example.org/kelmaro/")};
 
 class AboutFormTest : public ::testing::Test {
 protected:
@@ -36,7 +42,9 @@ class AboutFormDesign : public AboutFormTest, public ::testing::WithParamInterfa
 TEST_P(AboutFormDesign, CaptionsTextsAndPlaces) {
     const testing_support::InLanguage language(GetParam());
     const bool english = GetParam() == "en";
-    TAboutForm form(nullptr, shell);
+    // The game's own music line, in the language of the case.
+    TAboutForm form(nullptr, shell, DesignContact,
+                    QCoreApplication::translate("kelmaro::TAboutForm", "Theme, Kelmaro's own synth"));
     form.show();
     if (english) {
         EXPECT_EQ(form.windowTitle(), "About");
@@ -100,6 +108,20 @@ TEST_P(AboutFormDesign, CaptionsTextsAndPlaces) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, AboutFormDesign, ::testing::ValuesIn(testing_support::EveryLanguage()),
                          testing_support::LanguageName);
+
+// Whoever ships the game sets the credits when the build is configured
+// (ui/CMakeLists.txt); the dialog shows what was set there.
+TEST_F(AboutFormTest, ShowsTheCreditsTheBuildWasConfiguredWith) {
+    const AboutCredits configured =
+        CreditsFor({QString::fromUtf8(KELMARO_CONTACT_NAME), QString::fromUtf8(KELMARO_CONTACT_MAIL),
+                    QString::fromUtf8(KELMARO_CONTACT_WEB)});
+    TAboutForm form(nullptr, shell);
+    EXPECT_EQ(form.LabelDrelm->text(), configured.Author.Text);
+    EXPECT_EQ(form.LabelURL->text(), configured.Web.Text);
+    EXPECT_EQ(form.LabelAdditionalSound->text(), configured.AdditionalSound.Text);
+    EXPECT_EQ(form.LabelTesters2->text(), configured.Testers2.Text);
+    EXPECT_EQ(form.LabelMusic1->text(), QString::fromUtf8(KELMARO_MUSIC_CREDIT));
+}
 
 TEST_F(AboutFormTest, EachLinkHandsExactlyItsAddressToTheDesktop) {
     TAboutForm form(nullptr, shell, Contact, QStringLiteral("Music: own track by Ann Example"));

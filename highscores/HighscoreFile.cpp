@@ -44,7 +44,7 @@ HighscoreLoad ReadHighscoreFile(const std::string& path, THighscoreTable& table)
         if (errno == ENOENT) return HighscoreLoad{HighscoreLoad::Outcome::Missing, 0, {}};
         return Unreadable(std::strerror(errno));
     }
-    struct stat info {};
+    struct stat info{};
     const int statError = ::fstat(fd, &info) == 0 ? 0 : errno;
     if (statError != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);

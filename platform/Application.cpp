@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/Dialogs.h"
+#include "platform/Palette.h"
 
 namespace kelmaro::platform {
 namespace {
@@ -13,7 +14,11 @@ QString TextOf(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
 }  // namespace
 
-Application::Application(int& argc, char** argv, Dialogs& dialogs) : QApplication(argc, argv), dialogs_(dialogs) {}
+Application::Application(int& argc, char** argv, Dialogs& dialogs) : QApplication(argc, argv), dialogs_(dialogs) {
+    // Every role of every group is set, so a desktop that changes its colour
+    // scheme while the game runs changes nothing of it.
+    setPalette(GamePalette());
+}
 
 Dialogs& ApplicationDialogs() {
     // Every program of the game makes its application a platform::Application.

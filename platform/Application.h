@@ -7,8 +7,9 @@ namespace kelmaro::platform {
 
 class Dialogs;
 
-// The application object: catches an exception that leaves an event handler,
-// shows it, and lets the program go on. Every message box and prompt of the
+// The application object: gives every window the game's own colours
+// (GamePalette), catches an exception that leaves an event handler, shows it,
+// and lets the program go on. Every message box and prompt of the
 // program goes through dialogs, which must outlive the application.
 class Application : public QApplication {
 public:

@@ -128,7 +128,7 @@ bool SystemDisplayProbes::SocketAnswers(const std::string& path) {
 }
 
 bool SystemDisplayProbes::IsOpenSocket(int fd) {
-    struct stat info {};
+    struct stat info{};
     return fstat(fd, &info) == 0 && S_ISSOCK(info.st_mode);
 }
 

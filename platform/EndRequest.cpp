@@ -34,7 +34,7 @@ void OnSignal(int) {
 bool MakePipeAndCatchSignals() {
     if (wakePipe[0] >= 0) return true;
     if (::pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) return false;  // the default ending stays
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
@@ -124,8 +124,7 @@ void EndRequests::RunEndHandler() {
 void EndRequests::SetEndHandler(std::function<void()> onEnd) {
     endHandler_ = std::move(onEnd);
     if (pending_ && endHandler_)
-        QMetaObject::invokeMethod(
-            connections_.get(), [this] { RunEndHandler(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(connections_.get(), [this] { RunEndHandler(); }, Qt::QueuedConnection);
 }
 
 void RequestEnd() { OnSignal(0); }

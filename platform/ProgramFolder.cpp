@@ -31,7 +31,7 @@ std::string HomeFromUserDatabase() {
 }
 
 bool IsFolder(const std::string& path) {
-    struct stat info {};
+    struct stat info{};
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 

@@ -220,9 +220,13 @@ void FinishOpeningLocked(State& sound, const Opening& opening) {
     sound.state = opened ? SoundDeviceState::Open : SoundDeviceState::Unavailable;
     sound.deviceFailure.reset();
     if (!opened) {
-        sound.deviceFailure = opened.Error();
-        if (sound.deviceFailureWritten != sound.deviceFailure) WriteToStandardError(opened.Error());
-        sound.deviceFailureWritten = sound.deviceFailure;
+        // Each optional is assigned a Failure, not the other optional: GCC 14
+        // takes the copy of one optional into another for a read of an unset
+        // string (-Wmaybe-uninitialized).
+        const Failure& failure = opened.Error();
+        if (sound.deviceFailureWritten != failure) WriteToStandardError(failure);
+        sound.deviceFailure = failure;
+        sound.deviceFailureWritten = failure;
     }
     if (opened) {
         UpdateMusicLocked(sound);

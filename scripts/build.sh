@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Configures and builds build/:
 #
-#   scripts/build.sh         everything: the game, its tests and benchmarks
-#   scripts/build.sh play    only what playing needs: the program and its game folder
+#   scripts/build.sh                        everything: the game, its tests and benchmarks, the
+#                                           sanitized and the fuzz copies of the tests
+#   scripts/build.sh --no-sanitized-builds  the same without the sanitized and the fuzz copies
+#   scripts/build.sh play                   only what playing needs: the program and its game folder
 #
 # KELMARO_WERROR=ON in the environment turns compiler warnings into errors (CI).
 set -euo pipefail
@@ -14,13 +16,19 @@ options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMARO_WERROR="${KELMARO_WERROR:-O
 # Through ccache when it is there, so that a rebuild compiles only what changed.
 options+=(-DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)")
 targets=()
-if [ "${1:-}" = play ]; then
+case "${1:-}" in
+play)
   # A first configure leaves the tests out (they need more packages and
   # time); a build folder that the tests have set up keeps them.
   [ -f build/CMakeCache.txt ] || options+=(-DKELMARO_BUILD_TESTS=OFF)
   targets=(--target kelmaro)
-else
-  options+=(-DKELMARO_BUILD_TESTS=ON)
-fi
+  ;;
+"") options+=(-DKELMARO_BUILD_TESTS=ON -DKELMARO_SANITIZED_BUILDS=ON) ;;
+--no-sanitized-builds) options+=(-DKELMARO_BUILD_TESTS=ON -DKELMARO_SANITIZED_BUILDS=OFF) ;;
+*)
+  echo "usage: $0 [play | --no-sanitized-builds]" >&2
+  exit 2
+  ;;
+esac
 cmake -S . -B build "${options[@]}" >/dev/null
 cmake --build build "${targets[@]}" --parallel "$(nproc)"

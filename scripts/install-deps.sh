@@ -15,11 +15,11 @@ play_packages=(
 test_packages=(
   libgtest-dev libgmock-dev
   libvorbis-dev libopus-dev
-  clang libclang-rt-dev clang-format
+  clang libclang-rt-dev clang-format-19
   xvfb xauth xdotool libxcb-damage0-dev
   desktop-file-utils appstream man-db mandoc
   dpkg-dev file lintian
-  openbox x11-utils x11-xserver-utils
+  openbox x11-utils x11-xserver-utils qt6-gtk-platformtheme
   git util-linux
 )
 

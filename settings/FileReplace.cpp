@@ -150,7 +150,7 @@ Result<void> ReplaceFileContent(const std::string& path, const std::string& byte
 
     const std::string target = ResolveLink(path);
 
-    struct stat existing {};
+    struct stat existing{};
     const bool hadFile = ::stat(target.c_str(), &existing) == 0;
 
     RemoveStaleTemps(target);

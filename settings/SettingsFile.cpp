@@ -24,8 +24,8 @@ void ReadSetting(const IniFile& ini, const SettingEntry& setting, const TOptions
     const auto key = setting.Key;
     std::visit(
         FieldHandlers{
-            [&](bool TOptionsRec::*field) { options.*field = ini.ReadBool(section, key, defaults.*field); },
-            [&](std::uint8_t TOptionsRec::*field) {
+            [&](bool TOptionsRec::* field) { options.*field = ini.ReadBool(section, key, defaults.*field); },
+            [&](std::uint8_t TOptionsRec::* field) {
                 const auto number = static_cast<std::uint32_t>(ini.ReadInteger(section, key, defaults.*field));
                 options.*field = static_cast<std::uint8_t>(number & 0xFFU);
             },
@@ -34,7 +34,7 @@ void ReadSetting(const IniFile& ini, const SettingEntry& setting, const TOptions
                 // to the nearest of them rather than drawn without tiles.
                 options.*scale.Member = NearestBlockScale(ini.ReadInteger(section, key, defaults.*scale.Member));
             },
-            [&](std::string TOptionsRec::*field) { options.*field = ini.ReadString(section, key, defaults.*field); },
+            [&](std::string TOptionsRec::* field) { options.*field = ini.ReadString(section, key, defaults.*field); },
         },
         setting.Field);
 }
@@ -44,12 +44,10 @@ IniValue ValueToWrite(const SettingEntry& setting, const TOptionsRec& options) {
     const auto key = setting.Key;
     return std::visit(
         FieldHandlers{
-            [&](bool TOptionsRec::*field) { return IniValue::Bool(section, key, options.*field); },
-            [&](std::uint8_t TOptionsRec::*field) { return IniValue::Integer(section, key, options.*field); },
+            [&](bool TOptionsRec::* field) { return IniValue::Bool(section, key, options.*field); },
+            [&](std::uint8_t TOptionsRec::* field) { return IniValue::Integer(section, key, options.*field); },
             [&](BlockScaleField scale) { return IniValue::Integer(section, key, options.*scale.Member); },
-            [&](std::string TOptionsRec::*field) {
-                return IniValue{section, key, options.*field};
-            },
+            [&](std::string TOptionsRec::* field) { return IniValue{section, key, options.*field}; },
         },
         setting.Field);
 }

@@ -27,7 +27,7 @@ namespace kelmaro {
 // The block scale: written as an integer; a value read that is not one of the
 // three drawable scales is pulled to the nearest of them.
 struct BlockScaleField {
-    std::int32_t TOptionsRec::*Member;
+    std::int32_t TOptionsRec::* Member;
 };
 
 // How a setting is read and written follows from its field:
@@ -153,7 +153,7 @@ inline constexpr auto SettingsTable = std::to_array<SettingEntry>({
 inline bool SettingDiffers(const SettingEntry& setting, const TOptionsRec& a, const TOptionsRec& b) {
     return std::visit(FieldHandlers{
                           [&](BlockScaleField scale) { return a.*scale.Member != b.*scale.Member; },
-                          [&](auto TOptionsRec::*field) { return a.*field != b.*field; },
+                          [&](auto TOptionsRec::* field) { return a.*field != b.*field; },
                       },
                       setting.Field);
 }

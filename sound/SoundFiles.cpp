@@ -22,7 +22,7 @@ Words SystemReason(int error) { return Failure::SystemReason(error); }
 // counts as missing. Nothing at all there needs no more words than the
 // design's "File doesn't exist".
 std::optional<Failure> NoPlainFileAt(const std::string& path) {
-    struct stat info {};
+    struct stat info{};
     if (::stat(path.c_str(), &info) != 0) return FileMissing(path, errno == ENOENT ? Words() : SystemReason(errno));
     if (S_ISREG(info.st_mode)) return std::nullopt;
     return FileMissing(path, S_ISDIR(info.st_mode) ? SystemReason(EISDIR) : Failure::NotARegularFile());

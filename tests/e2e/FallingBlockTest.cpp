@@ -21,8 +21,8 @@ TEST(FallingBlock, NewGameShowsABlockOfFourAtTheTopAndTheNextInThePreview) {
 
     game.Press(QStringLiteral("F1"));
     // The first frame with any block cells: it must already be the whole block.
-    const CellSet block = WaitForBlock(
-        game, Scale, {}, [](const CellSet& cells) { return !cells.empty(); }, "a block after F1");
+    const CellSet block =
+        WaitForBlock(game, Scale, {}, [](const CellSet& cells) { return !cells.empty(); }, "a block after F1");
     EXPECT_TRUE(IsNewBlock(block)) << "four cells in rows 0-3 of columns 5-8 expected:\n" << Draw(block);
     EXPECT_TRUE(WaitUntil([&] { return ShowsAnything(game.GrabPreview(Scale)); })) << "the preview stayed black";
 }

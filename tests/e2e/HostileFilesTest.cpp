@@ -216,8 +216,7 @@ std::vector<HostileCase> Rows() {
         {"WavLargerThanSixteenMegabytes",
          [](Folder& f, auto&) {
              QFile file(f.Wav("Drop"));
-             file.open(QIODevice::ReadWrite);
-             file.resize(17 * 1024 * 1024);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.resize(17 * 1024 * 1024));
          },
          {"Drop.wav: File is larger than 16 MB."},
          {},

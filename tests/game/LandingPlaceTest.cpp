@@ -2,6 +2,7 @@
 // and which cells a change repaints.
 #include "game/LandingPlace.h"
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <set>

@@ -2,7 +2,8 @@
 # settings of scripts/package.sh, and checks what an install of it brings: the
 # game folder with the sounds and the theme, and every package the program
 # needs at run time, also those it does not link (the sound libraries, Qt's
-# X11 platform plugin), and the recommendation of Qt's translations.
+# X11 platform plugin), as the packages installed here lay them out, and the
+# recommendation of Qt's translations.
 #
 # The build is installed first and cpack packs that tree: cpack left to
 # install the build itself would first bring the whole build up to date,
@@ -34,11 +35,25 @@ foreach(file usr/lib/kelmaro/kelmaro usr/lib/kelmaro/Sound/Default/Rotate.wav us
   endif()
 endforeach()
 
+# Every file the program needs at run time comes with a package it depends on:
+# a library it links (found by the library scan) and those it loads by name.
 execute_process(COMMAND ${DPKG_DEB} --field ${deb} Depends OUTPUT_VARIABLE depends COMMAND_ERROR_IS_FATAL ANY)
 string(STRIP "${depends}" depends)
-foreach(package qt6-qpa-plugins libsdl2-2.0-0 libsdl2-mixer-2.0-0 libqt6widgets6)
-  if(NOT ", ${depends}," MATCHES ", ${package}[ ,]")
-    string(APPEND problems "\n  no dependency on ${package}")
+string(REGEX REPLACE "\\([^)]*\\)" "" names "${depends}")
+string(REGEX REPLACE "[ \n]" "" names "${names}")
+string(REGEX REPLACE "[,|]" ";" names "${names}")
+set(brought "")
+foreach(name IN LISTS names)
+  execute_process(COMMAND ${DPKG_QUERY} --listfiles ${name} OUTPUT_VARIABLE files RESULT_VARIABLE failed ERROR_QUIET)
+  if(failed)
+    string(APPEND problems "\n  depends on ${name}, which is not installed here")
+  endif()
+  string(APPEND brought "${files}")
+endforeach()
+foreach(file libQt6Widgets.so.6 libSDL2-2.0.so.0 libSDL2_mixer-2.0.so.0 qt6/plugins/platforms/libqxcb.so)
+  string(FIND "${brought}" "/${file}\n" at)
+  if(at EQUAL -1)
+    string(APPEND problems "\n  no dependency brings ${file}")
   endif()
 endforeach()
 

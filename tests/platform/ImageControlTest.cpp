@@ -53,25 +53,22 @@ QImage Opaque(int w, int h) {
     return picture;
 }
 
-INSTANTIATE_TEST_SUITE_P(Operations, CanvasChangeTest,
-                         ::testing::Values(ChangeCase{"FillRectClipped",
-                                                      [](Canvas& c) {
-                                                          c.SetBrushColor(Qt::black);
-                                                          c.FillRect({30, 20, 60, 50});
-                                                      }},
-                                           ChangeCase{"CopyRectDown",
-                                                      [](Canvas& c) {
-                                                          c.CopyRect({0, 5, 40, 25}, {0, 0, 40, 20});
-                                                      }},
-                                           ChangeCase{"LineUpLeft",
-                                                      [](Canvas& c) {
-                                                          c.SetPenColor(Qt::white);
-                                                          c.MoveTo(35, 25);
-                                                          c.LineTo(3, 2);
-                                                      }},
-                                           ChangeCase{"PictureOverTheLeftEdge",
-                                                      [](Canvas& c) { c.DrawImage(-10, 4, Opaque(16, 16)); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Operations, CanvasChangeTest,
+    ::testing::Values(ChangeCase{"FillRectClipped",
+                                 [](Canvas& c) {
+                                     c.SetBrushColor(Qt::black);
+                                     c.FillRect({30, 20, 60, 50});
+                                 }},
+                      ChangeCase{"CopyRectDown", [](Canvas& c) { c.CopyRect({0, 5, 40, 25}, {0, 0, 40, 20}); }},
+                      ChangeCase{"LineUpLeft",
+                                 [](Canvas& c) {
+                                     c.SetPenColor(Qt::white);
+                                     c.MoveTo(35, 25);
+                                     c.LineTo(3, 2);
+                                 }},
+                      ChangeCase{"PictureOverTheLeftEdge", [](Canvas& c) { c.DrawImage(-10, 4, Opaque(16, 16)); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A small drawing repaints its own area, not the whole control, and Refresh
 // with nothing drawn repaints nothing.

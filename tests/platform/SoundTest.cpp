@@ -159,10 +159,10 @@ TEST_F(SoundTest, AShortDataChunkPlaysWhatIsThere) {
 // terminal with SIGINT; an open device must not take those signals over.
 TEST_F(SoundTest, OpenDeviceLeavesTheStopSignalsAlone) {
     for (int signal : {SIGTERM, SIGINT}) {
-        struct sigaction before {};
+        struct sigaction before{};
         sigaction(signal, nullptr, &before);
         ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(audio));
-        struct sigaction open {};
+        struct sigaction open{};
         sigaction(signal, nullptr, &open);
         EXPECT_EQ(open.sa_handler, before.sa_handler) << "signal " << signal;
         audio.Shutdown();

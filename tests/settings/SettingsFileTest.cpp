@@ -117,7 +117,7 @@ struct BoolCase {
     const char* section;
     const char* key;
     const char* value;
-    bool TOptionsRec::*field;
+    bool TOptionsRec::* field;
     bool expected;
 };
 
@@ -561,7 +561,7 @@ TEST_F(SettingsFileTest, ReplacingTheFileKeepsItsPermissions) {
     WriteFile("[General]\nBlockScale=20\n");
     ASSERT_EQ(::chmod(path_.c_str(), 0640), 0);
     WriteShutdownSettings(path_, {1, 2}, TOptionsRec{});
-    struct stat after {};
+    struct stat after{};
     ASSERT_EQ(::stat(path_.c_str(), &after), 0);
     EXPECT_EQ(after.st_mode & 07777, 0640u);
 }

@@ -117,7 +117,7 @@ private:
 // each waiter in /proc/locks, after "->", with its process and the file's
 // device and inode ("1: -> FLOCK ADVISORY WRITE <pid> <major>:<minor>:<inode> 0 EOF").
 bool WaitsForLock(pid_t pid, const std::string& lockFile) {
-    struct stat file {};
+    struct stat file{};
     if (::stat(lockFile.c_str(), &file) != 0) return false;
     const std::string inode = ":" + std::to_string(file.st_ino);
     std::ifstream locks("/proc/locks");

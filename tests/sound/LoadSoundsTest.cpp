@@ -88,9 +88,7 @@ const LoadCase LoadCases[] = {
      {"Failed to load {app}Sound/Default/Zap.wav (File doesn't exist): Is a directory."},
      {D, D, D, "", D, D}},
     {"PlainFileChosenAsScheme",
-     [](const fs::path& app) {
-         soundtest::WriteFile(app / "Sound" / "Readme", {'h', 'i'});
-     },
+     [](const fs::path& app) { soundtest::WriteFile(app / "Sound" / "Readme", {'h', 'i'}); },
      {"Readme"},
      SixMissing("Sound/Readme/", "Not a directory"),
      {}},

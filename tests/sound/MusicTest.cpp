@@ -154,9 +154,7 @@ TEST_F(MusicTest, SwitchingOnWithoutAPlayableTrackSaysSoOnceAndTheGameGoesOnSile
          " (File doesn't exist): Is a directory."},
         {"empty", [](const fs::path& track) { soundtest::WriteFile(track, {}); }, ": File is empty."},
         {"neither WAV nor OGG",
-         [](const fs::path& track) {
-             soundtest::WriteFile(track, {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0});
-         },
+         [](const fs::path& track) { soundtest::WriteFile(track, {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0}); },
          ": Neither a WAV nor an OGG file."},
         {"no channels",
          [](const fs::path& track) {

@@ -10,7 +10,7 @@ namespace kelmaro::testing_support {
 
 inline std::string DeadXDisplay() {
     for (int number = 67;; ++number) {
-        struct stat info {};
+        struct stat info{};
         if (stat(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), &info) != 0)
             return ":" + std::to_string(number);
     }

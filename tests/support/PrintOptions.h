@@ -15,10 +15,10 @@ inline void PrintTo(const TOptionsRec& options, std::ostream* out) {
     for (const SettingEntry& setting : SettingsTable) {
         *out << ' ' << setting.Key << '=';
         std::visit(FieldHandlers{
-                       [&](bool TOptionsRec::*field) { *out << (options.*field ? 1 : 0); },
-                       [&](std::uint8_t TOptionsRec::*field) { *out << int{options.*field}; },
+                       [&](bool TOptionsRec::* field) { *out << (options.*field ? 1 : 0); },
+                       [&](std::uint8_t TOptionsRec::* field) { *out << int{options.*field}; },
                        [&](BlockScaleField scale) { *out << options.*scale.Member; },
-                       [&](std::string TOptionsRec::*field) { *out << '"' << options.*field << '"'; },
+                       [&](std::string TOptionsRec::* field) { *out << '"' << options.*field << '"'; },
                    },
                    setting.Field);
     }

@@ -181,8 +181,7 @@ std::optional<int> HandleCommandLine(const std::vector<std::string>& args, const
 std::optional<int> HandleCommandLine(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     platform::SystemDisplayProbes probes;
-    return HandleCommandLine(
-        args, [](const char* name) { return std::getenv(name); }, probes, std::cout, std::cerr);
+    return HandleCommandLine(args, [](const char* name) { return std::getenv(name); }, probes, std::cout, std::cerr);
 }
 
 }  // namespace kelmaro

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <cstdint>
 
 #include "highscores/HighscoreTable.h"
@@ -32,8 +33,8 @@ TEST_P(HighscoreFormDesign, FixedSizeCentredWithOkFocusedAndAPlainReadOnlyGrid) 
     SetDefaultHighscores(table);
     THighscoreForm form(nullptr, table);
     form.show();
-    QApplication::setActiveWindow(&form);
-    QApplication::processEvents();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 
     EXPECT_EQ(form.objectName(), "HighscoreForm");
     if (english) {

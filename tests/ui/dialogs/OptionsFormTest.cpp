@@ -390,8 +390,8 @@ TEST_F(OptionsFormTest, OpensShowingOptions) {
     struct Case {
         const char* name;
         void (*change)(TOptionsRec&);
-        QRadioButton* TOptionsForm::*rotation;
-        QRadioButton* TOptionsForm::*scale;
+        QRadioButton* TOptionsForm::* rotation;
+        QRadioButton* TOptionsForm::* scale;
         bool soundControlsEnabled;
     };
     const Case cases[] = {

@@ -3,11 +3,14 @@
 // running game costs, how long a block takes per row and how many screen
 // pixels the falling block's steps repaint.
 //
-//   bench_game [seconds per level] [--level N] [--scale-factor=F] [--full-screen] [--unix-dispatcher]
+//   bench_game [seconds per level] [--level N] [--scale-factor=F] [--full-screen] [--landing-preview]
+//              [--unix-dispatcher]
 //
 // --scale-factor=2 draws the window at twice its size, as on a doubled screen.
 // --full-screen plays each level once in the window and once in full screen,
 // one after the other in the same run, and compares the two.
+// --landing-preview plays each level twice, without and with the landing
+// preview, the same shapes in both games, and prints what the preview costs.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -15,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +32,7 @@
 #include "bench/RowTimer.h"
 #include "bench/ScratchWindow.h"
 #include "bench/WakeUpCounter.h"
+#include "game/Chance.h"
 #include "game/GameState.h"
 #include "game/Playfield.h"
 #include "kelmaro/Version.h"
@@ -71,6 +76,16 @@ public:
     }
 };
 
+// The same shapes in every game, so that two runs play alike.
+class SameShapesEveryGame : public kelmaro::Chance {
+public:
+    void Randomize() override { generator_.seed(36); }
+    int RandomInt(int n) override { return n < 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(generator_); }
+
+private:
+    std::mt19937 generator_;
+};
+
 // The screen and the cell full screen shows, read off the window.
 struct FullScreenNote {
     QSize screen;
@@ -97,9 +112,9 @@ int LevelFromArguments(int argc, char** argv) {
     return 0;
 }
 
-// What a run at a level cost, for comparing the window with full screen.
+// What a run at a level cost, for comparing two runs.
 struct LevelCost {
-    double threadPercent = 0, processPercent = 0, pixelsPerStep = 0;
+    double threadPercent = 0, processPercent = 0, wakeUps = 0, paintsPerStep = 0, pixelsPerStep = 0;
 };
 
 // Plays one game at level for the given time with no input and prints its figures.
@@ -200,7 +215,7 @@ LevelCost MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, doubl
     if (at.size() >= 3)
         std::printf("  a row move repaints:  %.0f screen pixels (the block's cells are %d of %d x %d)\n",
                     (at[at.size() - 1] - at[1]) / static_cast<double>(at.size() - 2), 4, cell, cell);
-    return {threadPercent, cpuPercent, taken.pixels / stepsRun};
+    return {threadPercent, cpuPercent, wakeUps, taken.paints / stepsRun, taken.pixels / stepsRun};
 }
 
 // Takes the window to full screen or back, and waits until it covers the
@@ -225,6 +240,23 @@ void PrintComparison(int level, const LevelCost& windowed, const LevelCost& full
         full.pixelsPerStep, windowed.pixelsPerStep);
 }
 
+// The landing preview's cost: one level without it and with it.
+void MeasurePreview(bench::ScratchWindow<TimedForm>& window, int level, double seconds, double stepWorkMs) {
+    LevelCost cost[2];
+    for (const bool preview : {false, true}) {
+        window.Options().LandingPreview = preview;
+        std::printf("landing preview %s:\n", preview ? "on" : "off");
+        cost[preview] = MeasureLevel(window, level, seconds, stepWorkMs);
+    }
+    window.Options().LandingPreview = false;
+    std::printf(
+        "level %d, the landing preview's cost: %+.3f points of one core for the loop's thread (%.3f%% against "
+        "%.3f%%), %+.2f wake-ups per second, %+.3f repaints and %+.0f screen pixels per step\n\n",
+        level, cost[1].threadPercent - cost[0].threadPercent, cost[1].threadPercent, cost[0].threadPercent,
+        cost[1].wakeUps - cost[0].wakeUps, cost[1].paintsPerStep - cost[0].paintsPerStep,
+        cost[1].pixelsPerStep - cost[0].pixelsPerStep);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -238,7 +270,9 @@ int main(int argc, char** argv) {
     platform::QtDialogs dialogs(QStringLiteral(KELMARO_TITLE));
     platform::Application app(argc, argv, dialogs);
     bench::ModalBoxDismisser dismisser;
-    bench::ScratchWindow<TimedForm> window;
+    const bool preview = bench::HasFlag(argc, argv, "--landing-preview");
+    SameShapesEveryGame sameShapes;
+    bench::ScratchWindow<TimedForm> window(preview ? &sameShapes : nullptr);
     TimedForm& form = window.Form();
     const double stepWorkMs = RefreshMs(form);
 
@@ -246,6 +280,10 @@ int main(int argc, char** argv) {
                 window.Options().BlockScale, form.devicePixelRatioF(), qPrintable(QGuiApplication::platformName()),
                 bench::EventDispatcherName());
     for (int level : levels) {
+        if (preview) {
+            MeasurePreview(window, level, seconds, stepWorkMs);
+            continue;
+        }
         const LevelCost windowed = MeasureLevel(window, level, seconds, stepWorkMs);
         if (!fullScreen) continue;
         SwitchFullScreen(window, true);

@@ -77,7 +77,7 @@ std::optional<std::uint32_t> GameSession::NextDeadline() const {
     const std::uint32_t stepEnds = std::get<phase::Falling>(game->step).stepEnds;
     // A stored key acts at the next step; otherwise nothing can happen
     // before the end of the row's last step.
-    if (game_.PendingKey != 0) return stepEnds;
+    if (KeyWaits()) return stepEnds;
     const int stepsLeft = std::max(0, CurrentLevelDelay(game_) - game_.Tick);
     return stepEnds + static_cast<std::uint32_t>(stepsLeft) * StepMs;
 }
@@ -120,15 +120,17 @@ void GameSession::StartGame(std::uint32_t now) {
     ResetPlayfield(game_.Playfield);
     chance_.Randomize();
     game_.Block.NextShape = engine_.RandomShape();
-    game_.StartLevel = 1;
+    game_.StartLevel = std::clamp(options_.StartLevel, LowestStartLevel, HighestStartLevel);
     game_.CurrentGame.Score = 0;
     game_.CurrentGame.Lines = 0;
     game_.CurrentGame.Level = game_.StartLevel - 1;
     phase_ = phase::Running{};  // no ending, no pause
     window_.HideInfo();
     removal_.UpdateScore();
-    removal_.NextLevel();
+    // The game starts at its level: no "Level" sound, whatever the level.
+    removal_.NextLevel(RowRemoval::LevelSound::Silent);
     game_.PendingKey = 0;
+    game_.KeptKeys.clear();
     options_.NextBlock = true;
     SpawnBlock(now);
 }
@@ -148,12 +150,28 @@ void GameSession::StartRow(std::uint32_t at) {
     BeginStep(at);
 }
 
+bool GameSession::KeyWaits() const { return game_.PendingKey != 0 || !game_.KeptKeys.empty(); }
+
 void GameSession::BeginStep(std::uint32_t at) {
     FallingStep()->stepEnds = at + StepMs;
-    if (game_.PendingKey == 0) return;
-    const std::uint16_t key = game_.PendingKey;
-    game_.PendingKey = 0;
-    ActOnKey(key, at);
+    if (!KeyWaits()) return;
+    // The one stored key, or every press kept since the last step, in order.
+    std::vector<std::uint16_t> keys = std::exchange(game_.KeptKeys, {});
+    if (game_.PendingKey != 0) keys.insert(keys.begin(), std::exchange(game_.PendingKey, 0));
+    for (const std::uint16_t key : keys) {
+        // The presses after a drop go with the block it placed.
+        if (game_.Block.Placed) break;
+        ActOnKey(key, at);
+    }
+}
+
+void GameSession::StoreKey(std::uint16_t key) {
+    if (!options_.KeepKeyPresses) {
+        game_.PendingKey = key;  // a newer press takes the place of the older
+        return;
+    }
+    if (game_.KeptKeys.size() >= MaxKeptKeys) game_.KeptKeys.erase(game_.KeptKeys.begin());
+    game_.KeptKeys.push_back(key);
 }
 
 // Ends the steps due by now in one go (nothing acts between them) and starts
@@ -162,7 +180,7 @@ void GameSession::EndSteps(std::uint32_t now) {
     const std::uint32_t stepEnds = FallingStep()->stepEnds;
     const int delay = CurrentLevelDelay(game_);
     std::uint32_t steps = (now - stepEnds) / StepMs + 1;
-    if (game_.PendingKey != 0) steps = 1;
+    if (KeyWaits()) steps = 1;
     if (game_.Tick <= delay)
         steps = std::min<std::uint32_t>(steps, delay - game_.Tick + 1);
     else
@@ -230,7 +248,7 @@ SessionOutcomes GameSession::GameKeyDown(std::uint16_t key, std::uint32_t now) {
     if (Running() && key == platform::VK_P)
         Pause(now);
     else if (!Paused())
-        game_.PendingKey = key;
+        StoreKey(key);
     return TakeOutcomes();
 }
 

@@ -108,6 +108,8 @@ private:
     void SpawnBlock(std::uint32_t now);
     void StartRow(std::uint32_t at);
     void BeginStep(std::uint32_t at);
+    bool KeyWaits() const;
+    void StoreKey(std::uint16_t key);
     void EndSteps(std::uint32_t now);
     void ActOnKey(std::uint16_t key, std::uint32_t at);
     void StartLineCheck(std::uint32_t at);

@@ -63,7 +63,10 @@ void RowRemoval::ScoreRows() {
     if (removed_ > 0) {
         THighscoreRec& counters = game_.CurrentGame;
         const bool wellEmpty = WellIsEmpty(game_.Playfield);
-        const RemovalScore score = ScoreRemoval(counters.Lines, counters.Level, removed_, wellEmpty);
+        // From level 1 this is the design's rule; from a higher start level the
+        // level stays there until the rows give more.
+        const RemovalScore score =
+            ScoreRemovalFromStart(game_.StartLevel, counters.Lines, counters.Level, removed_, wellEmpty);
         sound_.PlaySoundEvent(SoundEvent::Zap);
         counters.Score += score.rowPoints;
         counters.Lines += removed_;
@@ -79,9 +82,9 @@ void RowRemoval::ScoreRows() {
 
 void RowRemoval::UpdateScore() { window_.ShowScore(game_.CurrentGame.Score, game_.CurrentGame.Lines); }
 
-void RowRemoval::NextLevel() {
+void RowRemoval::NextLevel(LevelSound sound) {
     ++game_.CurrentGame.Level;
-    if (game_.CurrentGame.Level > 1) sound_.PlaySoundEvent(SoundEvent::Level);
+    if (sound == LevelSound::FromLevelTwo && game_.CurrentGame.Level > 1) sound_.PlaySoundEvent(SoundEvent::Level);
     const std::int32_t level = game_.CurrentGame.Level;
     std::int32_t rowPoints[4];
     for (int rows = 1; rows <= 4; ++rows) rowPoints[rows - 1] = PointsForRows(rows, level);

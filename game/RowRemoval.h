@@ -32,9 +32,11 @@ public:
 
     // Shows the score and the removed rows.
     void UpdateScore();
-    // Raises the level by one (with its sound from level 2 on) and shows it
-    // with the points of the scoring table.
-    void NextLevel();
+    // Raises the level by one (with its sound from level 2 on, unless Silent:
+    // a game that starts above level 1) and shows it with the points of the
+    // scoring table.
+    enum class LevelSound { FromLevelTwo, Silent };
+    void NextLevel(LevelSound sound = LevelSound::FromLevelTwo);
 
 private:
     void ScanRows(int from, std::uint32_t now);

@@ -52,7 +52,10 @@ void IniFile::WriteValues(std::span<const IniValue> values) {
     auto bytes = ReadFileForUpdate(path_);
     if (!bytes) throw FileWriteError(bytes.Error());
     IniDocument document(*bytes ? std::move(**bytes) : std::string());
-    for (const IniValue& value : values) document.Set(value.Section, value.Key, OneLine(value.Text));
+    for (const IniValue& value : values) {
+        if (value.OnlyWhereItStands && !document.Find(value.Section, value.Key)) continue;
+        document.Set(value.Section, value.Key, OneLine(value.Text));
+    }
     if (const Result<void> replaced = ReplaceFileContent(path_, document.Bytes(), mayWrite_); !replaced)
         throw FileWriteError(replaced.Error());
     snapshot_ = std::move(document);

@@ -16,6 +16,8 @@ struct IniValue {
     std::string_view Section;
     std::string_view Key;
     std::string Text;
+    // Set only where the key stands in the file already; never added.
+    bool OnlyWhereItStands = false;
 
     static IniValue Integer(std::string_view section, std::string_view key, std::int32_t value) {
         return {section, key, std::to_string(value)};

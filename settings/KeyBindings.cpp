@@ -5,7 +5,7 @@
 namespace kelmaro {
 namespace {
 
-constexpr std::int32_t VkEscape = 27, VkF3 = 114, VkF24 = 135;
+constexpr std::int32_t VkEscape = 27, VkF3 = 114, VkF11 = 122, VkF24 = 135;
 
 // The keys besides letters, digits and function keys that the key displays
 // name: Backspace, Return, Pause, Space, Page Up/Down, End, Home, the arrows,
@@ -13,20 +13,12 @@ constexpr std::int32_t VkEscape = 27, VkF3 = 114, VkF24 = 135;
 constexpr std::int32_t NamedKeys[] = {8,  13, 19, 32, 33, 34,  35,  36,  37,  38,
                                       39, 40, 44, 45, 46, 186, 187, 188, 189, 190};
 
-constexpr std::string_view ActionNames[KeyActionCount] = {"Left", "Right", "Rotate", "Down", "Drop", "Pause"};
-constexpr std::string_view SettingKeys[KeyActionCount] = {"KeyLeft", "KeyRight", "KeyRotate",
-                                                          "KeyDown", "KeyDrop",  "KeyPause"};
-
 }  // namespace
-
-std::string_view KeyActionName(KeyAction action) { return ActionNames[KeyIndex(action)]; }
-
-std::string_view KeyActionSettingKey(KeyAction action) { return SettingKeys[KeyIndex(action)]; }
 
 bool IsBindableKey(std::int32_t code) {
     if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) return true;
-    // F1 and F2 (112 and 113) start games from the menu.
-    if (code >= VkF3 && code <= VkF24) return true;
+    // F1 and F2 (112 and 113) start games from the menu, F11 switches full screen.
+    if (code >= VkF3 && code <= VkF24) return code != VkF11;
     return std::find(std::begin(NamedKeys), std::end(NamedKeys), code) != std::end(NamedKeys);
 }
 
@@ -52,10 +44,11 @@ KeyCapture CaptureKey(const KeyBindings& keys, KeyAction action, std::uint16_t v
     return capture;
 }
 
-KeyBindings KeysFromStored(const std::array<std::int32_t, KeyActionCount>& stored) {
-    KeyBindings keys = DesignKeys;
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        if (IsBindableKey(stored[i])) keys[i] = static_cast<std::uint16_t>(stored[i]);
+std::uint16_t StoredKeyOrDesignKey(KeyAction action, std::int32_t stored) {
+    return IsBindableKey(stored) ? static_cast<std::uint16_t>(stored) : DesignKeys[KeyIndex(action)];
+}
+
+KeyBindings WithoutSharedKeys(KeyBindings keys) {
     // Each round gives at least one action its design key back, and the design's
     // keys are all different, so this ends within six rounds.
     for (bool shared = true; shared;) {
@@ -74,12 +67,19 @@ KeyBindings KeysFromStored(const std::array<std::int32_t, KeyActionCount>& store
     return keys;
 }
 
-KeyBindings ReadKeyBindings(const IniFile& ini) {
-    std::array<std::int32_t, KeyActionCount> stored{};
+KeyBindings KeysFromStored(const std::array<std::int32_t, KeyActionCount>& stored) {
+    KeyBindings keys{};
+    for (KeyAction action : KeyActions) keys[KeyIndex(action)] = StoredKeyOrDesignKey(action, stored[KeyIndex(action)]);
+    return WithoutSharedKeys(keys);
+}
+
+std::uint16_t GameKeyFor(const KeyBindings& keys, std::uint16_t pressed) {
     for (KeyAction action : KeyActions)
-        stored[KeyIndex(action)] =
-            ini.ReadInteger(ControlsSection, KeyActionSettingKey(action), DesignKeys[KeyIndex(action)]);
-    return KeysFromStored(stored);
+        if (keys[KeyIndex(action)] == pressed) return DesignKeys[KeyIndex(action)];
+    // A design key that left its action must not act as that action.
+    for (std::uint16_t designKey : DesignKeys)
+        if (designKey == pressed) return NoActionKey;
+    return pressed;
 }
 
 }  // namespace kelmaro

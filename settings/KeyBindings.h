@@ -1,40 +1,21 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <string_view>
 
-#include "settings/IniFile.h"
+#include "settings/KeyActions.h"
 
-// The six keys of a game, which keys a player may choose for them, and how
-// they come back from the settings file. Keys are the game's virtual-key
-// codes (platform/VirtualKeys.h); the window translates Qt's keys to them.
+// Which keys a player may choose for the six actions, how they come back from
+// the settings file, and what a chosen key means to the game. Keys are the
+// game's virtual-key codes (platform/VirtualKeys.h); the window translates
+// Qt's keys to them.
 namespace kelmaro {
-
-// The actions, in the order of the "Controls" page and of their keys in the file.
-enum class KeyAction { Left, Right, Rotate, Down, Drop, Pause };
-constexpr int KeyActionCount = 6;
-constexpr std::array<KeyAction, KeyActionCount> KeyActions = {KeyAction::Left, KeyAction::Right, KeyAction::Rotate,
-                                                              KeyAction::Down, KeyAction::Drop,  KeyAction::Pause};
-
-// The key of each action, indexed by the action's place in KeyActions.
-using KeyBindings = std::array<std::uint16_t, KeyActionCount>;
-constexpr std::size_t KeyIndex(KeyAction action) { return static_cast<std::size_t>(action); }
-
-// The game's own keys: the arrows, Space to drop and P to pause.
-inline constexpr KeyBindings DesignKeys = {37, 39, 38, 40, 32, 80};
-
-// The action as the "Controls" page names it: "Left", "Right", "Rotate",
-// "Down", "Drop", "Pause".
-std::string_view KeyActionName(KeyAction action);
-// Its key in the [Controls] section: "KeyLeft" ... "KeyPause".
-std::string_view KeyActionSettingKey(KeyAction action);
-inline constexpr std::string_view ControlsSection = "Controls";
 
 // Whether an action may have this key: a letter, a digit, Space, Backspace,
 // Return, Pause, Print, Insert, Delete, the arrows and the keys above them,
-// F3 to F24, or one of ; = , - . (the keys the key displays can name). Never
-// Escape (it ends a capture), F1 or F2 (the menu's shortcuts), Tab (it moves
-// through the dialog), a modifier or lock key, or a code without a key.
+// F3 to F24 but F11, or one of ; = , - . (the keys the key displays can
+// name). Never Escape (it ends a capture, and full screen), F1, F2 or F11
+// (the menu's shortcuts), Tab (it moves through the dialog), a modifier or
+// lock key, or a code without a key.
 bool IsBindableKey(std::int32_t code);
 
 // A key pressed while the display of `action` waits for one.
@@ -52,14 +33,24 @@ struct KeyCapture {
 // modifiersHeld: Shift, Ctrl, Alt or Meta was down (the keypad is no modifier).
 KeyCapture CaptureKey(const KeyBindings& keys, KeyAction action, std::uint16_t virtualKey, bool modifiersHeld);
 
+// The key read from the file for an action: the stored code when an action
+// may have it (IsBindableKey), else the action's design key.
+std::uint16_t StoredKeyOrDesignKey(KeyAction action, std::int32_t stored);
+
+// Gives the design's keys back to the actions that share a key, again until
+// no two actions share one (which a hand-edited file can make them do).
+KeyBindings WithoutSharedKeys(KeyBindings keys);
+
 // The bindings from the six values of the file, each already read as an
-// integer (a missing or unreadable value gives the action's design key). A
-// code no action may have, or a code two actions share, gives the design's
-// keys to the actions involved, again until no two actions share a key.
+// integer (a missing or unreadable value gives the action's design key):
+// StoredKeyOrDesignKey for each action, then WithoutSharedKeys.
 KeyBindings KeysFromStored(const std::array<std::int32_t, KeyActionCount>& stored);
 
-// The six keys of [Controls] in an opened settings file, as KeysFromStored
-// takes them.
-KeyBindings ReadKeyBindings(const IniFile& ini);
+// The code a pressed key carries to the game, whose key table knows the
+// design's keys: the design key of the action the player bound the key to;
+// for a design key whose action has another key now, NoActionKey; any other
+// key stays itself. With the design's keys every key stays itself.
+inline constexpr std::uint16_t NoActionKey = 0xFF;  // no key of the game has this code
+std::uint16_t GameKeyFor(const KeyBindings& keys, std::uint16_t pressed);
 
 }  // namespace kelmaro

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settings/IniFile.h"
+#include "settings/KeyBindings.h"
 #include "settings/SettingsTable.h"
 
 namespace kelmaro {
@@ -35,6 +36,16 @@ void ReadSetting(const IniFile& ini, const SettingEntry& setting, const TOptions
                 options.*scale.Member = NearestBlockScale(ini.ReadInteger(section, key, defaults.*scale.Member));
             },
             [&](std::string TOptionsRec::* field) { options.*field = ini.ReadString(section, key, defaults.*field); },
+            [&](RangedNumberField number) {
+                const std::int32_t value = ini.ReadInteger(section, key, defaults.*number.Member);
+                const bool inRange = value >= number.Lowest && value <= number.Highest;
+                options.*number.Member = inRange ? static_cast<std::uint8_t>(value) : defaults.*number.Member;
+            },
+            [&](KeyField field) {
+                const std::size_t index = KeyIndex(field.Action);
+                options.Keys[index] =
+                    StoredKeyOrDesignKey(field.Action, ini.ReadInteger(section, key, defaults.Keys[index]));
+            },
         },
         setting.Field);
 }
@@ -48,14 +59,23 @@ IniValue ValueToWrite(const SettingEntry& setting, const TOptionsRec& options) {
             [&](std::uint8_t TOptionsRec::* field) { return IniValue::Integer(section, key, options.*field); },
             [&](BlockScaleField scale) { return IniValue::Integer(section, key, options.*scale.Member); },
             [&](std::string TOptionsRec::* field) { return IniValue{section, key, options.*field}; },
+            [&](RangedNumberField number) { return IniValue::Integer(section, key, options.*number.Member); },
+            [&](KeyField field) { return IniValue::Integer(section, key, options.Keys[KeyIndex(field.Action)]); },
         },
         setting.Field);
 }
 
-// The settings a write carries, in the file's order.
+// The settings a write carries, in the file's order. The dialog writes the
+// game's additions where the player chose them, and where the file has them.
 void AppendWrittenSettings(SettingWrites write, const TOptionsRec& options, std::vector<IniValue>& values) {
-    for (const SettingEntry& setting : SettingsTable)
-        if (setting.WrittenBy(write)) values.push_back(ValueToWrite(setting, options));
+    for (const SettingEntry& setting : SettingsTable) {
+        if (setting.WrittenBy(write)) {
+            values.push_back(ValueToWrite(setting, options));
+        } else if (write == DialogWrite && setting.WrittenBy(DialogWriteWhenChosen)) {
+            values.push_back(ValueToWrite(setting, options));
+            values.back().OnlyWhereItStands = AtDefault(setting, options);
+        }
+    }
 }
 
 }  // namespace
@@ -81,6 +101,8 @@ WindowPosition ReadStartupSettings(const std::string& path, const CentringSizes&
     position.Top = ini.ReadInteger(MainFormSection, "Top", CentredEdge(sizes.ScreenHeight, sizes.WindowHeight));
     const TOptionsRec defaults;
     for (const SettingEntry& setting : SettingsTable) ReadSetting(ini, setting, defaults, options);
+    // Each key read alone may be one that another action has too.
+    options.Keys = WithoutSharedKeys(options.Keys);
     return position;
 }
 

@@ -30,13 +30,29 @@ struct BlockScaleField {
     std::int32_t TOptionsRec::* Member;
 };
 
+// A number of a range, written as an integer; a value read outside the range
+// gives the default.
+struct RangedNumberField {
+    std::uint8_t TOptionsRec::* Member;
+    std::int32_t Lowest, Highest;
+};
+
+// One action's key in TOptionsRec::Keys, written as its virtual-key code. A
+// code read that no action may have gives the action's design key, and so
+// do codes that two actions share (settings/KeyBindings.h).
+struct KeyField {
+    KeyAction Action;
+};
+
 // How a setting is read and written follows from its field:
 //   bool         "1" or "0"; read like an integer, any non-zero number is on
 //   std::uint8_t an integer; reading keeps its low 8 bits
 //   block scale  see BlockScaleField
 //   std::string  the text as it is; a key present with an empty value is empty
-using SettingField =
-    std::variant<bool TOptionsRec::*, std::uint8_t TOptionsRec::*, BlockScaleField, std::string TOptionsRec::*>;
+//   ranged       see RangedNumberField
+//   key          see KeyField
+using SettingField = std::variant<bool TOptionsRec::*, std::uint8_t TOptionsRec::*, BlockScaleField,
+                                  std::string TOptionsRec::*, RangedNumberField, KeyField>;
 
 // One handler per kind of field (or of control), for std::visit.
 template <typename... Handlers>
@@ -51,6 +67,10 @@ FieldHandlers(Handlers...) -> FieldHandlers<Handlers...>;
 enum SettingWrites : unsigned {
     DialogWrite = 1U << 0,  // the settings dialog's OK
     ExitWrite = 1U << 1,    // program exit, after the window position
+    // The settings dialog's OK, for a setting the game added to the file: only
+    // where the value differs from the default or the file holds the key
+    // already, so that a player who never changes it keeps the file as it was.
+    DialogWriteWhenChosen = 1U << 2,
 };
 
 // The settings dialog's controls, named as the dialog names its components.
@@ -85,7 +105,19 @@ struct SchemeListControl {
     std::string_view Name;
 };
 
-using SettingControl = std::variant<CheckBoxControl, RadioGroupControl, SchemeListControl>;
+// A key display: it shows an action's key and, while it has the focus, takes
+// the next key pressed as the action's key (settings/KeyBindings.h).
+struct KeyCaptureControl {
+    std::string_view Name;
+};
+
+// A spin box shows a number of a range.
+struct SpinBoxControl {
+    std::string_view Name;
+};
+
+using SettingControl =
+    std::variant<CheckBoxControl, RadioGroupControl, SchemeListControl, KeyCaptureControl, SpinBoxControl>;
 
 // What the dialog's OK does in the running game when a setting has changed,
 // in the order in which OK does it, with the values it is about to store. An
@@ -99,6 +131,9 @@ enum class SettingAction {
     NextBlockPreview,    // draw or blacken the preview
     TaskSwitchHandlers,  // attach or detach the automatic pause
     MusicSwitches,       // play or stop the music
+    TileLook,            // the tiles' look: rebuild and redraw the graphics
+    LandingPreview,      // draw or blacken the landing preview
+    PauseKey,            // the Pause item's shortcut follows the pause key
 };
 
 struct SettingEntry {
@@ -146,22 +181,46 @@ inline constexpr auto SettingsTable = std::to_array<SettingEntry>({
      SettingAction::MusicSwitches},
     {"Sound", "MusicMute", &TOptionsRec::MusicMute, DialogWrite, CheckBoxControl{"ChBoxMusicMute"},
      SettingAction::MusicSwitches},
+
+    // The game's additions, each written by the dialog once chosen.
+    {"Controls", "KeyLeft", KeyField{KeyAction::Left}, DialogWriteWhenChosen, KeyCaptureControl{"HotKey1"}},
+    {"Controls", "KeyRight", KeyField{KeyAction::Right}, DialogWriteWhenChosen, KeyCaptureControl{"HotKey2"}},
+    {"Controls", "KeyRotate", KeyField{KeyAction::Rotate}, DialogWriteWhenChosen, KeyCaptureControl{"HotKey3"}},
+    {"Controls", "KeyDown", KeyField{KeyAction::Down}, DialogWriteWhenChosen, KeyCaptureControl{"HotKey4"}},
+    {"Controls", "KeyDrop", KeyField{KeyAction::Drop}, DialogWriteWhenChosen, KeyCaptureControl{"HotKey5"}},
+    {"Controls", "KeyPause", KeyField{KeyAction::Pause}, DialogWriteWhenChosen, KeyCaptureControl{"HotKey6"},
+     SettingAction::PauseKey},
+    {"General", "StartLevel", RangedNumberField{&TOptionsRec::StartLevel, LowestStartLevel, HighestStartLevel},
+     DialogWriteWhenChosen, SpinBoxControl{"SpEdStartLevel"}},
+    {"General", "LandingPreview", &TOptionsRec::LandingPreview, DialogWriteWhenChosen,
+     CheckBoxControl{"ChBoxLandingPreview"}, SettingAction::LandingPreview},
+    {"General", "ColourBlindTiles", &TOptionsRec::ColourBlindTiles, DialogWriteWhenChosen,
+     CheckBoxControl{"ChBoxColourBlindTiles"}, SettingAction::TileLook},
+    {"General", "KeepKeyPresses", &TOptionsRec::KeepKeyPresses, DialogWriteWhenChosen,
+     CheckBoxControl{"ChBoxKeepKeyPresses"}},
 });
 
 // Whether two option records hold different values of a setting (texts
 // compared exactly, letter case counting).
 inline bool SettingDiffers(const SettingEntry& setting, const TOptionsRec& a, const TOptionsRec& b) {
-    return std::visit(FieldHandlers{
-                          [&](BlockScaleField scale) { return a.*scale.Member != b.*scale.Member; },
-                          [&](auto TOptionsRec::* field) { return a.*field != b.*field; },
-                      },
-                      setting.Field);
+    return std::visit(
+        FieldHandlers{
+            [&](BlockScaleField scale) { return a.*scale.Member != b.*scale.Member; },
+            [&](RangedNumberField number) { return a.*number.Member != b.*number.Member; },
+            [&](KeyField field) { return a.Keys[KeyIndex(field.Action)] != b.Keys[KeyIndex(field.Action)]; },
+            [&](auto TOptionsRec::* field) { return a.*field != b.*field; },
+        },
+        setting.Field);
 }
 
 // Each control shows the kind of value it can: a check box an on-or-off
-// setting, a radio group a number, the scheme list a text.
+// setting, a radio group a number, the scheme list a text, a key display a
+// key and a spin box a number of a range.
 constexpr bool ControlFitsField(const SettingEntry& setting) {
     const SettingField& field = setting.Field;
+    if (std::holds_alternative<KeyCaptureControl>(setting.Control)) return std::holds_alternative<KeyField>(field);
+    if (std::holds_alternative<SpinBoxControl>(setting.Control))
+        return std::holds_alternative<RangedNumberField>(field);
     if (std::holds_alternative<CheckBoxControl>(setting.Control))
         return std::holds_alternative<bool TOptionsRec::*>(field);
     if (std::holds_alternative<RadioGroupControl>(setting.Control))
@@ -172,5 +231,10 @@ constexpr bool ControlFitsField(const SettingEntry& setting) {
 }
 static_assert(std::all_of(SettingsTable.begin(), SettingsTable.end(), ControlFitsField),
               "a setting whose control cannot show its value");
+
+// Whether the options hold the setting's default.
+inline bool AtDefault(const SettingEntry& setting, const TOptionsRec& options) {
+    return !SettingDiffers(setting, options, TOptionsRec{});
+}
 
 }  // namespace kelmaro

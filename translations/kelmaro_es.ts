@@ -63,6 +63,22 @@ junto al archivo del programa.
         <translation>no hay ninguna pantalla en la que abrir la ventana del juego (no está definida ni DISPLAY ni WAYLAND_DISPLAY); inícielo desde una sesión gráfica.</translation>
     </message>
     <message>
+        <source>Keys: Left and Right move the block, Up turns it, Down moves it down a
+row, Space drops it, P pauses; F1 starts a new game. The first six can
+be changed in Options &gt; Settings, on the Controls page. Its Extras page
+adds a landing preview, tiles for colour-blind players, keeping every
+key press and the level a game starts at.
+</source>
+        <extracomment>--help on the terminal: lines of at most 80 characters. The keys as the keyboard names them; &quot;Options &gt; Settings&quot;, &quot;Controls&quot; and &quot;Extras&quot; as the menu and the settings dialog name them.</extracomment>
+        <translation>Teclas: Izquierda y Derecha mueven la pieza, Arriba la gira, Abajo la baja
+una fila, Espacio la suelta, P pausa; F1 empieza una partida nueva. Las seis
+primeras se cambian en Opciones &gt; Configuración, en la página Controles. La
+página Extras añade una vista de dónde caerá la pieza, piezas para
+daltónicos, contar cada pulsación de tecla y el nivel con el que empieza una
+partida.
+</translation>
+    </message>
+    <message>
         <source>the default Wayland display</source>
         <extracomment>Where the game looked for a Wayland display when WAYLAND_DISPLAY named none.</extracomment>
         <translation>la pantalla Wayland predeterminada</translation>
@@ -181,6 +197,11 @@ junto al archivo del programa.
         <translation>No se pudo iniciar el soporte de mandos de SDL</translation>
     </message>
     <message>
+        <source>without a name</source>
+        <extracomment>Stands for the name of a game pad that gives none, in &quot;Unable to open the game pad &quot;%1&quot;&quot;.</extracomment>
+        <translation>sin nombre</translation>
+    </message>
+    <message>
         <source>Unable to open the game pad &quot;%1&quot;</source>
         <extracomment>On the terminal: %1 is the pad&apos;s name as the pad gives it, such as Xbox 360 Controller. SDL&apos;s reason follows.</extracomment>
         <translation>No se pudo abrir el mando «%1»</translation>
@@ -226,16 +247,6 @@ junto al archivo del programa.
         <translation>El archivo es demasiado grande</translation>
     </message>
     <message>
-        <source>The picture is %1 x %2 pixels, not %3 x %4</source>
-        <extracomment>Why a picture of the game&apos;s blocks was not loaded (a damaged installation): its width and height in pixels (%1, %2), then the size it must have (%3, %4).</extracomment>
-        <translation>La imagen mide %1 × %2 píxeles, no %3 × %4</translation>
-    </message>
-    <message>
-        <source>without a name</source>
-        <extracomment>Stands for the name of a game pad that gives none, in &quot;Unable to open the game pad &quot;%1&quot;&quot;.</extracomment>
-        <translation>sin nombre</translation>
-    </message>
-    <message>
         <source>Sound is longer than %1 minutes</source>
         <extracomment>Why a sound file was not loaded: an effect plays for at most %1 minutes.</extracomment>
         <translation>El sonido dura más de %1&#xa0;minutos</translation>
@@ -264,6 +275,11 @@ junto al archivo del programa.
         <source>The WAV file holds no sound data</source>
         <extracomment>Why the music track was not loaded: the WAV file holds no sound.</extracomment>
         <translation>El archivo WAV no contiene datos de sonido</translation>
+    </message>
+    <message>
+        <source>The picture is %1 x %2 pixels, not %3 x %4</source>
+        <extracomment>Why a picture of the game&apos;s blocks was not loaded (a damaged installation): its width and height in pixels (%1, %2), then the size it must have (%3, %4).</extracomment>
+        <translation>La imagen mide %1 × %2 píxeles, no %3 × %4</translation>
     </message>
 </context>
 <context>
@@ -534,6 +550,11 @@ junto al archivo del programa.
         <translation>&amp;Grande (1024 × 768)</translation>
     </message>
     <message>
+        <source>&amp;Full screen</source>
+        <extracomment>Shows the game over the whole screen, and back in its window when checked (F11). In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
+    <message>
         <source>Sound &amp;Effects</source>
         <extracomment>Switches the sound effects on and off (checked: on). In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
         <translation>&amp;Efectos de sonido</translation>
@@ -542,11 +563,6 @@ junto al archivo del programa.
         <source>&amp;Music</source>
         <extracomment>Switches the game&apos;s music on and off (checked: on). In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
         <translation>&amp;Música</translation>
-    </message>
-    <message>
-        <source>&amp;Full screen</source>
-        <extracomment>Shows the game over the whole screen, and back in its window when checked (F11). In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
-        <translation>&amp;Pantalla completa</translation>
     </message>
 </context>
 <context>
@@ -730,6 +746,79 @@ junto al archivo del programa.
         <source>Mute when paused</source>
         <extracomment>The music is silent while the game is paused; at most 95 pixels (some 17 characters).</extracomment>
         <translation>Silencio en pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <extracomment>Gives the six actions the game&apos;s own keys back; at most 65 pixels (some 12 characters).</extracomment>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <extracomment>The tab of the page with the options the game adds to its design (a landing preview, tiles for colour-blind players, a start level...); the four tabs share 297 pixels.</extracomment>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Show where the block will land</source>
+        <extracomment>Dim tiles show where a drop would put the falling block; at most 225 pixels (some 40 characters).</extracomment>
+        <translation>Mostrar dónde caerá la pieza</translation>
+    </message>
+    <message>
+        <source>Tiles for colour-blind players</source>
+        <extracomment>Blocks in colours that colour-blind players tell apart, each with a mark of its own; at most 225 pixels (some 40 characters).</extracomment>
+        <translation>Piezas para daltónicos</translation>
+    </message>
+    <message>
+        <source>Keep every key press</source>
+        <extracomment>Every key pressed counts, also several within a fiftieth of a second, not only the last one; at most 225 pixels (some 40 characters).</extracomment>
+        <translation>Contar cada pulsación de tecla</translation>
+    </message>
+    <message>
+        <source>Start at level:</source>
+        <extracomment>Beside the number of the level (1 to 10) every new game starts at; at most 101 pixels (some 18 characters).</extracomment>
+        <translation>Nivel inicial:</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>The action of moving the block left, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>The action of moving the block right, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <extracomment>The action of turning the block, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The action of moving the block down a row, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <extracomment>The action of dropping the block, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Soltar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>The action of pausing the game, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>This key cannot be chosen.</source>
+        <translation>Esta tecla no se puede elegir.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be chosen.</source>
+        <translation>La tecla %1 no se puede elegir.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key for %2.</source>
+        <extracomment>Below the keys, when the key pressed (%1, such as Up) is another action&apos;s (%2, such as Rotate); at most two lines of 177 pixels.</extracomment>
+        <translation>%1 ya es la tecla de «%2».</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,22 @@ dossiers de Sound/ à côté du programme.
         <translation>aucun affichage sur lequel ouvrir la fenêtre du jeu (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)&#x202f;; lancez-le depuis une session graphique.</translation>
     </message>
     <message>
+        <source>Keys: Left and Right move the block, Up turns it, Down moves it down a
+row, Space drops it, P pauses; F1 starts a new game. The first six can
+be changed in Options &gt; Settings, on the Controls page. Its Extras page
+adds a landing preview, tiles for colour-blind players, keeping every
+key press and the level a game starts at.
+</source>
+        <extracomment>--help on the terminal: lines of at most 80 characters. The keys as the keyboard names them; &quot;Options &gt; Settings&quot;, &quot;Controls&quot; and &quot;Extras&quot; as the menu and the settings dialog name them.</extracomment>
+        <translation>Touches&#x202f;: Gauche et Droite déplacent la pièce, Haut la tourne, Bas la
+descend d&apos;une ligne, Espace la lâche, P met en pause&#x202f;; F1 lance une nouvelle
+partie. Les six premières se changent dans Options &gt; Paramètres, page
+Commandes. La page En plus ajoute un aperçu de la chute, des pièces pour
+daltoniens, la prise en compte de chaque touche pressée et le niveau de
+départ d&apos;une partie.
+</translation>
+    </message>
+    <message>
         <source>the default Wayland display</source>
         <extracomment>Where the game looked for a Wayland display when WAYLAND_DISPLAY named none.</extracomment>
         <translation>l&apos;affichage Wayland par défaut</translation>
@@ -181,6 +197,11 @@ dossiers de Sound/ à côté du programme.
         <translation>Impossible de démarrer la prise en charge des manettes de SDL</translation>
     </message>
     <message>
+        <source>without a name</source>
+        <extracomment>Stands for the name of a game pad that gives none, in &quot;Unable to open the game pad &quot;%1&quot;&quot;.</extracomment>
+        <translation>sans nom</translation>
+    </message>
+    <message>
         <source>Unable to open the game pad &quot;%1&quot;</source>
         <extracomment>On the terminal: %1 is the pad&apos;s name as the pad gives it, such as Xbox 360 Controller. SDL&apos;s reason follows.</extracomment>
         <translation>Impossible d&apos;ouvrir la manette «&#x202f;%1&#x202f;»</translation>
@@ -226,16 +247,6 @@ dossiers de Sound/ à côté du programme.
         <translation>Le fichier est trop volumineux</translation>
     </message>
     <message>
-        <source>The picture is %1 x %2 pixels, not %3 x %4</source>
-        <extracomment>Why a picture of the game&apos;s blocks was not loaded (a damaged installation): its width and height in pixels (%1, %2), then the size it must have (%3, %4).</extracomment>
-        <translation>L&apos;image fait %1 × %2 pixels au lieu de %3 × %4</translation>
-    </message>
-    <message>
-        <source>without a name</source>
-        <extracomment>Stands for the name of a game pad that gives none, in &quot;Unable to open the game pad &quot;%1&quot;&quot;.</extracomment>
-        <translation>sans nom</translation>
-    </message>
-    <message>
         <source>Sound is longer than %1 minutes</source>
         <extracomment>Why a sound file was not loaded: an effect plays for at most %1 minutes.</extracomment>
         <translation>Le son dure plus de %1&#xa0;minutes</translation>
@@ -264,6 +275,11 @@ dossiers de Sound/ à côté du programme.
         <source>The WAV file holds no sound data</source>
         <extracomment>Why the music track was not loaded: the WAV file holds no sound.</extracomment>
         <translation>Le fichier WAV ne contient aucune donnée sonore</translation>
+    </message>
+    <message>
+        <source>The picture is %1 x %2 pixels, not %3 x %4</source>
+        <extracomment>Why a picture of the game&apos;s blocks was not loaded (a damaged installation): its width and height in pixels (%1, %2), then the size it must have (%3, %4).</extracomment>
+        <translation>L&apos;image fait %1 × %2 pixels au lieu de %3 × %4</translation>
     </message>
 </context>
 <context>
@@ -534,6 +550,11 @@ dossiers de Sound/ à côté du programme.
         <translation>&amp;Grande (1024 × 768)</translation>
     </message>
     <message>
+        <source>&amp;Full screen</source>
+        <extracomment>Shows the game over the whole screen, and back in its window when checked (F11). In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
+        <translation>P&amp;lein écran</translation>
+    </message>
+    <message>
         <source>Sound &amp;Effects</source>
         <extracomment>Switches the sound effects on and off (checked: on). In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
         <translation>&amp;Effets sonores</translation>
@@ -542,11 +563,6 @@ dossiers de Sound/ à côté du programme.
         <source>&amp;Music</source>
         <extracomment>Switches the game&apos;s music on and off (checked: on). In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
         <translation>&amp;Musique</translation>
-    </message>
-    <message>
-        <source>&amp;Full screen</source>
-        <extracomment>Shows the game over the whole screen, and back in its window when checked (F11). In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
-        <translation>P&amp;lein écran</translation>
     </message>
 </context>
 <context>
@@ -730,6 +746,79 @@ dossiers de Sound/ à côté du programme.
         <source>Mute when paused</source>
         <extracomment>The music is silent while the game is paused; at most 95 pixels (some 17 characters).</extracomment>
         <translation>Muette en pause</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <extracomment>Gives the six actions the game&apos;s own keys back; at most 65 pixels (some 12 characters).</extracomment>
+        <translation>&amp;Par défaut</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <extracomment>The tab of the page with the options the game adds to its design (a landing preview, tiles for colour-blind players, a start level...); the four tabs share 297 pixels.</extracomment>
+        <translation>En plus</translation>
+    </message>
+    <message>
+        <source>Show where the block will land</source>
+        <extracomment>Dim tiles show where a drop would put the falling block; at most 225 pixels (some 40 characters).</extracomment>
+        <translation>Montrer où la pièce va tomber</translation>
+    </message>
+    <message>
+        <source>Tiles for colour-blind players</source>
+        <extracomment>Blocks in colours that colour-blind players tell apart, each with a mark of its own; at most 225 pixels (some 40 characters).</extracomment>
+        <translation>Pièces pour daltoniens</translation>
+    </message>
+    <message>
+        <source>Keep every key press</source>
+        <extracomment>Every key pressed counts, also several within a fiftieth of a second, not only the last one; at most 225 pixels (some 40 characters).</extracomment>
+        <translation>Compter chaque touche pressée</translation>
+    </message>
+    <message>
+        <source>Start at level:</source>
+        <extracomment>Beside the number of the level (1 to 10) every new game starts at; at most 101 pixels (some 18 characters).</extracomment>
+        <translation>Niveau de départ&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>The action of moving the block left, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>The action of moving the block right, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <extracomment>The action of turning the block, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Tourner</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The action of moving the block down a row, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <extracomment>The action of dropping the block, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Chute</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>The action of pausing the game, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>This key cannot be chosen.</source>
+        <translation>Cette touche ne peut pas être choisie.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be chosen.</source>
+        <translation>La touche %1 ne peut pas être choisie.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key for %2.</source>
+        <extracomment>Below the keys, when the key pressed (%1, such as Up) is another action&apos;s (%2, such as Rotate); at most two lines of 177 pixels.</extracomment>
+        <translation>%1 est déjà la touche de «&#x202f;%2&#x202f;».</translation>
     </message>
 </context>
 </TS>

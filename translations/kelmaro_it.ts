@@ -63,6 +63,22 @@ accanto al file del programma.
         <translation>non c&apos;è alcuno schermo su cui aprire la finestra del gioco (non è impostata né DISPLAY né WAYLAND_DISPLAY); avvialo da una sessione grafica.</translation>
     </message>
     <message>
+        <source>Keys: Left and Right move the block, Up turns it, Down moves it down a
+row, Space drops it, P pauses; F1 starts a new game. The first six can
+be changed in Options &gt; Settings, on the Controls page. Its Extras page
+adds a landing preview, tiles for colour-blind players, keeping every
+key press and the level a game starts at.
+</source>
+        <extracomment>--help on the terminal: lines of at most 80 characters. The keys as the keyboard names them; &quot;Options &gt; Settings&quot;, &quot;Controls&quot; and &quot;Extras&quot; as the menu and the settings dialog name them.</extracomment>
+        <translation>Tasti: Sinistra e Destra spostano il pezzo, Su lo ruota, Giù lo abbassa di
+una riga, Spazio lo fa cadere, P mette in pausa; F1 avvia una nuova partita. I
+primi sei si cambiano in Opzioni &gt; Impostazioni, nella pagina Comandi. La
+pagina Extra aggiunge un&apos;anteprima di dove cadrà il pezzo, pezzi per
+daltonici, il conteggio di ogni pressione di tasto e il livello di partenza di
+una partita.
+</translation>
+    </message>
+    <message>
         <source>the default Wayland display</source>
         <extracomment>Where the game looked for a Wayland display when WAYLAND_DISPLAY named none.</extracomment>
         <translation>lo schermo Wayland predefinito</translation>
@@ -181,6 +197,11 @@ accanto al file del programma.
         <translation>Impossibile avviare il supporto dei controller di SDL</translation>
     </message>
     <message>
+        <source>without a name</source>
+        <extracomment>Stands for the name of a game pad that gives none, in &quot;Unable to open the game pad &quot;%1&quot;&quot;.</extracomment>
+        <translation>senza nome</translation>
+    </message>
+    <message>
         <source>Unable to open the game pad &quot;%1&quot;</source>
         <extracomment>On the terminal: %1 is the pad&apos;s name as the pad gives it, such as Xbox 360 Controller. SDL&apos;s reason follows.</extracomment>
         <translation>Impossibile aprire il controller «%1»</translation>
@@ -226,16 +247,6 @@ accanto al file del programma.
         <translation>Il file è troppo grande</translation>
     </message>
     <message>
-        <source>The picture is %1 x %2 pixels, not %3 x %4</source>
-        <extracomment>Why a picture of the game&apos;s blocks was not loaded (a damaged installation): its width and height in pixels (%1, %2), then the size it must have (%3, %4).</extracomment>
-        <translation>L&apos;immagine è di %1 × %2 pixel, non %3 × %4</translation>
-    </message>
-    <message>
-        <source>without a name</source>
-        <extracomment>Stands for the name of a game pad that gives none, in &quot;Unable to open the game pad &quot;%1&quot;&quot;.</extracomment>
-        <translation>senza nome</translation>
-    </message>
-    <message>
         <source>Sound is longer than %1 minutes</source>
         <extracomment>Why a sound file was not loaded: an effect plays for at most %1 minutes.</extracomment>
         <translation>Il suono dura più di %1&#xa0;minuti</translation>
@@ -264,6 +275,11 @@ accanto al file del programma.
         <source>The WAV file holds no sound data</source>
         <extracomment>Why the music track was not loaded: the WAV file holds no sound.</extracomment>
         <translation>Il file WAV non contiene dati audio</translation>
+    </message>
+    <message>
+        <source>The picture is %1 x %2 pixels, not %3 x %4</source>
+        <extracomment>Why a picture of the game&apos;s blocks was not loaded (a damaged installation): its width and height in pixels (%1, %2), then the size it must have (%3, %4).</extracomment>
+        <translation>L&apos;immagine è di %1 × %2 pixel, non %3 × %4</translation>
     </message>
 </context>
 <context>
@@ -534,6 +550,11 @@ accanto al file del programma.
         <translation>&amp;Grande (1024 × 768)</translation>
     </message>
     <message>
+        <source>&amp;Full screen</source>
+        <extracomment>Shows the game over the whole screen, and back in its window when checked (F11). In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
+        <translation>&amp;Schermo intero</translation>
+    </message>
+    <message>
         <source>Sound &amp;Effects</source>
         <extracomment>Switches the sound effects on and off (checked: on). In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
         <translation>&amp;Effetti sonori</translation>
@@ -542,11 +563,6 @@ accanto al file del programma.
         <source>&amp;Music</source>
         <extracomment>Switches the game&apos;s music on and off (checked: on). In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
         <translation>&amp;Musica</translation>
-    </message>
-    <message>
-        <source>&amp;Full screen</source>
-        <extracomment>Shows the game over the whole screen, and back in its window when checked (F11). In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
-        <translation>&amp;Schermo intero</translation>
     </message>
 </context>
 <context>
@@ -730,6 +746,79 @@ accanto al file del programma.
         <source>Mute when paused</source>
         <extracomment>The music is silent while the game is paused; at most 95 pixels (some 17 characters).</extracomment>
         <translation>Muta in pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <extracomment>Gives the six actions the game&apos;s own keys back; at most 65 pixels (some 12 characters).</extracomment>
+        <translation>&amp;Predefiniti</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <extracomment>The tab of the page with the options the game adds to its design (a landing preview, tiles for colour-blind players, a start level...); the four tabs share 297 pixels.</extracomment>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Show where the block will land</source>
+        <extracomment>Dim tiles show where a drop would put the falling block; at most 225 pixels (some 40 characters).</extracomment>
+        <translation>Mostra dove cadrà il pezzo</translation>
+    </message>
+    <message>
+        <source>Tiles for colour-blind players</source>
+        <extracomment>Blocks in colours that colour-blind players tell apart, each with a mark of its own; at most 225 pixels (some 40 characters).</extracomment>
+        <translation>Pezzi per daltonici</translation>
+    </message>
+    <message>
+        <source>Keep every key press</source>
+        <extracomment>Every key pressed counts, also several within a fiftieth of a second, not only the last one; at most 225 pixels (some 40 characters).</extracomment>
+        <translation>Conta ogni pressione di tasto</translation>
+    </message>
+    <message>
+        <source>Start at level:</source>
+        <extracomment>Beside the number of the level (1 to 10) every new game starts at; at most 101 pixels (some 18 characters).</extracomment>
+        <translation>Livello iniziale:</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>The action of moving the block left, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>The action of moving the block right, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <extracomment>The action of turning the block, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The action of moving the block down a row, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <extracomment>The action of dropping the block, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Caduta</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>The action of pausing the game, named in a note such as &quot;Up is already the key for Rotate.&quot;</extracomment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>This key cannot be chosen.</source>
+        <translation>Questo tasto non si può scegliere.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be chosen.</source>
+        <translation>Il tasto %1 non si può scegliere.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key for %2.</source>
+        <extracomment>Below the keys, when the key pressed (%1, such as Up) is another action&apos;s (%2, such as Rotate); at most two lines of 177 pixels.</extracomment>
+        <translation>%1 è già il tasto per «%2».</translation>
     </message>
 </context>
 </TS>

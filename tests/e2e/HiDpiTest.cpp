@@ -1,7 +1,10 @@
 // With QT_SCALE_FACTOR=2 the window is twice as large: every tile pixel
-// becomes a 2 x 2 square of one colour (no blur), while the texts are drawn
-// at the screen's full resolution. The screenshot hidpi.png is for looking.
+// becomes a 2 x 2 square of one colour (no blur), also of the landing
+// preview, while the texts are drawn at the screen's full resolution. The
+// screenshots hidpi.png and hidpi-landing-preview.png are for looking.
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include "tests/e2e/GameSession.h"
 #include "tests/e2e/ScreenReading.h"
@@ -48,6 +51,29 @@ TEST(HiDpi, DoubleSizeWindowWithWholePixelTilesAndSharpTexts) {
     // The panel right of the well: score, lines and level with their captions.
     const QImage panel = game.GrabClient(QRect(11 * Scale + 16, 4 * Scale + 16, 116, 21 * Scale - 16));
     EXPECT_GT(MixedSquares(panel), 100) << "texts look enlarged from half resolution";
+}
+
+// The landing preview's dimmed tiles are enlarged pixel for pixel as well.
+TEST(HiDpi, LandingPreviewInWholePixels) {
+    GameSession game;
+    {
+        QFile ini(game.Folder().FilePath(QStringLiteral("Kelmaro.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\r\nAutoPause=0\r\nLandingPreview=1\r\n");
+    }
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(Ratio));
+    game.Start({QString(), {}, env, Ratio});
+    game.Press(QStringLiteral("F1"));
+    QImage playfield;
+    // The block at the top and its preview on the floor.
+    ASSERT_TRUE(WaitUntil([&] {
+        playfield = game.GrabPlayfield(Scale);
+        const CellSet cells = FilledCells(playfield, Ratio * Scale);
+        return cells.size() == 8 && TopRow(cells) == 0 && BottomRow(cells) == 24;
+    })) << "no block with its landing preview after F1";
+    EXPECT_EQ(MixedSquares(playfield), 0) << "the preview is not enlarged pixel for pixel";
+    SaveShot(game.GrabWindow(), QStringLiteral("hidpi-landing-preview.png"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The real program follows the desktop's language: on a German desktop its
-// first start's message box and its dialogs speak German (the settings' three
+// first start's message box and its dialogs speak German (the settings' four
 // pages and the About and highscore dialogs kept as screenshots for a person
 // to look at); in the C locale every text is the design's.
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ void OpenEachDialog(GameSession& game, const DialogCaptions& captions, const QSt
         // The focus is on the page tabs: Right turns to the next page.
         QImage shot = settings.Grab();
         SaveShot(shot, shotPrefix + QStringLiteral("settings-controls.png"));
-        for (const char* page : {"general", "sound"}) {
+        for (const char* page : {"general", "sound", "extras"}) {
             settings.Press(QStringLiteral("Right"));
             shot = settings.GrabWhenChanged(shot);
             SaveShot(shot, shotPrefix + QStringLiteral("settings-%1.png").arg(QLatin1String(page)));

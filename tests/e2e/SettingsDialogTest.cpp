@@ -1,6 +1,7 @@
 // Options > Settings on the real program: what OK changes takes effect in a
-// running game at once and lands in Kelmaro.ini; the three pages shown at the
-// dialog's design size, kept as screenshots for a person to look at.
+// running game at once and lands in Kelmaro.ini; the design's three pages and
+// the game's "Extras" shown at the dialog's design size, kept as screenshots
+// for a person to look at.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -108,14 +109,23 @@ TEST(SettingsDialog, ChangesDuringAGameTakeEffectAtOnceAndAreWritten) {
     block = firstTurn;
 
     // The dialog opens on the Controls page with the focus on the page tabs.
-    // Into the Block-Rotation group and down to "Clockwise"; back to the tabs
-    // and right to the General page; past its four check boxes into the Block
-    // Scale group and down twice to "Large"; then OK.
+    // Past the six key displays into the Block-Rotation group and down to
+    // "Clockwise"; back past the displays to the tabs and right to the
+    // General page; past its four check boxes into the Block Scale group and
+    // down twice to "Large"; then OK.
     game.Press({QStringLiteral("alt+o"), QStringLiteral("s")});
     const DialogWindow settings(QStringLiteral("Settings"));
-    settings.Press({QStringLiteral("Tab"), QStringLiteral("Down"), QStringLiteral("shift+Tab"), QStringLiteral("Right"),
-                    QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-                    QStringLiteral("Tab"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("alt+o")});
+    QStringList pastTheKeys, backPastTheKeys;
+    for (int display = 0; display < 6; ++display) {
+        pastTheKeys << QStringLiteral("Tab");
+        backPastTheKeys << QStringLiteral("shift+Tab");
+    }
+    settings.Press(pastTheKeys);
+    settings.Press({QStringLiteral("Tab"), QStringLiteral("Down")});
+    settings.Press(backPastTheKeys);
+    settings.Press({QStringLiteral("shift+Tab"), QStringLiteral("Right"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+                    QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Down"),
+                    QStringLiteral("Down"), QStringLiteral("alt+o")});
     ASSERT_TRUE(settings.WaitUntilClosed()) << "the Settings dialog stayed open after OK";
 
     // The window takes the large layout, with the falling block redrawn where
@@ -135,8 +145,9 @@ TEST(SettingsDialog, ChangesDuringAGameTakeEffectAtOnceAndAreWritten) {
                                                               << Draw(block) << "after Up:\n"
                                                               << Draw(secondTurn);
 
-    // OK wrote the sixteen keys of the dialog, and not the window position,
-    // which is written when the program ends.
+    // OK wrote the sixteen keys of the dialog, none of the game's additions,
+    // which the player left as they were, and not the window position, which
+    // is written when the program ends.
     const IniKeys expected{
         {"Controls/BlockRotation", "2"}, {"General/NextBlock", "1"},       {"General/AutoPause", "1"},
         {"General/Countdown", "1"},      {"General/Smooth", "1"},          {"General/BlockScale", "27"},
@@ -148,7 +159,7 @@ TEST(SettingsDialog, ChangesDuringAGameTakeEffectAtOnceAndAreWritten) {
     EXPECT_EQ(ReadIniKeys(game.Folder().FilePath(QStringLiteral("Kelmaro.ini"))), expected);
 }
 
-TEST(SettingsDialog, ShowsItsThreePagesAtTheDesignSize) {
+TEST(SettingsDialog, ShowsItsFourPagesAtTheDesignSize) {
     GameSession game;
     game.Start();
     game.Press({QStringLiteral("alt+o"), QStringLiteral("s")});
@@ -158,7 +169,7 @@ TEST(SettingsDialog, ShowsItsThreePagesAtTheDesignSize) {
     // The focus is on the page tabs: Right turns to the next page.
     QImage shot = settings.Grab();
     SaveShot(shot, QStringLiteral("settings-controls.png"));
-    for (const char* page : {"general", "sound"}) {
+    for (const char* page : {"general", "sound", "extras"}) {
         settings.Press(QStringLiteral("Right"));
         const QImage next = settings.GrabWhenChanged(shot);
         EXPECT_NE(next, shot) << "Right did not turn to the " << page << " page";

@@ -1,5 +1,6 @@
 // The player's keys: which keys an action may take, conflicts, the game's own
-// keys, and what a hand-edited [Controls] section gives.
+// keys, what a hand-edited [Controls] section gives, and what a chosen key
+// carries to the game.
 #include "settings/KeyBindings.h"
 
 #include <gtest/gtest.h>
@@ -10,30 +11,40 @@
 #include <set>
 #include <string>
 
+#include "settings/SettingsFile.h"
+#include "settings/SettingsTable.h"
+
 namespace kelmaro {
 namespace {
 
 constexpr std::uint16_t A = 'A', D = 'D', S = 'S', W = 'W', Escape = 27, Tab = 9, F1 = 112, F2 = 113;
 constexpr std::uint16_t Space = 32, Left = 37, Up = 38, Right = 39, Down = 40, P = 80;
 
+// The key of each action's entry in the settings table, in [Controls].
+std::string_view SettingKeyOf(KeyAction action) {
+    for (const SettingEntry& setting : SettingsTable)
+        if (const auto* key = std::get_if<KeyField>(&setting.Field); key && key->Action == action) {
+            EXPECT_EQ(setting.Section, "Controls");
+            return setting.Key;
+        }
+    return "no entry";
+}
+
 TEST(KeyBindingsTest, TheDefaultsAreTheGamesOwnKeysInThePagesOrder) {
     const struct {
         KeyAction action;
-        const char* name;
         const char* settingKey;
         std::uint16_t key;
     } actions[] = {
-        {KeyAction::Left, "Left", "KeyLeft", Left},     {KeyAction::Right, "Right", "KeyRight", Right},
-        {KeyAction::Rotate, "Rotate", "KeyRotate", Up}, {KeyAction::Down, "Down", "KeyDown", Down},
-        {KeyAction::Drop, "Drop", "KeyDrop", Space},    {KeyAction::Pause, "Pause", "KeyPause", P},
+        {KeyAction::Left, "KeyLeft", Left}, {KeyAction::Right, "KeyRight", Right}, {KeyAction::Rotate, "KeyRotate", Up},
+        {KeyAction::Down, "KeyDown", Down}, {KeyAction::Drop, "KeyDrop", Space},   {KeyAction::Pause, "KeyPause", P},
     };
     ASSERT_EQ(std::size(actions), KeyActions.size());
     for (std::size_t i = 0; i < KeyActions.size(); ++i) {
         EXPECT_EQ(KeyActions[i], actions[i].action);
-        EXPECT_EQ(KeyActionName(actions[i].action), actions[i].name);
-        EXPECT_EQ(KeyActionSettingKey(actions[i].action), actions[i].settingKey);
-        EXPECT_EQ(DesignKeys[KeyIndex(actions[i].action)], actions[i].key) << actions[i].name;
-        EXPECT_TRUE(IsBindableKey(actions[i].key)) << actions[i].name;
+        EXPECT_EQ(SettingKeyOf(actions[i].action), actions[i].settingKey);
+        EXPECT_EQ(DesignKeys[KeyIndex(actions[i].action)], actions[i].key) << actions[i].settingKey;
+        EXPECT_TRUE(IsBindableKey(actions[i].key)) << actions[i].settingKey;
     }
 }
 
@@ -62,6 +73,7 @@ TEST(KeyBindingsTest, APressedKeyIsBoundRefusedTakenOrEndsTheCapture) {
         // Refused.
         {"F1 starts a game", DesignKeys, KeyAction::Left, F1, false, KeyCaptureOutcome::Refused, {}},
         {"F2 is the other menu shortcut", DesignKeys, KeyAction::Left, F2, false, KeyCaptureOutcome::Refused, {}},
+        {"F11 switches full screen", DesignKeys, KeyAction::Left, 122, false, KeyCaptureOutcome::Refused, {}},
         {"Tab moves through the dialog", DesignKeys, KeyAction::Left, Tab, false, KeyCaptureOutcome::Refused, {}},
         {"Shift alone", DesignKeys, KeyAction::Left, 16, true, KeyCaptureOutcome::Refused, {}},
         {"Ctrl alone", DesignKeys, KeyAction::Left, 17, false, KeyCaptureOutcome::Refused, {}},
@@ -88,12 +100,12 @@ TEST(KeyBindingsTest, APressedKeyIsBoundRefusedTakenOrEndsTheCapture) {
         if (c.outcome == KeyCaptureOutcome::Bound) expected[KeyIndex(c.action)] = c.pressed;
         EXPECT_EQ(capture.Keys, expected) << c.name << ": only a bound key changes the bindings";
         if (c.outcome == KeyCaptureOutcome::Taken) {
-            EXPECT_EQ(KeyActionName(capture.Holder), KeyActionName(c.holder)) << c.name;
+            EXPECT_EQ(capture.Holder, c.holder) << c.name;
         }
     }
 }
 
-// A hand-edited [Controls] section, read through the settings file.
+// A hand-edited [Controls] section, read by the start-up read.
 class StoredKeysTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -108,7 +120,9 @@ protected:
     KeyBindings Read(const std::string& controls) {
         const std::string path = folder_ + "/Kelmaro.ini";
         std::ofstream(path, std::ios::binary) << "[General]\r\nNextBlock=1\r\n" << controls;
-        return ReadKeyBindings(IniFile(path));
+        TOptionsRec options;
+        ReadStartupSettings(path, {800, 600, 400, 500}, options);
+        return options.Keys;
     }
     std::string folder_;
 };
@@ -156,6 +170,33 @@ TEST(KeyBindingsTest, AnyStoredValuesGiveSixDifferentKeysEachStoredOrTheDesigns)
             EXPECT_TRUE(keys[i] == stored[i] || keys[i] == DesignKeys[i]) << combination << " action " << i;
         }
     }
+}
+
+// What a pressed key carries to the game's key table: the design's key of
+// its action, or a code that acts as no key when it is a design key whose
+// action has another key now.
+TEST(KeyBindingsTest, APressedKeyReachesTheGameAsItsActionsDesignKey) {
+    constexpr KeyBindings Wasd = {A, D, W, S, Space, P};
+    constexpr KeyBindings Swapped = {Right, Left, Up, Down, Space, P};
+    const struct {
+        const char* name;
+        KeyBindings keys;
+        std::uint16_t pressed, reaches;
+    } cases[] = {
+        {"the design's keys stay themselves", DesignKeys, Left, Left},
+        {"also P", DesignKeys, P, P},
+        {"a key of no action stays itself", DesignKeys, A, A},
+        {"a chosen key acts as its action", Wasd, A, Left},
+        {"a chosen key for turning", Wasd, W, Up},
+        {"an arrow no action has acts as none", Wasd, Left, NoActionKey},
+        {"nor does the up arrow", Wasd, Up, NoActionKey},
+        {"a key kept by its action", Wasd, Space, Space},
+        {"swapped arrows", Swapped, Left, Right},
+        {"swapped arrows, the other way", Swapped, Right, Left},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GameKeyFor(c.keys, c.pressed), c.reaches) << c.name;
+    EXPECT_FALSE(IsBindableKey(NoActionKey));
+    for (std::uint16_t key : DesignKeys) EXPECT_NE(key, NoActionKey);
 }
 
 }  // namespace

@@ -129,18 +129,21 @@ TEST_P(SettingsBooleans, ReadLikeIntegersWithTheKeysDefault) {
     EXPECT_EQ(options.*c.field, c.expected) << c.key << "=" << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, SettingsBooleans,
-                         ::testing::Values(BoolCase{"General", "NextBlock", "0", &TOptionsRec::NextBlock, false},
-                                           BoolCase{"General", "NextBlock", "2", &TOptionsRec::NextBlock, true},
-                                           BoolCase{"General", "NextBlock", "-1", &TOptionsRec::NextBlock, true},
-                                           BoolCase{"General", "NextBlock", "true", &TOptionsRec::NextBlock, true},
-                                           BoolCase{"General", "NextBlock", "", &TOptionsRec::NextBlock, true},
-                                           BoolCase{"General", "Smooth", "$0", &TOptionsRec::Smooth, false},
-                                           BoolCase{"Sound", "MusicEnabled", "yes", &TOptionsRec::MusicEnabled, false},
-                                           BoolCase{"Sound", "MusicEnabled", "1", &TOptionsRec::MusicEnabled, true},
-                                           BoolCase{"Sound", "MusicEnabled", "'1'", &TOptionsRec::MusicEnabled, true},
-                                           BoolCase{"Sound", "SoundClear", "0", &TOptionsRec::SoundClear, false},
-                                           BoolCase{"Sound", "MusicMute", "off", &TOptionsRec::MusicMute, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsBooleans,
+    ::testing::Values(BoolCase{"General", "NextBlock", "0", &TOptionsRec::NextBlock, false},
+                      BoolCase{"General", "NextBlock", "2", &TOptionsRec::NextBlock, true},
+                      BoolCase{"General", "NextBlock", "-1", &TOptionsRec::NextBlock, true},
+                      BoolCase{"General", "NextBlock", "true", &TOptionsRec::NextBlock, true},
+                      BoolCase{"General", "NextBlock", "", &TOptionsRec::NextBlock, true},
+                      BoolCase{"General", "Smooth", "$0", &TOptionsRec::Smooth, false},
+                      BoolCase{"Sound", "MusicEnabled", "yes", &TOptionsRec::MusicEnabled, false},
+                      BoolCase{"Sound", "MusicEnabled", "1", &TOptionsRec::MusicEnabled, true},
+                      BoolCase{"Sound", "MusicEnabled", "'1'", &TOptionsRec::MusicEnabled, true},
+                      BoolCase{"Sound", "SoundClear", "0", &TOptionsRec::SoundClear, false},
+                      BoolCase{"Sound", "MusicMute", "off", &TOptionsRec::MusicMute, true},
+                      BoolCase{"General", "LandingPreview", "2", &TOptionsRec::LandingPreview, true},
+                      BoolCase{"General", "KeepKeyPresses", "yes", &TOptionsRec::KeepKeyPresses, false}));
 
 struct IntegerCase {
     const char* value;
@@ -173,6 +176,20 @@ TEST_P(SettingsBlockRotation, KeepsTheLowEightBits) {
 INSTANTIATE_TEST_SUITE_P(Values, SettingsBlockRotation,
                          ::testing::Values(IntegerCase{"2", 2}, IntegerCase{"3", 3}, IntegerCase{"257", 1},
                                            IntegerCase{"-1", 255}, IntegerCase{"left", 1}));
+
+class SettingsStartLevel : public SettingsFileTest, public ::testing::WithParamInterface<IntegerCase> {};
+
+// Levels 1 to 10; anything else a hand-edited file holds is the default, 1.
+TEST_P(SettingsStartLevel, IsALevelOfOneToTen) {
+    const TOptionsRec options = ReadOptions(std::string("[General]\nStartLevel=") + GetParam().value + "\n");
+    EXPECT_EQ(options.StartLevel, GetParam().expected) << "StartLevel=" << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SettingsStartLevel,
+                         ::testing::Values(IntegerCase{"1", 1}, IntegerCase{"7", 7}, IntegerCase{"10", 10},
+                                           IntegerCase{"0x0A", 10}, IntegerCase{"0", 1}, IntegerCase{"11", 1},
+                                           IntegerCase{"-3", 1}, IntegerCase{"257", 1}, IntegerCase{"ten", 1},
+                                           IntegerCase{"", 1}));
 
 TEST_F(SettingsFileTest, SoundSchemeTellsAnEmptyValueFromAMissingKey) {
     EXPECT_EQ(ReadOptions("[Sound]\r\nSoundScheme=\r\n").SoundScheme, "");
@@ -299,9 +316,11 @@ TEST_F(SettingsFileTest, TheDialogWritesEverySettingInOrderAndTheNextExitAddsThe
 
 // Each setting on its own, changed from its default, into a missing file:
 // the dialog's OK writes all sixteen keys in their order with the changed
-// value among them, an exit writes the window position and the three keys it
-// carries, and the next start reads back the change where it was written and
-// the default where it was not. No other setting moves with it.
+// value among them (a setting the game added only when it is the one
+// changed, after its section's keys), an exit writes the window position and
+// the three keys it carries, and the next start reads back the change where
+// it was written and the default where it was not. No other setting moves
+// with it.
 TEST_F(SettingsFileTest, EverySettingComesBackFromTheWritesThatCarryIt) {
     struct Setting {
         const char* section;
@@ -310,14 +329,31 @@ TEST_F(SettingsFileTest, EverySettingComesBackFromTheWritesThatCarryIt) {
         const char* changedTo;  // the value written for the change
         void (*change)(TOptionsRec&);
         bool atExit;
+        bool added = false;  // written by the dialog only once chosen
     };
     const Setting settings[] = {
         {"Controls", "BlockRotation", "1", "2", [](TOptionsRec& o) { o.BlockRotation = 2; }, false},
+        {"Controls", "KeyLeft", "37", "65", [](TOptionsRec& o) { o.Keys[KeyIndex(KeyAction::Left)] = 'A'; }, false,
+         true},
+        {"Controls", "KeyRight", "39", "68", [](TOptionsRec& o) { o.Keys[KeyIndex(KeyAction::Right)] = 'D'; }, false,
+         true},
+        {"Controls", "KeyRotate", "38", "87", [](TOptionsRec& o) { o.Keys[KeyIndex(KeyAction::Rotate)] = 'W'; }, false,
+         true},
+        {"Controls", "KeyDown", "40", "83", [](TOptionsRec& o) { o.Keys[KeyIndex(KeyAction::Down)] = 'S'; }, false,
+         true},
+        {"Controls", "KeyDrop", "32", "13", [](TOptionsRec& o) { o.Keys[KeyIndex(KeyAction::Drop)] = 13; }, false,
+         true},
+        {"Controls", "KeyPause", "80", "19", [](TOptionsRec& o) { o.Keys[KeyIndex(KeyAction::Pause)] = 19; }, false,
+         true},
         {"General", "NextBlock", "1", "0", [](TOptionsRec& o) { o.NextBlock = false; }, false},
         {"General", "AutoPause", "1", "0", [](TOptionsRec& o) { o.AutoPause = false; }, false},
         {"General", "Countdown", "1", "0", [](TOptionsRec& o) { o.Countdown = false; }, false},
         {"General", "Smooth", "1", "0", [](TOptionsRec& o) { o.Smooth = false; }, false},
         {"General", "BlockScale", "15", "20", [](TOptionsRec& o) { o.BlockScale = 20; }, true},
+        {"General", "StartLevel", "1", "6", [](TOptionsRec& o) { o.StartLevel = 6; }, false, true},
+        {"General", "LandingPreview", "0", "1", [](TOptionsRec& o) { o.LandingPreview = true; }, false, true},
+        {"General", "ColourBlindTiles", "0", "1", [](TOptionsRec& o) { o.ColourBlindTiles = true; }, false, true},
+        {"General", "KeepKeyPresses", "0", "1", [](TOptionsRec& o) { o.KeepKeyPresses = true; }, false, true},
         {"Sound", "SoundEnabled", "1", "0", [](TOptionsRec& o) { o.SoundEnabled = false; }, true},
         {"Sound", "SoundRotate", "1", "0", [](TOptionsRec& o) { o.SoundRotate = false; }, false},
         {"Sound", "SoundPlace", "1", "0", [](TOptionsRec& o) { o.SoundPlace = false; }, false},
@@ -335,6 +371,7 @@ TEST_F(SettingsFileTest, EverySettingComesBackFromTheWritesThatCarryIt) {
         std::string_view section;
         for (const Setting& s : settings) {
             if (atExit && !s.atExit) continue;
+            if (s.added && &s != &changedOne) continue;
             if (s.section != section) file += std::string("[") + s.section + "]\r\n";
             section = s.section;
             file += std::string(s.key) + "=" + (&s == &changedOne ? s.changedTo : s.byDefault) + "\r\n";
@@ -359,6 +396,53 @@ TEST_F(SettingsFileTest, EverySettingComesBackFromTheWritesThatCarryIt) {
             EXPECT_EQ(reread, !atExit || setting.atExit ? changed : TOptionsRec{});
         }
     }
+}
+
+// The dialog's OK writes a setting the game added where the player chose
+// something else than its default, and where the file holds its key already
+// (also with a value a hand-edited file got wrong), never otherwise: a
+// player who never chose one keeps the design's sixteen keys.
+TEST_F(SettingsFileTest, TheGamesAdditionsAreWrittenOnceChosenOrWhereTheFileHasThem) {
+    const std::string designKeys =
+        "[Controls]\r\nBlockRotation=1\r\n"
+        "[General]\r\nNextBlock=1\r\nAutoPause=1\r\nCountdown=1\r\nSmooth=1\r\nBlockScale=15\r\n"
+        "[Sound]\r\nSoundEnabled=1\r\nSoundRotate=1\r\nSoundPlace=1\r\nSoundDrop=1\r\nSoundZap=1\r\n"
+        "SoundLevel=1\r\nSoundClear=1\r\nSoundScheme=Default\r\nMusicEnabled=0\r\nMusicMute=1\r\n";
+    WriteDialogSettings(path_, TOptionsRec{});
+    EXPECT_EQ(ReadFile(), designKeys) << "the defaults: the design's sixteen keys, byte for byte";
+
+    TOptionsRec chosen;
+    chosen.Keys[KeyIndex(KeyAction::Drop)] = 'X';
+    chosen.StartLevel = 4;
+    WriteDialogSettings(path_, chosen);
+    std::string expected = designKeys;
+    expected.insert(expected.find("[General]"), "KeyDrop=88\r\n");
+    expected.insert(expected.find("[Sound]"), "StartLevel=4\r\n");
+    EXPECT_EQ(ReadFile(), expected);
+
+    // Chosen back to the defaults: the keys stay, with the default values.
+    WriteDialogSettings(path_, TOptionsRec{});
+    expected.replace(expected.find("KeyDrop=88"), 10, "KeyDrop=32");
+    expected.replace(expected.find("StartLevel=4"), 12, "StartLevel=1");
+    EXPECT_EQ(ReadFile(), expected);
+
+    // Values a hand-edited file got wrong read as the defaults and are set right.
+    WriteFile("[General]\r\nStartLevel=99\r\nLandingPreview=maybe\r\n[Controls]\r\nKeyLeft=27\r\n");
+    TOptionsRec read;
+    ReadStartupSettings(path_, FullHdScreen, read);
+    EXPECT_EQ(read, TOptionsRec{});
+    WriteDialogSettings(path_, read);
+    const std::string file = ReadFile();
+    EXPECT_NE(file.find("StartLevel=1\r\nLandingPreview=0\r\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("KeyLeft=37\r\n"), std::string::npos) << file;
+    EXPECT_EQ(file.find("KeyRight"), std::string::npos) << file;
+    EXPECT_EQ(file.find("ColourBlindTiles"), std::string::npos) << file;
+
+    // The exit writes none of them, chosen or not.
+    fs::remove(path_);
+    WriteShutdownSettings(path_, {1, 2}, chosen);
+    EXPECT_EQ(ReadFile().find("KeyDrop"), std::string::npos);
+    EXPECT_EQ(ReadFile().find("StartLevel"), std::string::npos);
 }
 
 TEST_F(SettingsFileTest, LinesTheGameDoesNotKnowSurviveEveryWrite) {

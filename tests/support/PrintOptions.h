@@ -19,6 +19,8 @@ inline void PrintTo(const TOptionsRec& options, std::ostream* out) {
                        [&](std::uint8_t TOptionsRec::* field) { *out << int{options.*field}; },
                        [&](BlockScaleField scale) { *out << options.*scale.Member; },
                        [&](std::string TOptionsRec::* field) { *out << '"' << options.*field << '"'; },
+                       [&](RangedNumberField number) { *out << int{options.*number.Member}; },
+                       [&](KeyField key) { *out << options.Keys[KeyIndex(key.Action)]; },
                    },
                    setting.Field);
     }

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTabWidget>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -27,6 +26,7 @@
 namespace kelmaro {
 namespace {
 
+using testing_support::Find;
 using testing_support::ScratchGameFolder;
 
 // Background pixels at least between a drawing and a frame line beside it.
@@ -79,19 +79,7 @@ void ExpectClearOfFrame(QWidget& container, int frame) {
 
 using testing_support::InLanguage;
 
-// The main window made in a language.
-class MainWindowCaptions : public MainFormFixture, public ::testing::WithParamInterface<std::string> {
-protected:
-    void SetUp() override {
-        language.emplace(GetParam());
-        MainFormFixture::SetUp();
-    }
-    void TearDown() override {
-        MainFormFixture::TearDown();
-        language.reset();
-    }
-    std::optional<InLanguage> language;
-};
+using MainWindowCaptions = MainFormInLanguage;
 
 TEST_P(MainWindowCaptions, StandClearOfTheGroupBoxFramesAndEndOnOneLineAtEveryScale) {
     // Values as wide as a long game makes them: the points at level 10.
@@ -141,8 +129,9 @@ TEST_P(SettingsDialogCaptions, StandClearOfTheGroupBoxFramesAndThePageEdges) {
     TOptionsRec options;
     TOptionsForm form(host, options, testing_support::FilesInFolder(folder.AppDir()), nullptr, FileSystemCheck());
     form.show();
-    for (QWidget* page : {form.TabSheetControls, form.TabSheetGeneral, form.TabSheetSound}) {
-        form.PageControl1->setCurrentWidget(page);
+    for (const char* name : {"TabSheetControls", "TabSheetGeneral", "TabSheetSound", "TabSheetExtras"}) {
+        QWidget* page = Find<QWidget>(form, name);
+        Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(page);
         SCOPED_TRACE(page->objectName().toStdString());
         ExpectClearOfFrame(*page, 0);
         for (QGroupBox* box : page->findChildren<QGroupBox*>()) ExpectClearOfFrame(*box, GroupBoxFrame);

@@ -43,6 +43,7 @@
 #include "tests/support/GameLanguage.h"
 #include "tests/support/RecordingShell.h"
 #include "tests/support/ScratchGameFolder.h"
+#include "tests/support/WidgetsByName.h"
 #include "tests/ui/dialogs/HighscoreDialogs.h"
 #include "tests/ui/dialogs/IdleOptionsHost.h"
 #include "tests/ui/window/MainFormFixture.h"
@@ -63,10 +64,10 @@ using testing_support::InLanguage;
 // Texts that read the same in a language as in English, and rightly so.
 const std::map<std::string, std::set<QString>> SameAsEnglish = {
     {"de",
-     {"&OK", "Version 0.4b", " Support ", "Name", "Level", "Pause:", "Sound", "&Pause",
+     {"&OK", "Version 0.4b", " Support ", "Name", "Level", "Pause:", "Sound", "Extras", "&Pause",
       "Score:", "Level:", "Game Over"}},
     {"fr", {"&OK", "Version 0.4b", "Score", "&Pause", "&Options"}},
-    {"es", {"General"}},
+    {"es", {"General", "Extras"}},
     {"it", {"&OK"}},
     {"pt_BR", {"&OK"}},
 };
@@ -102,6 +103,7 @@ Texts TextsOf(QWidget& dialog) {
         if (name.empty() || qobject_cast<LinkLabel*>(w) || name == "LabelTitle") continue;
         if (qobject_cast<QTabBar*>(w->parentWidget())) continue;  // the tab bar's scroll arrows
         if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->text().isEmpty()) continue;  // a note that says nothing yet
             texts[name] = {label->text(), Width(*label, label->text()), label->width(), PageOf(w)};
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
             texts[name] = {button->text(), Width(*button, button->text()), button->width() - 8, PageOf(w)};
@@ -184,11 +186,12 @@ protected:
         TOptionsForm settings(host, options, testing_support::FilesInFolder(folder.AppDir()), nullptr,
                               FileSystemCheck());
         settings.show();
-        for (QWidget* page : {settings.TabSheetControls, settings.TabSheetGeneral, settings.TabSheetSound})
-            settings.PageControl1->setCurrentWidget(page);
+        auto* pages = testing_support::Find<QTabWidget>(settings, "PageControl1");
+        for (int page = 0; page < pages->count(); ++page) pages->setCurrentIndex(page);
         d.settings = TextsOf(settings);
         d.settingsBoxes = GroupBoxPlaces(settings);
-        for (const KeyDisplay* key : settings.HotKey) d.keyNames << key->text();
+        for (int key = 1; key <= 6; ++key)
+            d.keyNames << testing_support::Find<KeyDisplay>(settings, ("HotKey" + std::to_string(key)).c_str())->text();
 
         RecordedDialogs recorded;  // cancels the prompt
         THighscoreRec game{"", 5000, 10, 2, ""};
@@ -341,8 +344,8 @@ TEST_P(TranslatedDialogs, TheFilesTheyWriteAreTheSameInEveryLanguage) {
         TOptionsForm settings(host, options, testing_support::FilesInFolder(folder.AppDir()), nullptr,
                               FileSystemCheck());
         settings.show();
-        settings.ChBoxSmooth->setChecked(false);
-        settings.BtnOK->click();
+        testing_support::Find<QCheckBox>(settings, "ChBoxSmooth")->setChecked(false);
+        testing_support::Find<QPushButton>(settings, "BtnOK")->click();
 
         THighscoreTable table;
         SetDefaultHighscores(table);
@@ -363,17 +366,8 @@ TEST_P(TranslatedDialogs, TheFilesTheyWriteAreTheSameInEveryLanguage) {
 
 // The real window started in a language, in a folder without a highscore
 // file.
-class TranslatedMessages : public MainFormFixture, public ::testing::WithParamInterface<std::string> {
+class TranslatedMessages : public MainFormInLanguage {
 protected:
-    void SetUp() override {
-        language.emplace(GetParam());
-        MainFormFixture::SetUp();
-    }
-    void TearDown() override {
-        MainFormFixture::TearDown();
-        language.reset();
-    }
-
     // The messages of the files' failures: a damaged and an unreadable
     // highscore file, a scheme without its sounds, a settings file and a
     // folder that cannot be made, all in a folder whose name holds a %1.
@@ -395,8 +389,6 @@ protected:
     }
 
     std::string FilesFolder() const { return folder.AppDir() + "Files %1/"; }
-
-    std::optional<InLanguage> language;
 };
 
 TEST_P(TranslatedMessages, AreInTheLanguageWithTheirPathsAsTheyAre) {

@@ -124,6 +124,16 @@ std::string UsageText() {
                                  "  --version  print the version and exit\n")) +
            "\n" +
            Tr(
+               //: --help on the terminal: lines of at most 80 characters. The keys as the keyboard names them;
+               //: "Options > Settings", "Controls" and "Extras" as the menu and the settings dialog name them.
+               QT_TRANSLATE_NOOP("kelmaro::CommandLine",
+                                 "Keys: Left and Right move the block, Up turns it, Down moves it down a\n"
+                                 "row, Space drops it, P pauses; F1 starts a new game. The first six can\n"
+                                 "be changed in Options > Settings, on the Controls page. Its Extras page\n"
+                                 "adds a landing preview, tiles for colour-blind players, keeping every\n"
+                                 "key press and the level a game starts at.\n")) +
+           "\n" +
+           Tr(
                //: --help on the terminal: lines of at most 80 characters; keep the file and folder names and the
                //: variables as they are.
                QT_TRANSLATE_NOOP("kelmaro::CommandLine",

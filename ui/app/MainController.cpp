@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "platform/Dialogs.h"
+#include "settings/KeyBindings.h"
 #include "settings/Options.h"
 #include "sound/SoundMenu.h"
 #include "sound/Sounds.h"
@@ -26,8 +27,9 @@ MainController::~MainController() {
 }
 
 // Window events and the game's menu commands go to the driver, which hands
-// them to the game and runs it up to its next deadline.
-void MainController::FormKeyDown(std::uint16_t key) { driver_.KeyDown(key); }
+// them to the game and runs it up to its next deadline. A key goes as the
+// game's own key of the action the player chose it for.
+void MainController::FormKeyDown(std::uint16_t key) { driver_.KeyDown(GameKeyFor(context_.Options.Keys, key)); }
 void MainController::FormCloseQuery() { driver_.CloseQuery(); }
 // An open menu holds the game until it closes.
 void MainController::MenuBarOpened() { driver_.Hold(); }
@@ -125,6 +127,15 @@ void MainController::ApplyMusicSwitches(bool enabled, bool mute) {
     FollowMusicSwitches(MediaPlayer1, context_.Files.AppDir, MusicSwitchesOf(context_.Options), {enabled, mute},
                         window_->PauseChecked());
 }
+
+void MainController::ApplyTileLook(bool colourBlind) {
+    window_->ShowTileLook(colourBlind ? tilegen::TileLook::ColourBlind : tilegen::TileLook::Classic,
+                          driver_.Session().Playing());
+}
+
+void MainController::ShowLandingPreview(bool show) { window_->ShowLandingPreview(show, driver_.Session().Running()); }
+
+void MainController::ApplyKeys(const KeyBindings& keys) { window_->SetPauseKey(keys[KeyIndex(KeyAction::Pause)]); }
 
 bool MainController::ConfirmNewGame() {
     return platform::MessageDlg(

@@ -68,6 +68,9 @@ public:
     // Attaches or detaches AppActivate and AppDeactivate.
     void AttachTaskSwitchHandlers(bool attach) override;
     void ApplyMusicSwitches(bool enabled, bool mute) override;
+    void ApplyTileLook(bool colourBlind) override;
+    void ShowLandingPreview(bool show) override;
+    void ApplyKeys(const KeyBindings& keys) override;
 
 protected:
     // GameSound: the effects and the music player around a pause (a

@@ -33,8 +33,10 @@ void FormCreate(MainController& program, GameContext& context) {
     program.SetSoundMenuChecks(context.Options.SoundEnabled, context.Options.MusicEnabled);
     StartSoundAndMusic(program.Music(), context.Files.AppDir, context.Options);
     program.LoadSounds(context.Options.SoundScheme);
-    // The scale read is always one of the menu's three; its menu handler
-    // builds the pictures and the layout, once.
+    program.ApplyKeys(context.Options.Keys);
+    // The look first, so that the block scale's menu handler builds the
+    // pictures and the layout once; the scale read is always one of its three.
+    program.ApplyTileLook(context.Options.ColourBlindTiles);
     program.ApplyBlockScale(context.Options.BlockScale);
     LoadHighscores(context.Highscores, context.Files.HighscoreFile);
 }

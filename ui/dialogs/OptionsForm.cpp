@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <algorithm>
@@ -17,7 +18,7 @@
 #include "platform/Application.h"
 #include "platform/Cp1252.h"
 #include "platform/Files.h"
-#include "platform/Keys.h"
+#include "settings/KeyBindings.h"
 #include "settings/Options.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsTable.h"
@@ -51,11 +52,15 @@ QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const QString& 
     return button;
 }
 
-QLabel* MakeRightLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry, Qt::Alignment align) {
     auto* label = Named(new QLabel(caption, parent), name, geometry);
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label->setAlignment(align | Qt::AlignTop);
     return label;
+}
+
+QLabel* MakeRightLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    return MakeLabel(parent, name, caption, geometry, Qt::AlignRight);
 }
 
 GroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
@@ -124,6 +129,7 @@ void TOptionsForm::BuildComponents() {
     BuildControlsPage();
     BuildGeneralPage();
     BuildSoundPage();
+    BuildExtrasPage();
     PageControl1->setCurrentWidget(TabSheetControls);
     for (QCheckBox* box : findChildren<QCheckBox*>()) WidenToShowCaption(box);
     for (QRadioButton* button : findChildren<QRadioButton*>()) WidenToShowCaption(button);
@@ -145,6 +151,13 @@ void TOptionsForm::BuildComponents() {
     // and ends the OK there: the dialog stays open.
     connect(BtnOK, &QPushButton::clicked, this, [this] { platform::RunHandler([this] { BtnOKClick(); }); });
     connect(BtnCancel, &QPushButton::clicked, this, &TOptionsForm::BtnCancelClick);
+    connect(BtnDefaultKeys, &QPushButton::clicked, this, &TOptionsForm::BtnDefaultKeysClick);
+    for (KeyAction action : KeyActions) {
+        HotKey[KeyIndex(action)]->SetPressHandler(
+            [this, action](std::uint16_t key, bool modifiersHeld, const QString& name) {
+                HotKeyPress(action, key, modifiersHeld, name);
+            });
+    }
 }
 
 void TOptionsForm::BuildControlsPage() {
@@ -155,31 +168,28 @@ void TOptionsForm::BuildControlsPage() {
 
     //: The caption of the group box of the keys that move the block; keep the spaces at the ends.
     GroupBox1 = MakeGroupBox(TabSheetControls, "GroupBox1", tr(" Movement "), {16, 16, 257, 97});
-    // The keys the game loop acts on, two columns of three.
-    struct KeyRow {
-        const char* caption;
-        std::uint16_t key;
-    };
-    static const KeyRow rows[6] = {
+    // The keys of the six actions, in the order of KeyActions, two columns of three.
+    static const char* const captions[KeyActionCount] = {
         //: The key that moves the falling block one column to the left. At most 44 pixels (some 8 characters).
-        {QT_TR_NOOP("Left:"), platform::VK_LEFT},
+        QT_TR_NOOP("Left:"),
         //: The key that moves the falling block one column to the right. At most 44 pixels.
-        {QT_TR_NOOP("Right:"), platform::VK_RIGHT},
+        QT_TR_NOOP("Right:"),
         //: The key that turns the falling block. At most 44 pixels.
-        {QT_TR_NOOP("Rotate:"), platform::VK_UP},
+        QT_TR_NOOP("Rotate:"),
         //: The key that moves the falling block down one row at once (a soft drop). At most 44 pixels.
-        {QT_TR_NOOP("Down:"), platform::VK_DOWN},
+        QT_TR_NOOP("Down:"),
         //: The key that drops the block to the bottom at once (a hard drop). At most 44 pixels.
-        {QT_TR_NOOP("Drop:"), platform::VK_SPACE},
+        QT_TR_NOOP("Drop:"),
         //: The key that pauses and resumes the game. At most 44 pixels.
-        {QT_TR_NOOP("Pause:"), platform::VK_P}};
-    for (int i = 0; i < 6; ++i) {
+        QT_TR_NOOP("Pause:")};
+    for (KeyAction action : KeyActions) {
+        const int i = static_cast<int>(KeyIndex(action));
         const int left = i < 3 ? 8 : 136;
         const int top = 16 + 24 * (i % 3);
         const std::string number = std::to_string(i + 1);
-        Label[i] = MakeRightLabel(GroupBox1, ("Label" + number).c_str(), tr(rows[i].caption), {left, top + 3, 41, 13});
-        HotKey[i] =
-            Named(new KeyDisplay(rows[i].key, GroupBox1), ("HotKey" + number).c_str(), {left + 48, top, 65, 19});
+        Label[i] = MakeRightLabel(GroupBox1, ("Label" + number).c_str(), tr(captions[i]), {left, top + 3, 41, 13});
+        HotKey[i] = Named(new KeyDisplay(DesignKeys[KeyIndex(action)], GroupBox1), ("HotKey" + number).c_str(),
+                          {left + 48, top, 65, 19});
     }
 
     GrBoxBlockRotation = MakeGroupBox(TabSheetControls, "GrBoxBlockRotation",
@@ -193,6 +203,16 @@ void TOptionsForm::BuildControlsPage() {
     RaBtnBlockRotation2 = MakeRadioButton(GrBoxBlockRotation, "RaBtnBlockRotation2",
                                           //: The block turns clockwise; at most 90 pixels (some 16 characters).
                                           tr("Clockwise"), {8, 32, 73, 17}, false);
+
+    // Below the design's groups: why a key was refused, and the game's own keys back.
+    LabelKeyNote = MakeLabel(TabSheetControls, "LabelKeyNote", QString(), {16, 178, 177, 26}, Qt::AlignLeft);
+    LabelKeyNote->setWordWrap(true);
+    BtnDefaultKeys = Named(new QPushButton(
+                               //: Gives the six actions the game's own keys back; at most 65 pixels (some 12
+                               //: characters).
+                               tr("&Defaults"), TabSheetControls),
+                           "BtnDefaultKeys", {200, 178, 73, 25});
+    BtnDefaultKeys->setAutoDefault(false);
 }
 
 void TOptionsForm::BuildGeneralPage() {
@@ -285,6 +305,38 @@ void TOptionsForm::BuildSoundPage() {
                      tr("Mute when paused"), {8, 32, 113, 17}, true);
 }
 
+void TOptionsForm::BuildExtrasPage() {
+    TabSheetExtras = new QWidget;
+    TabSheetExtras->setObjectName(QStringLiteral("TabSheetExtras"));
+    //: The tab of the page with the options the game adds to its design (a landing preview, tiles for
+    //: colour-blind players, a start level...); the four tabs share 297 pixels.
+    PageControl1->addTab(TabSheetExtras, tr("Extras"));
+
+    // Placed as the "General" page places its boxes; the fourth row is kept
+    // for the game pads' switch.
+    ChBoxLandingPreview = MakeCheckBox(TabSheetExtras, "ChBoxLandingPreview",
+                                       //: Dim tiles show where a drop would put the falling block; at most 225 pixels
+                                       //: (some 40 characters).
+                                       tr("Show where the block will land"), {40, 24, 169, 17}, false);
+    ChBoxColourBlindTiles = MakeCheckBox(TabSheetExtras, "ChBoxColourBlindTiles",
+                                         //: Blocks in colours that colour-blind players tell apart, each with a mark of
+                                         //: its own; at most 225 pixels (some 40 characters).
+                                         tr("Tiles for colour-blind players"), {40, 40, 161, 17}, false);
+    ChBoxKeepKeyPresses = MakeCheckBox(TabSheetExtras, "ChBoxKeepKeyPresses",
+                                       //: Every key pressed counts, also several within a fiftieth of a second, not
+                                       //: only the last one; at most 225 pixels (some 40 characters).
+                                       tr("Keep every key press"), {40, 56, 121, 17}, false);
+
+    LabelStartLevel = MakeLabel(TabSheetExtras, "LabelStartLevel",
+                                //: Beside the number of the level (1 to 10) every new game starts at; at most 101
+                                //: pixels (some 18 characters).
+                                tr("Start at level:"), {40, 107, 101, 13}, Qt::AlignLeft);
+    SpEdStartLevel = Named(new QSpinBox(TabSheetExtras), "SpEdStartLevel", {148, 104, 41, 21});
+    SpEdStartLevel->setRange(LowestStartLevel, HighestStartLevel);
+    SpEdStartLevel->setValue(LowestStartLevel);
+    LabelStartLevel->setBuddy(SpEdStartLevel);
+}
+
 void TOptionsForm::ListSoundSchemes() {
     // Every entry of "Sound" that is not hidden, folders and plain files
     // alike; a missing folder lists nothing.
@@ -323,6 +375,14 @@ void TOptionsForm::ShowSetting(const SettingEntry& setting, const TOptionsRec& o
                 SelectScheme(ControlNamed<QComboBox>(*this, list.Name),
                              o.*std::get<std::string TOptionsRec::*>(setting.Field));
             },
+            [&](const KeyCaptureControl& display) {
+                const KeyAction action = std::get<KeyField>(setting.Field).Action;
+                ControlNamed<KeyDisplay>(*this, display.Name)->SetVirtualKey(o.Keys[KeyIndex(action)]);
+            },
+            [&](const SpinBoxControl& spin) {
+                ControlNamed<QSpinBox>(*this, spin.Name)
+                    ->setValue(o.*std::get<RangedNumberField>(setting.Field).Member);
+            },
         },
         setting.Control);
 }
@@ -346,6 +406,14 @@ void TOptionsForm::TakeSetting(const SettingEntry& setting, TOptionsRec& o) cons
                        o.*std::get<std::string TOptionsRec::*>(setting.Field) =
                            box->currentIndex() < 0 ? std::string() : platform::ToCp1252(box->currentText());
                    },
+                   [&](const KeyCaptureControl& display) {
+                       const KeyAction action = std::get<KeyField>(setting.Field).Action;
+                       o.Keys[KeyIndex(action)] = ControlNamed<KeyDisplay>(*this, display.Name)->VirtualKey();
+                   },
+                   [&](const SpinBoxControl& spin) {
+                       o.*std::get<RangedNumberField>(setting.Field).Member =
+                           static_cast<std::uint8_t>(ControlNamed<QSpinBox>(*this, spin.Name)->value());
+                   },
                },
                setting.Control);
 }
@@ -365,13 +433,73 @@ void TOptionsForm::ChBoxSoundEnabledClick() {
 
 void TOptionsForm::ChBoxMusicEnabledClick() { ChBoxMusicMute->setEnabled(ChBoxMusicEnabled->isChecked()); }
 
+QString TOptionsForm::ActionName(KeyAction action) {
+    // The actions as the "Controls" page names them, in the order of KeyActions.
+    static const char* const names[KeyActionCount] = {
+        //: The action of moving the block left, named in a note such as "Up is already the key for Rotate."
+        QT_TR_NOOP("Left"),
+        //: The action of moving the block right, named in a note such as "Up is already the key for Rotate."
+        QT_TR_NOOP("Right"),
+        //: The action of turning the block, named in a note such as "Up is already the key for Rotate."
+        QT_TR_NOOP("Rotate"),
+        //: The action of moving the block down a row, named in a note such as "Up is already the key for Rotate."
+        QT_TR_NOOP("Down"),
+        //: The action of dropping the block, named in a note such as "Up is already the key for Rotate."
+        QT_TR_NOOP("Drop"),
+        //: The action of pausing the game, named in a note such as "Up is already the key for Rotate."
+        QT_TR_NOOP("Pause")};
+    return tr(names[KeyIndex(action)]);
+}
+
+KeyBindings TOptionsForm::KeysShown() const {
+    KeyBindings keys{};
+    for (KeyAction action : KeyActions) keys[KeyIndex(action)] = HotKey[KeyIndex(action)]->VirtualKey();
+    return keys;
+}
+
+void TOptionsForm::HotKeyPress(KeyAction action, std::uint16_t virtualKey, bool modifiersHeld, const QString& name) {
+    KeyDisplay* display = HotKey[KeyIndex(action)];
+    const KeyCapture capture = CaptureKey(KeysShown(), action, virtualKey, modifiersHeld);
+    switch (capture.Outcome) {
+    case KeyCaptureOutcome::Bound:
+        display->SetVirtualKey(capture.Keys[KeyIndex(action)]);
+        display->EndCapture();
+        LabelKeyNote->clear();
+        break;
+    case KeyCaptureOutcome::Cancelled:
+        display->EndCapture();
+        LabelKeyNote->clear();
+        break;
+    case KeyCaptureOutcome::Refused:
+        // The display goes on waiting for a key it can take.
+        LabelKeyNote->setText(name.isEmpty()
+                                  //: Below the keys, when the key pressed has no name (at most two lines of 177
+                                  //: pixels).
+                                  ? tr("This key cannot be chosen.")
+                                  //: Below the keys, when the key pressed (%1, as the desktop names it, such as F1
+                                  //: or Shift+A) is one an action may not have; at most two lines of 177 pixels.
+                                  : tr("%1 cannot be chosen.").arg(name));
+        break;
+    case KeyCaptureOutcome::Taken:
+        //: Below the keys, when the key pressed (%1, such as Up) is another action's (%2, such as Rotate); at most
+        //: two lines of 177 pixels.
+        LabelKeyNote->setText(tr("%1 is already the key for %2.").arg(name, ActionName(capture.Holder)));
+        break;
+    }
+}
+
+void TOptionsForm::BtnDefaultKeysClick() {
+    for (KeyAction action : KeyActions) HotKey[KeyIndex(action)]->SetVirtualKey(DesignKeys[KeyIndex(action)]);
+    LabelKeyNote->clear();
+}
+
 void TOptionsForm::BtnOKClick() {
     if (!beforeOk_) beforeOk_ = options_;
     const TOptionsRec chosen = ChosenOptions();
     // Each action sees the options as they still are: the copy comes after them.
     ApplyChanges(options_, chosen);
     options_ = chosen;
-    // All sixteen keys in one replace. When it fails, the file stays as it
+    // The design's sixteen keys and the additions chosen, in one replace. When it fails, the file stays as it
     // was and this throws: the dialog then stays open.
     WriteDialogSettings(settingsFile_, options_, mayWrite_);
     beforeOk_.reset();
@@ -395,6 +523,9 @@ void TOptionsForm::ApplyChanges(const TOptionsRec& from, const TOptionsRec& to) 
         case SettingAction::NextBlockPreview: host_.ShowNextBlock(to.NextBlock); break;
         case SettingAction::TaskSwitchHandlers: host_.AttachTaskSwitchHandlers(to.AutoPause); break;
         case SettingAction::MusicSwitches: host_.ApplyMusicSwitches(to.MusicEnabled, to.MusicMute); break;
+        case SettingAction::TileLook: host_.ApplyTileLook(to.ColourBlindTiles); break;
+        case SettingAction::LandingPreview: host_.ShowLandingPreview(to.LandingPreview); break;
+        case SettingAction::PauseKey: host_.ApplyKeys(to.Keys); break;
         }
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "settings/KeyActions.h"
+
 namespace kelmaro {
 
 // What the settings dialog's OK asks of the main window, in the order it
@@ -35,6 +37,14 @@ public:
     // (the options still hold the old ones); switching it on reports a missing
     // or unreadable track before it returns.
     virtual void ApplyMusicSwitches(bool enabled, bool mute) = 0;
+    // The classic tiles (false) or those for colour-blind players (true):
+    // rebuilds and redraws the graphics.
+    virtual void ApplyTileLook(bool colourBlind) = 0;
+    // Draws the landing preview of the falling block (true) or blackens it.
+    virtual void ShowLandingPreview(bool show) = 0;
+    // The keys about to be stored: the Pause item's shortcut follows the
+    // pause key.
+    virtual void ApplyKeys(const KeyBindings& keys) = 0;
 };
 
 }  // namespace kelmaro

@@ -175,6 +175,34 @@ void ClearNextBlock(platform::ImageControl& preview) {
     canvas.FillRect(canvas.ClipRect());
 }
 
+void GenerateLandingTiles(platform::ImageList& landingTiles, const platform::ImageList* tileSet, int scale) {
+    landingTiles.SetSize(std::max(0, scale), std::max(0, scale));
+    if (!tileSet) return;
+    for (int tile = 0; tile < tileSet->Count(); ++tile) {
+        QImage dimmed = tileSet->Picture(tile).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < dimmed.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(dimmed.scanLine(y));
+            // Never pure black, which the list takes for transparent.
+            for (int x = 0; x < dimmed.width(); ++x)
+                line[x] = qRgb(std::max(1, qRed(line[x]) / 3), std::max(1, qGreen(line[x]) / 3),
+                               std::max(1, qBlue(line[x]) / 3));
+        }
+        landingTiles.AddMasked(dimmed);
+    }
+}
+
+void RedrawLandingCells(platform::Canvas& playfield, const platform::ImageList& landingTiles, int scale,
+                        const BlockCells& clear, const BlockCells& show, int shape) {
+    playfield.SetBrushColor(Qt::black);
+    for (const WellCell& cell : clear) {
+        const int left = (cell.Column - 1) * scale, top = cell.Row * scale;
+        playfield.FillRect({left, top, left + scale, top + scale});
+    }
+    if (!IsShape(shape)) return;
+    for (const WellCell& cell : show)
+        landingTiles.Draw(playfield, (cell.Column - 1) * scale, cell.Row * scale, shape - 1);
+}
+
 void DrawSettledCell(platform::Canvas& playfield, const TileSets& tiles, int scale, int column, int row,
                      std::uint8_t cell) {
     DrawSettledCell(playfield, tiles.ForScale(scale), scale, column, row, cell);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/Failure.h"
+#include "game/BlockCells.h"
 #include "game/BlockRecord.h"
 #include "platform/Canvas.h"
 #include "platform/ImageControl.h"
@@ -80,6 +81,16 @@ void DrawNextBlock(platform::ImageControl& preview, const platform::ImageList& b
 
 // Paints the whole preview black; the screen shows it at the next repaint.
 void ClearNextBlock(platform::ImageControl& preview);
+
+// Rebuilds landingTiles as the seven tiles of a set (for cells of `scale`
+// pixels) dimmed to a third of their brightness: what the landing preview
+// shows, in the tiles' own look. Without a set the list stays empty.
+void GenerateLandingTiles(platform::ImageList& landingTiles, const platform::ImageList* tileSet, int scale);
+
+// The landing preview moves: paints the cells to clear black, and the cells
+// to show with the dimmed tile of the falling block's shape.
+void RedrawLandingCells(platform::Canvas& playfield, const platform::ImageList& landingTiles, int scale,
+                        const BlockCells& clear, const BlockCells& show, int shape);
 
 // Draws the tile of a settled playfield cell (column 1..11, row 0..24) holding
 // `cell`; empty cells, walls and scales without a tile set draw nothing.

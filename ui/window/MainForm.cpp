@@ -18,6 +18,7 @@
 #include <string>
 
 #include "game/BlockShapes.h"
+#include "game/LandingPlace.h"
 #include "game/Playfield.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -365,7 +366,11 @@ void TMainForm::ConnectMenu() {
     report(MainMenuHelpAbout, [](MainFormCommands& c) { c.MainMenuHelpAboutClick(); });
 }
 
-void TMainForm::GenerateGraphics() { kelmaro::GenerateGraphics(BlockGfx, Tiles.ForCellSize(cell_), cell_); }
+void TMainForm::GenerateGraphics() {
+    const platform::ImageList* tiles = Tiles.ForCellSize(cell_);
+    kelmaro::GenerateGraphics(BlockGfx, tiles, cell_);
+    GenerateLandingTiles(LandingTiles, tiles, cell_);
+}
 
 void TMainForm::RedrawGraphics(bool playing) {
     ++repaintCount_;
@@ -382,6 +387,7 @@ void TMainForm::RedrawGraphics(bool playing) {
         for (int col = FirstInteriorColumn; col <= LastInteriorColumn; ++col)
             if (grid[col][row] != EmptyCell) DrawSettledCell(field, Tiles.ForCellSize(s), s, col, row, grid[col][row]);
 
+    landingShown_ = {};  // painted over: the block's drawing shows it again
     if (playing) {
         if (!game_.Block.Placed) DrawBlock(game_.Block);
         if (options_.NextBlock) DrawNextBlock(game_.Block);
@@ -500,13 +506,39 @@ void TMainForm::ShowNextBlock(bool show) {
     ImgNext->update();
 }
 
+void TMainForm::ShowLandingPreview(bool show, bool playing) {
+    const bool falling = playing && !game_.Block.Placed;
+    MoveLandingPreview(show && falling ? LandingCells(game_.Playfield, game_.Block) : BlockCells{}, game_.Block);
+    ImgPlayfield->Refresh();
+}
+
+void TMainForm::ShowTileLook(tilegen::TileLook look, bool playing) {
+    if (Tiles.Look() == look) return;
+    Tiles.SetLook(look);
+    if (BlockGfx.Count() == 0) return;  // start-up: the block scale builds them
+    GenerateGraphics();
+    RedrawGraphics(playing);
+}
+
+void TMainForm::SetPauseKey(std::uint16_t virtualKey) {
+    MainMenuGamePause->setShortcut(QKeySequence(platform::QtKeyFromVirtualKey(virtualKey)));
+}
+
 void TMainForm::DrawBlock(const TBlockRec& block) {
     kelmaro::DrawBlock(ImgPlayfield->GetCanvas(), BlockGfx, block, cell_);
+    if (options_.LandingPreview) MoveLandingPreview(LandingCells(game_.Playfield, block), block);
+}
+
+void TMainForm::MoveLandingPreview(const BlockCells& cells, const TBlockRec& block) {
+    const LandingRedraw redraw = LandingRedrawFor(landingShown_, cells, block, game_.Playfield);
+    RedrawLandingCells(ImgPlayfield->GetCanvas(), LandingTiles, cell_, redraw.Clear, redraw.Draw, block.Shape);
+    landingShown_ = cells;
 }
 
 void TMainForm::EraseBlock(const TBlockRec& block) { kelmaro::EraseBlock(ImgPlayfield->GetCanvas(), block, cell_); }
 
 void TMainForm::ClearField() {
+    landingShown_ = {};
     platform::Canvas& field = ImgPlayfield->GetCanvas();
     field.SetBrushColor(Qt::black);
     field.FillRect(field.ClipRect());

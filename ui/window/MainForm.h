@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "game/BlockCells.h"
 #include "game/GameState.h"
 #include "game/GameWindow.h"
 #include "platform/ImageControl.h"
@@ -78,6 +79,15 @@ public:
     bool FullScreen() const { return fullScreen_.has_value(); }
     // The preview shows the next shape (true) or turns black (false).
     void ShowNextBlock(bool show);
+    // The landing preview: dim tiles where a drop would put the falling block
+    // (true, drawn while playing) or none (false). While the options' switch
+    // is on, every drawing of the falling block moves it.
+    void ShowLandingPreview(bool show, bool playing);
+    // The tiles' look: a new one rebuilds the block pictures and repaints,
+    // once the first block scale has built them.
+    void ShowTileLook(tilegen::TileLook look, bool playing);
+    // Game > Pause's shortcut: the player's pause key.
+    void SetPauseKey(std::uint16_t virtualKey);
 
     // Menu check marks.
     bool PauseChecked() const;
@@ -116,6 +126,8 @@ private:
     // Sets the geometry of everything that follows the block scale.
     void PlaceComponents(const MainLayout& layout);
     void GenerateGraphics();
+    // Moves the landing preview from the cells shown to these.
+    void MoveLandingPreview(const BlockCells& cells, const TBlockRec& block);
     // The room of the window's screen, and what the window adds to its
     // layout there (the frame as it was in the window, also in full screen).
     ScreenRoom Room() const;
@@ -149,7 +161,9 @@ private:
     QLabel* LabelScoring[5] = {};     // LabelScoring1 .. LabelScoring5
     QLabel* LabelScoringVal[5] = {};  // LabelScoring1Val .. LabelScoring5Val
     platform::ImageList BlockGfx{60, 60};
-    TileSets Tiles;  // SmallBlocks, MediumBlocks, LargeBlocks
+    TileSets Tiles;                            // SmallBlocks, MediumBlocks, LargeBlocks
+    platform::ImageList LandingTiles{15, 15};  // the tiles dimmed, for the landing preview
+    BlockCells landingShown_;                  // the cells the landing preview stands on
 
     QMenuBar* MainMenu = nullptr;
     QMenu *MainMenuGame = nullptr, *MainMenuGameNew = nullptr;

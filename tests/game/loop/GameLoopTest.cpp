@@ -83,6 +83,105 @@ INSTANTIATE_TEST_SUITE_P(
                               {"Rotate"}}),
     CaseName{});
 
+// "Keep every key press": the presses of one step act, in order, at the start
+// of the next; those after a drop go with the block it placed. Each case
+// also as the design plays it, with one key slot (the option off).
+struct KeptKeysCase {
+    const char* name;
+    bool keep;
+    std::vector<Press> presses;
+    std::uint32_t until;
+    std::vector<Drawn> draws;  // every drawing of the block up to `until`, the spawn first
+};
+
+using KeptKeysTest = LoopCaseTest<KeptKeysCase>;
+
+TEST_P(KeptKeysTest, ActInOrderAtTheStartOfTheNextStep) {
+    const KeptKeysCase& c = GetParam();
+    options.KeepKeyPresses = c.keep;
+    shapes.shapes = {1};
+    for (const Press& p : c.presses) KeyAt(p.at, p.key);
+    EndAt(c.until);
+    PlayNewGame();
+
+    std::vector<Drawn> draws;
+    for (const Drawn& d : window.draws)
+        if (d.at <= c.until) draws.push_back(d);
+    EXPECT_EQ(draws, c.draws);
+    EXPECT_TRUE(game.KeptKeys.empty());
+}
+
+constexpr std::uint16_t Left = platform::VK_LEFT, Right = platform::VK_RIGHT, Up = platform::VK_UP;
+constexpr std::uint16_t Space = platform::VK_SPACE, P = platform::VK_P;
+const std::vector<Press> Rolled = {{25, Up}, {33, Right}};  // 8 ms apart, in the step from 20 to 40
+const std::vector<Press> FiveTaps = {{25, Left}, {35, Left}, {45, Left}, {55, Left}, {65, Left}};
+const std::vector<Press> DropThenLeft = {{25, Space}, {30, Left}, {35, Left}};
+// Dropped at 40; the next block spawns at 110, after the step and the line check.
+const std::vector<Press> DuringTheLineCheck = {{25, Space}, {50, Left}, {70, Left}};
+// Paused at 30, resumed at 200: the countdown lasts until 1700.
+const std::vector<Press> AroundAPause = {{30, P}, {100, Right}, {200, P}, {300, Left}, {800, Left}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Loop, KeptKeysTest,
+    ::testing::Values(
+        KeptKeysCase{"RolledKeysOneSlot", false, Rolled, 1200, {BarSpawn, {40, 6, 1, 1}, {1200, 6, 2, 1}}},
+        KeptKeysCase{"RolledKeysKept", true, Rolled, 1200, {BarSpawn, {40, 5, 1, 2}, {40, 6, 1, 2}, {1200, 6, 2, 2}}},
+        KeptKeysCase{"FiveTapsOneSlotMoveThree",
+                     false,
+                     FiveTaps,
+                     1200,
+                     {BarSpawn, {40, 4, 1, 1}, {60, 3, 1, 1}, {80, 2, 1, 1}, {1200, 2, 2, 1}}},
+        KeptKeysCase{
+            "FiveTapsKeptMoveFive",
+            true,
+            FiveTaps,
+            1200,
+            {BarSpawn, {40, 4, 1, 1}, {40, 3, 1, 1}, {60, 2, 1, 1}, {60, 1, 1, 1}, {80, 0, 1, 1}, {1200, 0, 2, 1}}},
+        // In one slot the drop is overwritten.
+        KeptKeysCase{"DropThenLeftOneSlot", false, DropThenLeft, 1310, {BarSpawn, {40, 4, 1, 1}, {1200, 4, 2, 1}}},
+        // Kept, the block drops, and the two presses after it leave the next block alone.
+        KeptKeysCase{
+            "DropThenLeftKept", true, DropThenLeft, 1320, {BarSpawn, {40, 5, 22, 1}, {110, 5, 1, 1}, {1310, 5, 2, 1}}},
+        KeptKeysCase{"DuringTheLineCheckOneSlot",
+                     false,
+                     DuringTheLineCheck,
+                     1320,
+                     {BarSpawn, {40, 5, 22, 1}, {110, 5, 1, 1}, {110, 4, 1, 1}, {1310, 4, 2, 1}}},
+        KeptKeysCase{"DuringTheLineCheckKept",
+                     true,
+                     DuringTheLineCheck,
+                     1320,
+                     {BarSpawn, {40, 5, 22, 1}, {110, 5, 1, 1}, {110, 4, 1, 1}, {110, 3, 1, 1}, {1310, 3, 2, 1}}},
+        KeptKeysCase{"AroundAPauseOneSlot", false, AroundAPause, 2860, {BarSpawn, {1700, 4, 1, 1}, {2860, 4, 2, 1}}},
+        KeptKeysCase{"AroundAPauseKept",
+                     true,
+                     AroundAPause,
+                     2860,
+                     {BarSpawn, {1700, 4, 1, 1}, {1700, 3, 1, 1}, {2860, 3, 2, 1}}}),
+    CaseName{});
+
+// A game from a chosen start level: the level and its points from the first
+// block, and no "Level" sound at the start, whatever the level.
+TEST_F(LoopTest, AGameStartsAtTheChosenLevelWithoutTheLevelSound) {
+    for (const std::uint8_t start : {1, 5, 10}) {
+        SCOPED_TRACE(int{start});
+        options.StartLevel = start;
+        sound.sounds.clear();
+        shapes.defaultShape = 7;
+        KeyAt(time.Elapsed() + 30, Space);
+        driver.NewGame();
+        time.Drive([&] { return game.CurrentGame.Score == 0; });  // until the square has landed
+
+        EXPECT_EQ(game.CurrentGame.Level, start);
+        EXPECT_EQ(window.shownLevel,
+                  (std::vector<std::int32_t>{start, 5 * start, 25 * start, 75 * start, 150 * start, 250 * start}));
+        EXPECT_EQ(SoundNames(), std::vector<std::string>{"Drop"});
+        EXPECT_EQ(game.CurrentGame.Score, (5 + 23) * start) << "placing and the drop at the start level";
+        driver.EndGame();
+        RunWhileTheGameRuns();
+    }
+}
+
 class LevelWaitTest : public LoopTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LevelWaitTest, ABlockWaitsItsLevelsNumberOfTwentyMillisecondStepsPerRow) {

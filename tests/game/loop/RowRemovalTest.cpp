@@ -40,12 +40,14 @@ struct RemovalCase {
     std::map<int, std::string> after;
     std::int32_t points, linesAfter, levelAfter;
     std::vector<std::string> sounds;
+    std::uint8_t startLevel = 1;  // of the game
 };
 class RowRemovalCaseTest : public RowRemovalFixture, public ::testing::WithParamInterface<RemovalCase> {};
 
 TEST_P(RowRemovalCaseTest, RemovesScoresAndRaisesTheLevel) {
     const RemovalCase& c = GetParam();
     options.Smooth = false;
+    game.StartLevel = c.startLevel;
     Prepare(c.before, c.lines, c.level);
     const std::uint32_t start = time.Elapsed();
     LineCheck();
@@ -124,7 +126,28 @@ INSTANTIATE_TEST_SUITE_P(
                     25,
                     1,
                     1,
-                    {"Zap"}}),
+                    {"Zap"}},
+        // From a higher start level the level stays until the rows give more.
+        RemovalCase{"StartedAtFiveTheTwentiethRowKeepsTheLevel",
+                    {{22, "1.........."}, {23, Full}, {24, Full}},
+                    19,
+                    5,
+                    {{24, "1.........."}},
+                    375,
+                    21,
+                    5,
+                    {"Zap"},
+                    5},
+        RemovalCase{"StartedAtTwoTheFortiethRowRaisesIt",
+                    {{23, "1.........."}, {24, Full}},
+                    39,
+                    2,
+                    {{24, "1.........."}},
+                    50,
+                    40,
+                    3,
+                    {"Zap", "Level"},
+                    2}),
     CaseName{});
 
 }  // namespace

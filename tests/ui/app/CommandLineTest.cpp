@@ -158,10 +158,12 @@ TEST(CommandLine, EveryObstacleReadsAsPartOfTheSentence) {
     }
 }
 
-TEST(CommandLine, TheUsageSaysWhatTheProgramIsWhereItsFilesLiveAndWhereTheManualIs) {
+TEST(CommandLine, TheUsageSaysWhatTheProgramIsItsKeysWhereItsFilesLiveAndWhereTheManualIs) {
     const std::string usage = UsageText();
-    for (const char* part : {"falling-block puzzle game", "takes no arguments", "Kelmaro.ini", "Highscores.dat",
-                             "$XDG_CONFIG_HOME/kelmaro/", "$XDG_DATA_HOME/kelmaro/", "man 6 kelmaro"})
+    for (const char* part :
+         {"falling-block puzzle game", "takes no arguments", "Left and Right move the block",
+          "Space drops it, P pauses", "can\nbe changed in Options > Settings", "Extras page", "Kelmaro.ini",
+          "Highscores.dat", "$XDG_CONFIG_HOME/kelmaro/", "$XDG_DATA_HOME/kelmaro/", "man 6 kelmaro"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     std::istringstream lines(usage);
     for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;

@@ -15,6 +15,9 @@ public:
     void ShowNextBlock(bool) override {}
     void ApplyMusicSwitches(bool, bool) override {}
     void AttachTaskSwitchHandlers(bool) override {}
+    void ApplyTileLook(bool) override {}
+    void ShowLandingPreview(bool) override {}
+    void ApplyKeys(const KeyBindings&) override {}
 };
 
 }  // namespace kelmaro::testing_support

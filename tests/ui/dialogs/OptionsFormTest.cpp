@@ -3,12 +3,14 @@
 // in for the main window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
@@ -32,6 +34,7 @@
 #include "tests/support/GameLanguage.h"
 #include "tests/support/PrintOptions.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/WidgetsByName.h"
 #include "ui/dialogs/OptionsForm.h"
 #include "ui/dialogs/OptionsFormHost.h"
 #include "ui/widgets/GroupBox.h"
@@ -41,6 +44,7 @@ namespace kelmaro {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::Find;
 using testing_support::ScriptedDialogs;
 using Calls = std::vector<std::string>;
 
@@ -62,6 +66,11 @@ public:
     void ApplyMusicSwitches(bool enabled, bool mute) override {
         Record("music " + std::to_string(enabled) + std::to_string(mute));
     }
+    void ApplyTileLook(bool colourBlind) override { Record("tiles " + std::to_string(colourBlind)); }
+    void ShowLandingPreview(bool show) override { Record("landing " + std::to_string(show)); }
+    void ApplyKeys(const KeyBindings& keys) override {
+        Record("pause key " + std::to_string(keys[KeyIndex(KeyAction::Pause)]));
+    }
 
     Calls calls;
     std::vector<TOptionsRec> optionsSeen;
@@ -75,10 +84,11 @@ private:
     }
 };
 
-// The design's control for every setting, a value away from its default
-// that the control shows (a box toggled, a radio button checked, the other
-// scheme chosen), and what OK asks of the window when the player makes that
-// change and nothing else.
+// The design's control for every setting (for the game's additions, their
+// control on "Controls" or "Extras"), a value away from its default that the
+// control shows (a box toggled, a radio button checked, the other scheme
+// chosen, a letter for a key, a higher start level), and what OK asks of the
+// window when the player makes that change and nothing else.
 struct DesignSetting {
     std::string_view key;
     const char* control;
@@ -102,6 +112,25 @@ const DesignSetting DesignSettings[] = {
     {"SoundScheme", "CoBoxSoundScheme", [](TOptionsRec& o) { o.SoundScheme = "Other"; }, {"menus 10", "load 'Other'"}},
     {"MusicEnabled", "ChBoxMusicEnabled", [](TOptionsRec& o) { o.MusicEnabled = true; }, {"menus 11", "music 11"}},
     {"MusicMute", "ChBoxMusicMute", [](TOptionsRec& o) { o.MusicMute = false; }, {"menus 10", "music 00"}},
+    {"KeyLeft", "HotKey1", [](TOptionsRec& o) { o.Keys[KeyIndex(KeyAction::Left)] = 'A'; }, {"menus 10"}},
+    {"KeyRight", "HotKey2", [](TOptionsRec& o) { o.Keys[KeyIndex(KeyAction::Right)] = 'D'; }, {"menus 10"}},
+    {"KeyRotate", "HotKey3", [](TOptionsRec& o) { o.Keys[KeyIndex(KeyAction::Rotate)] = 'W'; }, {"menus 10"}},
+    {"KeyDown", "HotKey4", [](TOptionsRec& o) { o.Keys[KeyIndex(KeyAction::Down)] = 'S'; }, {"menus 10"}},
+    {"KeyDrop", "HotKey5", [](TOptionsRec& o) { o.Keys[KeyIndex(KeyAction::Drop)] = 13; }, {"menus 10"}},
+    {"KeyPause",
+     "HotKey6",
+     [](TOptionsRec& o) { o.Keys[KeyIndex(KeyAction::Pause)] = 'Q'; },
+     {"menus 10", "pause key 81"}},
+    {"StartLevel", "SpEdStartLevel", [](TOptionsRec& o) { o.StartLevel = 7; }, {"menus 10"}},
+    {"LandingPreview",
+     "ChBoxLandingPreview",
+     [](TOptionsRec& o) { o.LandingPreview = true; },
+     {"menus 10", "landing 1"}},
+    {"ColourBlindTiles",
+     "ChBoxColourBlindTiles",
+     [](TOptionsRec& o) { o.ColourBlindTiles = true; },
+     {"menus 10", "tiles 1"}},
+    {"KeepKeyPresses", "ChBoxKeepKeyPresses", [](TOptionsRec& o) { o.KeepKeyPresses = true; }, {"menus 10"}},
 };
 
 const DesignSetting* DesignOf(std::string_view key) {
@@ -117,11 +146,13 @@ TOptionsRec Flipped() {
     return o;
 }
 
-// What a check box, radio button or list shows.
+// What a check box, radio button, list, key display or spin box shows.
 QString StateOf(const QWidget* control) {
     if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->isChecked() ? "checked" : "clear";
     if (auto* list = qobject_cast<const QComboBox*>(control))
         return list->currentIndex() < 0 ? "nothing selected" : list->currentText();
+    if (auto* display = dynamic_cast<const KeyDisplay*>(control)) return "key " + display->text();
+    if (auto* spin = qobject_cast<const QSpinBox*>(control)) return QString::number(spin->value());
     return "not a control";
 }
 
@@ -131,7 +162,15 @@ std::map<QString, QString> ControlStates(const QWidget& form) {
     for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
         if (button->isCheckable()) states[button->objectName()] = StateOf(button);
     for (const QComboBox* list : form.findChildren<QComboBox*>()) states[list->objectName()] = StateOf(list);
+    for (const KeyDisplay* display : form.findChildren<KeyDisplay*>()) states[display->objectName()] = StateOf(display);
+    for (const QSpinBox* spin : form.findChildren<QSpinBox*>()) states[spin->objectName()] = StateOf(spin);
     return states;
+}
+
+// The player clicks a key display and presses a key.
+void PressOn(KeyDisplay* display, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::mouseClick(display, Qt::LeftButton);
+    QTest::keyClick(display, static_cast<Qt::Key>(qtKey), modifiers);
 }
 
 // A game folder of its own per test: "Sound" with the schemes "Default" and
@@ -172,8 +211,9 @@ protected:
     }
 
     QStringList Entries(const TOptionsForm& form) const {
+        const QComboBox* list = Find<QComboBox>(form, "CoBoxSoundScheme");
         QStringList entries;
-        for (int i = 0; i < form.CoBoxSoundScheme->count(); ++i) entries << form.CoBoxSoundScheme->itemText(i);
+        for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
         return entries;
     }
 
@@ -203,57 +243,70 @@ TEST_P(OptionsFormDesign, CaptionsPlacesAndDesignStates) {
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
-    QTabWidget* pages = form->PageControl1;
+    QTabWidget* pages = Find<QTabWidget>(*form, "PageControl1");
     EXPECT_EQ(pages->geometry(), QRect(8, 8, 297, 233));
-    ASSERT_EQ(pages->count(), 3);
+    ASSERT_EQ(pages->count(), 4);
     if (english) {
         EXPECT_EQ(pages->tabText(0), "Controls");
         EXPECT_EQ(pages->tabText(1), "General");
         EXPECT_EQ(pages->tabText(2), "Sound");
+        EXPECT_EQ(pages->tabText(3), "Extras") << "the game's additions, after the design's pages";
     }
-    EXPECT_EQ(pages->currentWidget(), form->TabSheetControls);
+    EXPECT_EQ(pages->widget(3), Find<QWidget>(*form, "TabSheetExtras"));
+    EXPECT_EQ(pages->currentWidget(), Find<QWidget>(*form, "TabSheetControls"));
 
-    // The defaults of the options are the design's states, so this is the design.
+    // The defaults of the options are the design's states, so this is the
+    // design; below it, the game's additions.
     struct Expect {
         QWidget* widget;
         QString text;
         QRect place;
-        int checked;
-    };  // checked: -1 no check
+        int checked;                           // -1 no check
+        Qt::Alignment align = Qt::AlignRight;  // of a label's text
+    };
     const Expect cases[] = {
-        {form->BtnOK, "&OK", {80, 256, 73, 25}, -1},
-        {form->BtnCancel, "&Cancel", {160, 256, 73, 25}, -1},
-        {form->GroupBox1, " Movement ", {16, 16, 257, 97}, -1},
-        {form->Label[0], "Left:", {8, 19, 41, 13}, -1},
-        {form->Label[1], "Right:", {8, 43, 41, 13}, -1},
-        {form->Label[2], "Rotate:", {8, 67, 41, 13}, -1},
-        {form->Label[3], "Down:", {136, 19, 41, 13}, -1},
-        {form->Label[4], "Drop:", {136, 43, 41, 13}, -1},
-        {form->Label[5], "Pause:", {136, 67, 41, 13}, -1},
-        {form->GrBoxBlockRotation, " Block-Rotation ", {84, 120, 121, 57}, -1},
-        {form->RaBtnBlockRotation1, "Counter-clockwise", {8, 16, 108, 17}, 1},
-        {form->RaBtnBlockRotation2, "Clockwise", {8, 32, 73, 17}, 0},
-        {form->ChBoxNextBlock, "Show next block", {40, 24, 97, 17}, 1},
-        {form->ChBoxAutoPause, "Automatic (un)pause when switching tasks", {40, 40, 225, 17}, 1},
-        {form->ChBoxCountdown, "Countdown when resuming game", {40, 56, 177, 17}, 1},
-        {form->ChBoxSmooth, "Smooth scrolling when zapping lines", {40, 72, 193, 17}, 1},
-        {form->GrBoxBlockScale, " Block Scale ", {104, 112, 81, 73}, -1},
-        {form->RaBtnBlockScaleSmall, "Small", {8, 16, 49, 17}, 1},
-        {form->RaBtnBlockScaleMedium, "Medium", {8, 32, 57, 17}, 0},
-        {form->RaBtnBlockScaleLarge, "Large", {8, 48, 49, 17}, 0},
-        {form->GrBoxSound, " Sound Effects ", {16, 8, 257, 121}, -1},
-        {form->ChBoxSoundEnabled, "Play sounds when", {8, 16, 113, 17}, 1},
-        {form->ChBoxSoundRotate, "Rotating blocks", {32, 32, 97, 17}, 1},
-        {form->ChBoxSoundPlace, "Placing blocks", {32, 48, 89, 17}, 1},
-        {form->ChBoxSoundDrop, "Dropping blocks", {32, 64, 97, 17}, 1},
-        {form->ChBoxSoundZap, "Zapping lines", {144, 32, 89, 17}, 1},
-        {form->ChBoxSoundLevel, "Advancing levels", {144, 48, 105, 17}, 1},
-        {form->ChBoxSoundClear, "Clearing playfield", {144, 64, 105, 17}, 1},
-        {form->LabelSoundScheme, "Sound scheme:", {8, 91, 73, 13}, -1},
-        {form->CoBoxSoundScheme, "Default", {88, 88, 161, 21}, -1},
-        {form->GrBoxMusic, " Music ", {80, 136, 129, 57}, -1},
-        {form->ChBoxMusicEnabled, "Enabled", {8, 16, 65, 17}, 0},
-        {form->ChBoxMusicMute, "Mute when paused", {8, 32, 113, 17}, 1},
+        {Find<QPushButton>(*form, "BtnOK"), "&OK", {80, 256, 73, 25}, -1},
+        {Find<QPushButton>(*form, "BtnCancel"), "&Cancel", {160, 256, 73, 25}, -1},
+        {Find<QGroupBox>(*form, "GroupBox1"), " Movement ", {16, 16, 257, 97}, -1},
+        {Find<QLabel>(*form, "Label1"), "Left:", {8, 19, 41, 13}, -1},
+        {Find<QLabel>(*form, "Label2"), "Right:", {8, 43, 41, 13}, -1},
+        {Find<QLabel>(*form, "Label3"), "Rotate:", {8, 67, 41, 13}, -1},
+        {Find<QLabel>(*form, "Label4"), "Down:", {136, 19, 41, 13}, -1},
+        {Find<QLabel>(*form, "Label5"), "Drop:", {136, 43, 41, 13}, -1},
+        {Find<QLabel>(*form, "Label6"), "Pause:", {136, 67, 41, 13}, -1},
+        {Find<QGroupBox>(*form, "GrBoxBlockRotation"), " Block-Rotation ", {84, 120, 121, 57}, -1},
+        {Find<QRadioButton>(*form, "RaBtnBlockRotation1"), "Counter-clockwise", {8, 16, 108, 17}, 1},
+        {Find<QRadioButton>(*form, "RaBtnBlockRotation2"), "Clockwise", {8, 32, 73, 17}, 0},
+        {Find<QCheckBox>(*form, "ChBoxNextBlock"), "Show next block", {40, 24, 97, 17}, 1},
+        {Find<QCheckBox>(*form, "ChBoxAutoPause"), "Automatic (un)pause when switching tasks", {40, 40, 225, 17}, 1},
+        {Find<QCheckBox>(*form, "ChBoxCountdown"), "Countdown when resuming game", {40, 56, 177, 17}, 1},
+        {Find<QCheckBox>(*form, "ChBoxSmooth"), "Smooth scrolling when zapping lines", {40, 72, 193, 17}, 1},
+        {Find<QGroupBox>(*form, "GrBoxBlockScale"), " Block Scale ", {104, 112, 81, 73}, -1},
+        {Find<QRadioButton>(*form, "RaBtnBlockScaleSmall"), "Small", {8, 16, 49, 17}, 1},
+        {Find<QRadioButton>(*form, "RaBtnBlockScaleMedium"), "Medium", {8, 32, 57, 17}, 0},
+        {Find<QRadioButton>(*form, "RaBtnBlockScaleLarge"), "Large", {8, 48, 49, 17}, 0},
+        {Find<QGroupBox>(*form, "GrBoxSound"), " Sound Effects ", {16, 8, 257, 121}, -1},
+        {Find<QCheckBox>(*form, "ChBoxSoundEnabled"), "Play sounds when", {8, 16, 113, 17}, 1},
+        {Find<QCheckBox>(*form, "ChBoxSoundRotate"), "Rotating blocks", {32, 32, 97, 17}, 1},
+        {Find<QCheckBox>(*form, "ChBoxSoundPlace"), "Placing blocks", {32, 48, 89, 17}, 1},
+        {Find<QCheckBox>(*form, "ChBoxSoundDrop"), "Dropping blocks", {32, 64, 97, 17}, 1},
+        {Find<QCheckBox>(*form, "ChBoxSoundZap"), "Zapping lines", {144, 32, 89, 17}, 1},
+        {Find<QCheckBox>(*form, "ChBoxSoundLevel"), "Advancing levels", {144, 48, 105, 17}, 1},
+        {Find<QCheckBox>(*form, "ChBoxSoundClear"), "Clearing playfield", {144, 64, 105, 17}, 1},
+        {Find<QLabel>(*form, "LabelSoundScheme"), "Sound scheme:", {8, 91, 73, 13}, -1},
+        {Find<QComboBox>(*form, "CoBoxSoundScheme"), "Default", {88, 88, 161, 21}, -1},
+        {Find<QGroupBox>(*form, "GrBoxMusic"), " Music ", {80, 136, 129, 57}, -1},
+        {Find<QCheckBox>(*form, "ChBoxMusicEnabled"), "Enabled", {8, 16, 65, 17}, 0},
+        {Find<QCheckBox>(*form, "ChBoxMusicMute"), "Mute when paused", {8, 32, 113, 17}, 1},
+
+        {Find<QLabel>(*form, "LabelKeyNote"), "", {16, 178, 177, 26}, -1, Qt::AlignLeft},
+        {Find<QPushButton>(*form, "BtnDefaultKeys"), "&Defaults", {200, 178, 73, 25}, -1},
+        // As the "General" page stands its boxes, from the same place.
+        {Find<QCheckBox>(*form, "ChBoxLandingPreview"), "Show where the block will land", {40, 24, 169, 17}, 0},
+        {Find<QCheckBox>(*form, "ChBoxColourBlindTiles"), "Tiles for colour-blind players", {40, 40, 161, 17}, 0},
+        {Find<QCheckBox>(*form, "ChBoxKeepKeyPresses"), "Keep every key press", {40, 56, 121, 17}, 0},
+        {Find<QLabel>(*form, "LabelStartLevel"), "Start at level:", {40, 107, 101, 13}, -1, Qt::AlignLeft},
+        {Find<QSpinBox>(*form, "SpEdStartLevel"), "1", {148, 104, 41, 21}, -1},
     };
     for (const Expect& e : cases) {
         SCOPED_TRACE(e.widget->objectName().toStdString());
@@ -279,13 +332,17 @@ TEST_P(OptionsFormDesign, CaptionsPlacesAndDesignStates) {
             }
         } else if (auto* label = qobject_cast<QLabel*>(e.widget)) {
             text = label->text();
-            EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+            EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, e.align);
         } else if (auto* box = qobject_cast<QGroupBox*>(e.widget)) {
             text = box->title();
             room -= 16;  // on the frame line, inset from both ends
         } else if (auto* combo = qobject_cast<QComboBox*>(e.widget)) {
             text = combo->currentText();
             EXPECT_FALSE(combo->isEditable());
+        } else if (auto* spin = qobject_cast<QSpinBox*>(e.widget)) {
+            text = spin->text();
+            EXPECT_EQ(spin->minimum(), 1);
+            EXPECT_EQ(spin->maximum(), 10);
         }
         if (english || qobject_cast<QComboBox*>(e.widget)) {
             EXPECT_EQ(text, e.text);  // a scheme is named by its folder in every language
@@ -293,7 +350,7 @@ TEST_P(OptionsFormDesign, CaptionsPlacesAndDesignStates) {
         // At its design place. A caption wider than the design in this font
         // widens its control, never cuts the text; a group box grows with
         // its contents, on both sides.
-        if (qobject_cast<QLabel*>(e.widget)) {
+        if (qobject_cast<QLabel*>(e.widget) && e.align == Qt::AlignRight) {
             EXPECT_EQ(place.right(), e.place.right());  // right-aligned: grows to the left
         } else if (qobject_cast<QGroupBox*>(e.widget)) {
             EXPECT_EQ(place.left() + place.right(), e.place.left() + e.place.right()) << "centred as designed";
@@ -318,23 +375,33 @@ TEST_P(OptionsFormDesign, CaptionsPlacesAndDesignStates) {
             }
         }
     }
-    EXPECT_TRUE(form->ChBoxMusicEnabled->isEnabled()) << "the game has a theme to switch on";
-    EXPECT_FALSE(form->ChBoxMusicMute->isEnabled()) << "music is off";
+    EXPECT_TRUE(Find<QCheckBox>(*form, "ChBoxMusicEnabled")->isEnabled()) << "the game has a theme to switch on";
+    EXPECT_FALSE(Find<QCheckBox>(*form, "ChBoxMusicMute")->isEnabled()) << "music is off";
 
-    // The six keys are shown, not offered for change.
+    // The six keys, at the design's places, now for the player to change.
     const std::uint16_t keys[6] = {platform::VK_LEFT, platform::VK_RIGHT, platform::VK_UP,
                                    platform::VK_DOWN, platform::VK_SPACE, platform::VK_P};
     const char* const names[6] = {"Left", "Right", "Up", "Down", "Space", "P"};
     const QPoint places[6] = {{56, 16}, {56, 40}, {56, 64}, {184, 16}, {184, 40}, {184, 64}};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i + 1);
-        EXPECT_EQ(form->HotKey[i]->VirtualKey(), keys[i]);
+        const KeyDisplay* display = Find<KeyDisplay>(*form, ("HotKey" + std::to_string(i + 1)).c_str());
+        EXPECT_EQ(display->VirtualKey(), keys[i]);
         if (english) {
-            EXPECT_EQ(form->HotKey[i]->text(), names[i]);
+            EXPECT_EQ(display->text(), names[i]);
         }
-        EXPECT_EQ(form->HotKey[i]->geometry(), QRect(places[i], QSize(65, 19)));
-        EXPECT_FALSE(form->HotKey[i]->isEnabled());
+        EXPECT_EQ(display->geometry(), QRect(places[i], QSize(65, 19)));
+        EXPECT_TRUE(display->isEnabled());
+        EXPECT_EQ(display->focusPolicy(), Qt::StrongFocus) << "a click or Tab reaches it";
     }
+
+    // The fourth row of boxes on "Extras" is the game pads' switch, if any.
+    const QRect padRow(40, 72, 225, 17);
+    for (const QWidget* w : Find<QWidget>(*form, "TabSheetExtras")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->objectName() != "ChBoxGamePads") {
+            // Rows of boxes share one line of their 17.
+            EXPECT_FALSE(w->geometry().adjusted(0, 0, 0, -1).intersects(padRow)) << w->objectName().toStdString();
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OptionsFormDesign, ::testing::ValuesIn(testing_support::EveryLanguage()),
@@ -360,7 +427,7 @@ TEST_F(OptionsFormTest, EachSettingIsShownAndTakenByItsDesignsControl) {
         {
             auto form = Open();
             shownChanged = StateOf(form->findChild<QWidget*>(design->control));
-            form->BtnOK->click();
+            Find<QPushButton>(*form, "BtnOK")->click();
             EXPECT_EQ(options, changed) << "shown as " << shownChanged.toStdString();
         }
 
@@ -375,12 +442,101 @@ TEST_F(OptionsFormTest, EachSettingIsShownAndTakenByItsDesignsControl) {
             button->toggle();  // also a box greyed by its switch
         else if (auto* list = qobject_cast<QComboBox*>(control))
             list->setCurrentText("Other");
+        else if (auto* display = dynamic_cast<KeyDisplay*>(control))
+            PressOn(display,
+                    platform::QtKeyFromVirtualKey(changed.Keys[KeyIndex(std::get<KeyField>(setting.Field).Action)]));
+        else if (auto* spin = qobject_cast<QSpinBox*>(control))
+            spin->setValue(changed.StartLevel);
         EXPECT_EQ(StateOf(control), shownChanged);
-        form->BtnOK->click();
+        Find<QPushButton>(*form, "BtnOK")->click();
         EXPECT_EQ(host.calls, design->calls);
         EXPECT_EQ(options, changed);
         EXPECT_EQ(ReadBack(), changed);
     }
+}
+
+// The key displays as the player uses them: a click or Tab onto one, then a
+// key. A key it may take is shown and the display stops waiting; any other
+// key leaves the display waiting, with a note saying why; Escape ends the
+// wait and keeps the key. OK stores what the displays show.
+TEST_F(OptionsFormTest, AKeyPressedOnADisplayIsTakenOrRefusedWithANote) {
+    struct Case {
+        const char* name;
+        KeyAction action;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString shown;
+        std::uint16_t bound;  // the action's key after OK
+        bool stillWaiting;
+        QString note;
+    };
+    const Case cases[] = {
+        {"a letter", KeyAction::Left, Qt::Key_A, Qt::NoModifier, "A", 'A', false, ""},
+        {"a digit of the keypad", KeyAction::Drop, Qt::Key_4, Qt::KeypadModifier, "4", '4', false, ""},
+        {"Return, which never reaches the dialog", KeyAction::Drop, Qt::Key_Return, Qt::NoModifier, "Return", 13, false,
+         ""},
+        {"Escape keeps the key", KeyAction::Left, Qt::Key_Escape, Qt::NoModifier, "Left", 37, false, ""},
+        {"F1 starts games", KeyAction::Left, Qt::Key_F1, Qt::NoModifier, "Left", 37, true, "F1 cannot be chosen."},
+        {"a letter with Shift", KeyAction::Right, Qt::Key_A, Qt::ShiftModifier, "Right", 39, true,
+         "Shift+A cannot be chosen."},
+        {"another action's key", KeyAction::Left, Qt::Key_Up, Qt::NoModifier, "Left", 37, true,
+         "Up is already the key for Rotate."},
+        {"Shift alone waits for its key", KeyAction::Left, Qt::Key_Shift, Qt::ShiftModifier, "Left", 37, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        options = TOptionsRec();
+        auto form = Open();
+        const std::string name = "HotKey" + std::to_string(KeyIndex(c.action) + 1);
+        auto* display = Find<KeyDisplay>(*form, name.c_str());
+        PressOn(display, c.key, c.modifiers);
+        EXPECT_EQ(display->text(), c.shown);
+        EXPECT_EQ(display->Capturing(), c.stillWaiting);
+        EXPECT_EQ(Find<QLabel>(*form, "LabelKeyNote")->text(), c.note);
+        EXPECT_TRUE(form->isVisible()) << "the key went to the dialog";
+
+        Find<QPushButton>(*form, "BtnOK")->click();
+        KeyBindings expected = DesignKeys;
+        expected[KeyIndex(c.action)] = c.bound;
+        EXPECT_EQ(options.Keys, expected);
+    }
+}
+
+// A key taken is free again once its action has another; Defaults gives every
+// action the game's own key back, and Tab moves on without choosing a key.
+TEST_F(OptionsFormTest, KeysMaySwapPlacesAndDefaultsPutsTheGamesOwnBack) {
+    auto form = Open();
+    auto* left = Find<KeyDisplay>(*form, "HotKey1");
+    auto* right = Find<KeyDisplay>(*form, "HotKey2");
+    PressOn(right, Qt::Key_X);
+    PressOn(left, Qt::Key_Right);
+    PressOn(right, Qt::Key_Left);
+    EXPECT_EQ(left->text(), "Right");
+    EXPECT_EQ(right->text(), "Left");
+    Find<QPushButton>(*form, "BtnOK")->click();
+    EXPECT_EQ(options.Keys, (KeyBindings{39, 37, 38, 40, 32, 80}));
+    EXPECT_EQ(host.calls, Calls{"menus 10"}) << "the pause key did not change";
+
+    host.calls.clear();
+    auto again = Open();
+    EXPECT_EQ(Find<KeyDisplay>(*again, "HotKey1")->text(), "Right");
+    PressOn(Find<KeyDisplay>(*again, "HotKey6"), Qt::Key_Q);
+    PressOn(Find<KeyDisplay>(*again, "HotKey3"), Qt::Key_Down);
+    EXPECT_FALSE(Find<QLabel>(*again, "LabelKeyNote")->text().isEmpty());
+    Find<QPushButton>(*again, "BtnDefaultKeys")->click();
+    EXPECT_TRUE(Find<QLabel>(*again, "LabelKeyNote")->text().isEmpty());
+    for (int i = 0; i < KeyActionCount; ++i)
+        EXPECT_EQ(Find<KeyDisplay>(*again, ("HotKey" + std::to_string(i + 1)).c_str())->VirtualKey(), DesignKeys[i]);
+
+    auto* rotate = Find<KeyDisplay>(*again, "HotKey3");
+    rotate->setFocus();
+    QTest::keyClick(rotate, Qt::Key_Tab);
+    EXPECT_EQ(rotate->VirtualKey(), DesignKeys[KeyIndex(KeyAction::Rotate)]);
+    EXPECT_EQ(again->focusWidget(), Find<KeyDisplay>(*again, "HotKey4")) << "Tab goes to the next key";
+
+    Find<QPushButton>(*again, "BtnOK")->click();
+    EXPECT_EQ(options.Keys, DesignKeys);
+    EXPECT_EQ(host.calls, (Calls{"menus 10"})) << "the pause key is P again, as it was";
 }
 
 // How FormCreate shows the options: the radio button that stands for a value
@@ -390,38 +546,37 @@ TEST_F(OptionsFormTest, OpensShowingOptions) {
     struct Case {
         const char* name;
         void (*change)(TOptionsRec&);
-        QRadioButton* TOptionsForm::* rotation;
-        QRadioButton* TOptionsForm::* scale;
+        const char* rotation;
+        const char* scale;
         bool soundControlsEnabled;
     };
     const Case cases[] = {
-        {"defaults", [](TOptionsRec&) {}, &TOptionsForm::RaBtnBlockRotation1, &TOptionsForm::RaBtnBlockScaleSmall,
-         true},
-        {"flipped", [](TOptionsRec& o) { o = Flipped(); }, &TOptionsForm::RaBtnBlockRotation2,
-         &TOptionsForm::RaBtnBlockScaleMedium, false},
+        {"defaults", [](TOptionsRec&) {}, "RaBtnBlockRotation1", "RaBtnBlockScaleSmall", true},
+        {"flipped", [](TOptionsRec& o) { o = Flipped(); }, "RaBtnBlockRotation2", "RaBtnBlockScaleMedium", false},
         {"rotation 0, scale 27",
          [](TOptionsRec& o) {
              o.BlockRotation = 0;
              o.BlockScale = 27;
          },
-         &TOptionsForm::RaBtnBlockRotation2, &TOptionsForm::RaBtnBlockScaleLarge, true},
-        {"scale 16", [](TOptionsRec& o) { o.BlockScale = 16; }, &TOptionsForm::RaBtnBlockRotation1,
-         &TOptionsForm::RaBtnBlockScaleLarge, true},
+         "RaBtnBlockRotation2", "RaBtnBlockScaleLarge", true},
+        {"scale 16", [](TOptionsRec& o) { o.BlockScale = 16; }, "RaBtnBlockRotation1", "RaBtnBlockScaleLarge", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         options = TOptionsRec();
         c.change(options);
         auto form = Open();
-        EXPECT_TRUE((form.get()->*c.rotation)->isChecked());
-        EXPECT_TRUE((form.get()->*c.scale)->isChecked());
+        EXPECT_TRUE(Find<QRadioButton>(*form, c.rotation)->isChecked());
+        EXPECT_TRUE(Find<QRadioButton>(*form, c.scale)->isChecked());
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 form->ChBoxSoundRotate, form->ChBoxSoundPlace, form->ChBoxSoundDrop, form->ChBoxSoundZap,
-                 form->ChBoxSoundLevel, form->ChBoxSoundClear, form->CoBoxSoundScheme})
+                 Find<QCheckBox>(*form, "ChBoxSoundRotate"), Find<QCheckBox>(*form, "ChBoxSoundPlace"),
+                 Find<QCheckBox>(*form, "ChBoxSoundDrop"), Find<QCheckBox>(*form, "ChBoxSoundZap"),
+                 Find<QCheckBox>(*form, "ChBoxSoundLevel"), Find<QCheckBox>(*form, "ChBoxSoundClear"),
+                 Find<QComboBox>(*form, "CoBoxSoundScheme")})
             EXPECT_EQ(w->isEnabled(), c.soundControlsEnabled) << w->objectName().toStdString();
         // "Enabled" can always be changed; "Mute when paused" only while music is on.
-        EXPECT_TRUE(form->ChBoxMusicEnabled->isEnabled());
-        EXPECT_EQ(form->ChBoxMusicMute->isEnabled(), options.MusicEnabled);
+        EXPECT_TRUE(Find<QCheckBox>(*form, "ChBoxMusicEnabled")->isEnabled());
+        EXPECT_EQ(Find<QCheckBox>(*form, "ChBoxMusicMute")->isEnabled(), options.MusicEnabled);
     }
 }
 
@@ -429,30 +584,31 @@ TEST_F(OptionsFormTest, PlaySoundsWhenGreysAndEnablesTheEventBoxesAndTheSchemeLi
     options.SoundEnabled = false;
     options.SoundZap = false;
     auto form = Open();
-    QList<QWidget*> dependent = {form->ChBoxSoundRotate, form->ChBoxSoundPlace, form->ChBoxSoundDrop,
-                                 form->ChBoxSoundZap,    form->ChBoxSoundLevel, form->ChBoxSoundClear,
-                                 form->CoBoxSoundScheme};
+    QList<QWidget*> dependent = {Find<QCheckBox>(*form, "ChBoxSoundRotate"), Find<QCheckBox>(*form, "ChBoxSoundPlace"),
+                                 Find<QCheckBox>(*form, "ChBoxSoundDrop"),   Find<QCheckBox>(*form, "ChBoxSoundZap"),
+                                 Find<QCheckBox>(*form, "ChBoxSoundLevel"),  Find<QCheckBox>(*form, "ChBoxSoundClear"),
+                                 Find<QComboBox>(*form, "CoBoxSoundScheme")};
     for (QWidget* w : dependent) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    form->PageControl1->setCurrentWidget(form->TabSheetSound);
-    QTest::mouseClick(form->ChBoxSoundEnabled, Qt::LeftButton);
+    Find<QTabWidget>(*form, "PageControl1")->setCurrentWidget(Find<QWidget>(*form, "TabSheetSound"));
+    QTest::mouseClick(Find<QCheckBox>(*form, "ChBoxSoundEnabled"), Qt::LeftButton);
     for (QWidget* w : dependent) EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
     // The boxes keep their states and the list its selection.
-    EXPECT_FALSE(form->ChBoxSoundZap->isChecked());
-    EXPECT_TRUE(form->ChBoxSoundRotate->isChecked());
-    EXPECT_EQ(form->CoBoxSoundScheme->currentText(), "Default");
-    QTest::mouseClick(form->ChBoxSoundEnabled, Qt::LeftButton);
+    EXPECT_FALSE(Find<QCheckBox>(*form, "ChBoxSoundZap")->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(*form, "ChBoxSoundRotate")->isChecked());
+    EXPECT_EQ(Find<QComboBox>(*form, "CoBoxSoundScheme")->currentText(), "Default");
+    QTest::mouseClick(Find<QCheckBox>(*form, "ChBoxSoundEnabled"), Qt::LeftButton);
     for (QWidget* w : dependent) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 }
 
 TEST_F(OptionsFormTest, MusicEnabledGreysAndEnablesMuteWhenPaused) {
     auto form = Open();
-    form->PageControl1->setCurrentWidget(form->TabSheetSound);
-    QTest::mouseClick(form->ChBoxMusicEnabled, Qt::LeftButton);
-    EXPECT_TRUE(form->ChBoxMusicEnabled->isChecked());
-    EXPECT_TRUE(form->ChBoxMusicMute->isEnabled());
-    QTest::mouseClick(form->ChBoxMusicEnabled, Qt::LeftButton);
-    EXPECT_FALSE(form->ChBoxMusicMute->isEnabled());
-    EXPECT_TRUE(form->ChBoxMusicMute->isChecked()) << "greying keeps the state";
+    Find<QTabWidget>(*form, "PageControl1")->setCurrentWidget(Find<QWidget>(*form, "TabSheetSound"));
+    QTest::mouseClick(Find<QCheckBox>(*form, "ChBoxMusicEnabled"), Qt::LeftButton);
+    EXPECT_TRUE(Find<QCheckBox>(*form, "ChBoxMusicEnabled")->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(*form, "ChBoxMusicMute")->isEnabled());
+    QTest::mouseClick(Find<QCheckBox>(*form, "ChBoxMusicEnabled"), Qt::LeftButton);
+    EXPECT_FALSE(Find<QCheckBox>(*form, "ChBoxMusicMute")->isEnabled());
+    EXPECT_TRUE(Find<QCheckBox>(*form, "ChBoxMusicMute")->isChecked()) << "greying keeps the state";
 }
 
 // The scheme list: what "Sound" holds, what opens selected, and what OK
@@ -532,10 +688,10 @@ TEST_F(OptionsFormTest, SchemeListSelectionAndWhatOkLoads) {
 
         auto form = Open();
         EXPECT_EQ(Entries(*form), c.entries);
-        EXPECT_EQ(form->CoBoxSoundScheme->currentIndex() >= 0, !c.selected.isEmpty());
-        EXPECT_EQ(form->CoBoxSoundScheme->currentText(), c.selected);
-        if (!c.choose.isEmpty()) form->CoBoxSoundScheme->setCurrentText(c.choose);
-        form->BtnOK->click();
+        EXPECT_EQ(Find<QComboBox>(*form, "CoBoxSoundScheme")->currentIndex() >= 0, !c.selected.isEmpty());
+        EXPECT_EQ(Find<QComboBox>(*form, "CoBoxSoundScheme")->currentText(), c.selected);
+        if (!c.choose.isEmpty()) Find<QComboBox>(*form, "CoBoxSoundScheme")->setCurrentText(c.choose);
+        Find<QPushButton>(*form, "BtnOK")->click();
         EXPECT_FALSE(form->isVisible());
         Calls expected = {"menus 10"};
         expected.insert(expected.end(), c.loads.begin(), c.loads.end());
@@ -560,7 +716,7 @@ TEST_F(OptionsFormTest, OkAppliesOnlyWhatChanged) {
         {"nothing changed", [](TOptionsRec&) {}, [](TOptionsForm&) {}, {"menus 10"}},
         {"scale small from large",
          [](TOptionsRec& o) { o.BlockScale = 27; },
-         [](TOptionsForm& f) { f.RaBtnBlockScaleSmall->setChecked(true); },
+         [](TOptionsForm& f) { Find<QRadioButton>(f, "RaBtnBlockScaleSmall")->setChecked(true); },
          {"menus 10", "scale 15"}},
         {"scale 16 unchanged still calls Large",
          [](TOptionsRec& o) { o.BlockScale = 16; },
@@ -568,11 +724,11 @@ TEST_F(OptionsFormTest, OkAppliesOnlyWhatChanged) {
          {"menus 10", "scale 27"}},
         {"show next block on between games",
          [](TOptionsRec& o) { o.NextBlock = false; },
-         [](TOptionsForm& f) { f.ChBoxNextBlock->setChecked(true); },
+         [](TOptionsForm& f) { Find<QCheckBox>(f, "ChBoxNextBlock")->setChecked(true); },
          {"menus 10", "next 1"}},
         {"automatic pause on",
          [](TOptionsRec& o) { o.AutoPause = false; },
-         [](TOptionsForm& f) { f.ChBoxAutoPause->setChecked(true); },
+         [](TOptionsForm& f) { Find<QCheckBox>(f, "ChBoxAutoPause")->setChecked(true); },
          {"menus 10", "taskswitch 1"}},
         {"music on in the options: its check mark",
          [](TOptionsRec& o) { o.MusicEnabled = true; },
@@ -580,31 +736,43 @@ TEST_F(OptionsFormTest, OkAppliesOnlyWhatChanged) {
          {"menus 11"}},
         {"music switched off",
          [](TOptionsRec& o) { o.MusicEnabled = true; },
-         [](TOptionsForm& f) { f.ChBoxMusicEnabled->setChecked(false); },
+         [](TOptionsForm& f) { Find<QCheckBox>(f, "ChBoxMusicEnabled")->setChecked(false); },
          {"menus 10", "music 01"}},
         {"mute when paused changed: matters in a pause",
          [](TOptionsRec& o) { o.MusicEnabled = true; },
-         [](TOptionsForm& f) { f.ChBoxMusicMute->setChecked(false); },
+         [](TOptionsForm& f) { Find<QCheckBox>(f, "ChBoxMusicMute")->setChecked(false); },
          {"menus 11", "music 10"}},
         {"switches without actions",
          [](TOptionsRec&) {},
          [](TOptionsForm& f) {
-             f.RaBtnBlockRotation2->setChecked(true);
-             f.ChBoxCountdown->setChecked(false);
-             f.ChBoxSmooth->setChecked(false);
-             f.ChBoxSoundDrop->setChecked(false);
+             Find<QRadioButton>(f, "RaBtnBlockRotation2")->setChecked(true);
+             Find<QCheckBox>(f, "ChBoxCountdown")->setChecked(false);
+             Find<QCheckBox>(f, "ChBoxSmooth")->setChecked(false);
+             Find<QCheckBox>(f, "ChBoxSoundDrop")->setChecked(false);
          },
          {"menus 10"}},
         {"everything at once, in step order",
          [](TOptionsRec&) {},
          [](TOptionsForm& f) {
-             f.ChBoxMusicEnabled->setChecked(true);
-             f.ChBoxAutoPause->setChecked(false);
-             f.ChBoxNextBlock->setChecked(false);
-             f.CoBoxSoundScheme->setCurrentText("Other");
-             f.RaBtnBlockScaleLarge->setChecked(true);
+             Find<QCheckBox>(f, "ChBoxMusicEnabled")->setChecked(true);
+             Find<QCheckBox>(f, "ChBoxAutoPause")->setChecked(false);
+             Find<QCheckBox>(f, "ChBoxNextBlock")->setChecked(false);
+             Find<QComboBox>(f, "CoBoxSoundScheme")->setCurrentText("Other");
+             Find<QRadioButton>(f, "RaBtnBlockScaleLarge")->setChecked(true);
          },
          {"menus 11", "scale 27", "load 'Other'", "next 0", "taskswitch 0", "music 11"}},
+        {"the additions at once, after the design's",
+         [](TOptionsRec&) {},
+         [](TOptionsForm& f) {
+             PressOn(Find<KeyDisplay>(f, "HotKey6"), Qt::Key_Q);
+             PressOn(Find<KeyDisplay>(f, "HotKey1"), Qt::Key_A);
+             Find<QSpinBox>(f, "SpEdStartLevel")->setValue(10);
+             Find<QCheckBox>(f, "ChBoxKeepKeyPresses")->setChecked(true);
+             Find<QCheckBox>(f, "ChBoxLandingPreview")->setChecked(true);
+             Find<QCheckBox>(f, "ChBoxColourBlindTiles")->setChecked(true);
+             Find<QRadioButton>(f, "RaBtnBlockScaleMedium")->setChecked(true);
+         },
+         {"menus 10", "scale 20", "tiles 1", "landing 1", "pause key 81"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -618,7 +786,7 @@ TEST_F(OptionsFormTest, OkAppliesOnlyWhatChanged) {
 
         auto form = Open();
         c.change(*form);
-        form->BtnOK->click();
+        Find<QPushButton>(*form, "BtnOK")->click();
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(form->result(), QDialog::Accepted);
         EXPECT_EQ(host.calls, c.calls);
@@ -647,16 +815,16 @@ TEST_F(OptionsFormTest, CancelAndTheCloseBoxChangeNothing) {
         options = TOptionsRec();
         host = RecordingHost(options);
         auto form = Open();
-        form->RaBtnBlockScaleLarge->setChecked(true);
-        form->ChBoxNextBlock->setChecked(false);
-        form->ChBoxAutoPause->setChecked(false);
-        form->ChBoxSoundEnabled->setChecked(false);
-        form->CoBoxSoundScheme->setCurrentText("Other");
-        form->RaBtnBlockRotation2->setChecked(true);
+        Find<QRadioButton>(*form, "RaBtnBlockScaleLarge")->setChecked(true);
+        Find<QCheckBox>(*form, "ChBoxNextBlock")->setChecked(false);
+        Find<QCheckBox>(*form, "ChBoxAutoPause")->setChecked(false);
+        Find<QCheckBox>(*form, "ChBoxSoundEnabled")->setChecked(false);
+        Find<QComboBox>(*form, "CoBoxSoundScheme")->setCurrentText("Other");
+        Find<QRadioButton>(*form, "RaBtnBlockRotation2")->setChecked(true);
         if (closeBox)
             EXPECT_TRUE(form->close());
         else
-            QTest::mouseClick(form->BtnCancel, Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(*form, "BtnCancel"), Qt::LeftButton);
         EXPECT_FALSE(form->isVisible());
         EXPECT_TRUE(host.calls.empty());
         EXPECT_EQ(options, TOptionsRec());
@@ -678,11 +846,11 @@ TEST_F(OptionsFormTest, SettingsFileThatCannotBeWrittenLeavesTheDialogOpenAndThe
         ++asked;
         return writable;
     });
-    form->RaBtnBlockScaleSmall->setChecked(true);
-    form->CoBoxSoundScheme->setCurrentText("Default");
-    form->ChBoxSoundEnabled->setChecked(true);
-    form->ChBoxMusicMute->setChecked(true);
-    form->BtnOK->click();
+    Find<QRadioButton>(*form, "RaBtnBlockScaleSmall")->setChecked(true);
+    Find<QComboBox>(*form, "CoBoxSoundScheme")->setCurrentText("Default");
+    Find<QCheckBox>(*form, "ChBoxSoundEnabled")->setChecked(true);
+    Find<QCheckBox>(*form, "ChBoxMusicMute")->setChecked(true);
+    Find<QPushButton>(*form, "BtnOK")->click();
 
     EXPECT_EQ(dialogs.messages,
               QStringList{QString::fromStdString("Unable to write to " + IniPath() + ": Permission denied.")});
@@ -697,7 +865,7 @@ TEST_F(OptionsFormTest, SettingsFileThatCannotBeWrittenLeavesTheDialogOpenAndThe
 
     writable = true;
     host.calls.clear();
-    form->BtnOK->click();
+    Find<QPushButton>(*form, "BtnOK")->click();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(host.calls, Calls{"menus 11"}) << "the changes are in effect already";
@@ -714,14 +882,14 @@ TEST_F(OptionsFormTest, CancelAfterAFailedOkPutsBackWhatTheOkChanged) {
         options = Flipped();
         host = RecordingHost(options);
         auto form = Open([](const std::string&) { return false; });
-        form->RaBtnBlockScaleLarge->setChecked(true);
-        form->CoBoxSoundScheme->setCurrentText("Default");
-        form->ChBoxNextBlock->setChecked(true);
-        form->ChBoxMusicEnabled->setChecked(false);
-        form->BtnOK->click();
-        form->ChBoxAutoPause->setChecked(true);
-        form->ChBoxSoundEnabled->setChecked(true);
-        form->BtnOK->click();
+        Find<QRadioButton>(*form, "RaBtnBlockScaleLarge")->setChecked(true);
+        Find<QComboBox>(*form, "CoBoxSoundScheme")->setCurrentText("Default");
+        Find<QCheckBox>(*form, "ChBoxNextBlock")->setChecked(true);
+        Find<QCheckBox>(*form, "ChBoxMusicEnabled")->setChecked(false);
+        Find<QPushButton>(*form, "BtnOK")->click();
+        Find<QCheckBox>(*form, "ChBoxAutoPause")->setChecked(true);
+        Find<QCheckBox>(*form, "ChBoxSoundEnabled")->setChecked(true);
+        Find<QPushButton>(*form, "BtnOK")->click();
         ASSERT_EQ(dialogs.messages.size(), 2);
         ASSERT_TRUE(form->isVisible());
         host.calls.clear();
@@ -729,7 +897,7 @@ TEST_F(OptionsFormTest, CancelAfterAFailedOkPutsBackWhatTheOkChanged) {
         if (closeBox)
             EXPECT_TRUE(form->close());
         else
-            QTest::mouseClick(form->BtnCancel, Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(*form, "BtnCancel"), Qt::LeftButton);
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(host.calls, (Calls{"menus 01", "scale 20", "load 'Other'", "next 0", "taskswitch 0", "music 10"}));
         EXPECT_EQ(options, Flipped());
@@ -742,27 +910,27 @@ TEST_F(OptionsFormTest, CancelAfterAFailedOkPutsBackWhatTheOkChanged) {
 TEST_F(OptionsFormTest, EnterPressesOnlyTheFocusedButtonEscapeDoesNothing) {
     auto form = Open();
     form->activateWindow();
-    form->PageControl1->setCurrentWidget(form->TabSheetGeneral);
-    form->ChBoxCountdown->setFocus();
-    QTest::keyClick(form->ChBoxCountdown, Qt::Key_Return);
-    QTest::keyClick(form->ChBoxCountdown, Qt::Key_Escape);
+    Find<QTabWidget>(*form, "PageControl1")->setCurrentWidget(Find<QWidget>(*form, "TabSheetGeneral"));
+    Find<QCheckBox>(*form, "ChBoxCountdown")->setFocus();
+    QTest::keyClick(Find<QCheckBox>(*form, "ChBoxCountdown"), Qt::Key_Return);
+    QTest::keyClick(Find<QCheckBox>(*form, "ChBoxCountdown"), Qt::Key_Escape);
     QTest::keyClick(form.get(), Qt::Key_Escape);
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(host.calls.empty());
     // A button that had the focus before does not become the default.
-    form->BtnOK->setFocus();
-    form->ChBoxCountdown->setFocus();
-    QTest::keyClick(form->ChBoxCountdown, Qt::Key_Enter);
+    Find<QPushButton>(*form, "BtnOK")->setFocus();
+    Find<QCheckBox>(*form, "ChBoxCountdown")->setFocus();
+    QTest::keyClick(Find<QCheckBox>(*form, "ChBoxCountdown"), Qt::Key_Enter);
     EXPECT_TRUE(form->isVisible());
 
-    form->BtnCancel->setFocus();
-    QTest::keyClick(form->BtnCancel, Qt::Key_Return);
+    Find<QPushButton>(*form, "BtnCancel")->setFocus();
+    QTest::keyClick(Find<QPushButton>(*form, "BtnCancel"), Qt::Key_Return);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(host.calls.empty());
 
     auto again = Open();
-    again->BtnOK->setFocus();
-    QTest::keyClick(again->BtnOK, Qt::Key_Enter);
+    Find<QPushButton>(*again, "BtnOK")->setFocus();
+    QTest::keyClick(Find<QPushButton>(*again, "BtnOK"), Qt::Key_Enter);
     EXPECT_FALSE(again->isVisible());
     EXPECT_EQ(host.calls, Calls{"menus 10"});
 }
@@ -772,8 +940,9 @@ TEST_F(OptionsFormTest, ShowModalOpensOnControlsAndReturnsAfterOk) {
     TOptionsForm form(host, options, testing_support::FilesInFolder(appDir), nullptr, FileSystemCheck());
     bool sawControls = false;
     QTimer::singleShot(0, &form, [&] {
-        sawControls = form.isVisible() && form.PageControl1->currentWidget() == form.TabSheetControls;
-        form.BtnOK->click();
+        sawControls = form.isVisible() && Find<QTabWidget>(form, "PageControl1")->currentWidget() ==
+                                              Find<QWidget>(form, "TabSheetControls");
+        Find<QPushButton>(form, "BtnOK")->click();
     });
     form.ShowModal();
     EXPECT_TRUE(sawControls);

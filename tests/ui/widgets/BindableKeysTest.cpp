@@ -19,7 +19,7 @@ const std::set<std::uint16_t> KeysKeptFromActions = {
     16,  17,  18,   // Shift, Ctrl, Alt
     20,  144, 145,  // Caps Lock, Num Lock, Scroll Lock
     27,             // Escape: ends a capture
-    112, 113,       // F1, F2: the menu's shortcuts
+    112, 113, 122,  // F1, F2, F11: the menu's shortcuts
 };
 
 TEST(BindableKeysTest, EveryKeyAnActionMayHaveIsNamedByTheKeyDisplaysAndComesBackFromQt) {
@@ -37,7 +37,7 @@ TEST(BindableKeysTest, EveryKeyAnActionMayHaveIsNamedByTheKeyDisplaysAndComesBac
             EXPECT_TRUE(KeysKeptFromActions.count(vk)) << "code " << code << " is a key the player could want";
         }
     }
-    EXPECT_EQ(bindable, 26 + 10 + 22 + 20) << "letters, digits, F3 to F24 and the named keys";
+    EXPECT_EQ(bindable, 26 + 10 + 21 + 20) << "letters, digits, F3 to F24 but F11, and the named keys";
 }
 
 TEST(BindableKeysTest, QtKeyPressesReachTheRule) {

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game/GameState.h"
 #include "settings/Options.h"
 #include "tests/support/FilesInFolder.h"
+#include "tests/support/GameLanguage.h"
 #include "tests/support/GameStandIns.h"
 #include "tests/support/RecordingShell.h"
 #include "tests/support/ScratchGameFolder.h"
@@ -53,11 +55,12 @@ private:
     const testing_support::SimulatedTime& time_;
 };
 
-// The block pictures and tiles as the art makes them for a scale, apart from
-// the window's own: what a drawing at that scale must look like.
+// The block pictures and tiles as the art makes them for a scale and look,
+// apart from the window's own: what a drawing at that scale must look like.
 struct ReferenceArt {
-    explicit ReferenceArt(int blockScale) : scale(blockScale) {
+    explicit ReferenceArt(int blockScale, tilegen::TileLook look = tilegen::TileLook::Classic) : scale(blockScale) {
         EXPECT_TRUE(tiles.Load());
+        tiles.SetLook(look);
         GenerateGraphics(blocks, tiles, scale);
     }
     int scale;
@@ -112,6 +115,20 @@ public:
     testing_support::ScriptedDialogs dialogs;
     std::unique_ptr<MainController> program;
     ScriptedForm* form = nullptr;
+};
+
+// The same window made and started in the language a test is given.
+class MainFormInLanguage : public MainFormFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        language.emplace(GetParam());
+        MainFormFixture::SetUp();
+    }
+    void TearDown() override {
+        MainFormFixture::TearDown();
+        language.reset();
+    }
+    std::optional<testing_support::InLanguage> language;
 };
 
 }  // namespace kelmaro

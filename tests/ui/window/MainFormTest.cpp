@@ -31,6 +31,7 @@ namespace kelmaro {
 namespace {
 
 using testing_support::Component;
+using testing_support::Find;
 using testing_support::Item;
 using testing_support::Label;
 using testing_support::Picture;
@@ -323,13 +324,13 @@ TEST_F(MainFormTest, CancelAfterASettingsOkThatCouldNotWritePutsTheWindowBack) {
         previewBefore = Picture(*form, "ImgNext");
         const testing_support::AnsweredWritability refuse([](const std::string&) { return false; });
         TOptionsForm dialog(*program, context.Options, testing_support::FilesInFolder(folder.AppDir()), form, refuse);
-        dialog.RaBtnBlockScaleLarge->setChecked(true);
-        dialog.ChBoxNextBlock->setChecked(false);
-        dialog.ChBoxSoundEnabled->setChecked(false);
-        dialog.BtnOK->click();
+        Find<QRadioButton>(dialog, "RaBtnBlockScaleLarge")->setChecked(true);
+        Find<QCheckBox>(dialog, "ChBoxNextBlock")->setChecked(false);
+        Find<QCheckBox>(dialog, "ChBoxSoundEnabled")->setChecked(false);
+        Find<QPushButton>(dialog, "BtnOK")->click();
         clientInOk = Component(*form, "Client")->size();
         soundCheckedInOk = Item(*form, "MainMenuOptionsSoundEffects")->isChecked();
-        dialog.BtnCancel->click();
+        Find<QPushButton>(dialog, "BtnCancel")->click();
         fieldAfter = Picture(*form, "ImgPlayfield");
         previewAfter = Picture(*form, "ImgNext");
         clientAfter = Component(*form, "Client")->size();
@@ -376,10 +377,12 @@ public:  // for the cases' lambdas
         TOptionsForm dialog(*program, context.Options, testing_support::FilesInFolder(folder.AppDir()), form,
                             FileSystemCheck());
         change(dialog);
-        dialog.BtnOK->click();
+        Find<QPushButton>(dialog, "BtnOK")->click();
     }
     void DialogFlipsEnabled() {
-        DialogOk([](TOptionsForm& d) { d.ChBoxMusicEnabled->setChecked(!d.ChBoxMusicEnabled->isChecked()); });
+        DialogOk([](TOptionsForm& d) {
+            Find<QCheckBox>(d, "ChBoxMusicEnabled")->setChecked(!Find<QCheckBox>(d, "ChBoxMusicEnabled")->isChecked());
+        });
     }
     bool Playing() const { return program->Music().Playing(); }
     bool Checked() const { return Item(*form, "MainMenuOptionsMusic")->isChecked(); }
@@ -419,11 +422,15 @@ TEST_F(MusicSwitchTest, ChangedInAPauseTheMusicFollowsMuteWhenPaused) {
         {"dialog on, muted", false, true, [](MusicSwitchTest& t) { t.DialogFlipsEnabled(); }, false, false, true},
         {"menu on, not muted", false, false, [](MusicSwitchTest& t) { t.MenuClick(); }, true, true, true},
         {"dialog turns muting off", true, true,
-         [](MusicSwitchTest& t) { t.DialogOk([](TOptionsForm& d) { d.ChBoxMusicMute->setChecked(false); }); }, true,
-         true, true},
+         [](MusicSwitchTest& t) {
+             t.DialogOk([](TOptionsForm& d) { Find<QCheckBox>(d, "ChBoxMusicMute")->setChecked(false); });
+         },
+         true, true, true},
         {"dialog turns muting on", true, false,
-         [](MusicSwitchTest& t) { t.DialogOk([](TOptionsForm& d) { d.ChBoxMusicMute->setChecked(true); }); }, false,
-         false, true},
+         [](MusicSwitchTest& t) {
+             t.DialogOk([](TOptionsForm& d) { Find<QCheckBox>(d, "ChBoxMusicMute")->setChecked(true); });
+         },
+         false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

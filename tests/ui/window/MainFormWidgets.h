@@ -1,7 +1,5 @@
 #pragma once
-// The main window's widgets as tests see them: found by the object names of
-// the window's design, as a player's tools would name them. The window keeps
-// them private.
+// The main window's widgets as tests see them (tests/support/WidgetsByName.h).
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,15 +9,9 @@
 #include <QWidget>
 
 #include "platform/ImageControl.h"
+#include "tests/support/WidgetsByName.h"
 
 namespace kelmaro::testing_support {
-
-template <typename Widget>
-Widget* Find(const QWidget& window, const char* name) {
-    auto* found = window.findChild<Widget*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << "the window has no " << name;
-    return found;
-}
 
 inline QAction* Item(const QWidget& window, const char* name) { return Find<QAction>(window, name); }
 inline QLabel* Label(const QWidget& window, const char* name) { return Find<QLabel>(window, name); }

@@ -80,11 +80,12 @@ TEST_F(StartOnTheDoubledScreen, ShowsTheLargestScaleThatFitsAndKeepsThePlayersCh
     {
         TOptionsForm dialog(*program, context.Options, testing_support::FilesInFolder(folder.AppDir()), form,
                             FileSystemCheck());
-        EXPECT_TRUE(dialog.RaBtnBlockScaleSmall->isEnabled());
-        EXPECT_FALSE(dialog.RaBtnBlockScaleMedium->isEnabled());
-        EXPECT_FALSE(dialog.RaBtnBlockScaleLarge->isEnabled());
-        EXPECT_TRUE(dialog.RaBtnBlockScaleLarge->isChecked()) << "the player's choice, greyed";
-        dialog.BtnOK->click();
+        EXPECT_TRUE(testing_support::Find<QRadioButton>(dialog, "RaBtnBlockScaleSmall")->isEnabled());
+        EXPECT_FALSE(testing_support::Find<QRadioButton>(dialog, "RaBtnBlockScaleMedium")->isEnabled());
+        EXPECT_FALSE(testing_support::Find<QRadioButton>(dialog, "RaBtnBlockScaleLarge")->isEnabled());
+        EXPECT_TRUE(testing_support::Find<QRadioButton>(dialog, "RaBtnBlockScaleLarge")->isChecked())
+            << "the player's choice, greyed";
+        testing_support::Find<QPushButton>(dialog, "BtnOK")->click();
     }
     EXPECT_EQ(context.Options.BlockScale, LargeBlockScale) << "OK without a change keeps the choice";
     EXPECT_NE(SettingsFile().find("BlockScale=27\r\n"), std::string::npos) << SettingsFile();

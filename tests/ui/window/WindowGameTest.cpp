@@ -10,6 +10,7 @@
 #include <map>
 
 #include "platform/Dialogs.h"
+#include "tests/support/CaseNames.h"
 #include "tests/ui/window/MainFormFixture.h"
 
 namespace kelmaro {
@@ -17,17 +18,8 @@ namespace {
 
 using Captions = std::map<std::uint32_t, QString>;
 
-// Readable failure messages for captions and for the cases of a table.
-template <typename Case>
-auto operator<<(std::ostream& out, const Case& c) -> decltype(c.name, out) {
-    return out << c.name;
-}
-struct CaseName {
-    template <typename Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
-        return info.param.name;
-    }
-};
+using testing_support::CaseName;
+using testing_support::operator<<;
 
 class WindowGameTest : public MainFormFixture {
 public:

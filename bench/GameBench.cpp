@@ -23,6 +23,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "bench/BenchEnvironment.h"
 #include "bench/CpuMeter.h"
@@ -31,6 +32,7 @@
 #include "bench/PaintCounter.h"
 #include "bench/RowTimer.h"
 #include "bench/ScratchWindow.h"
+#include "bench/ThreadCensus.h"
 #include "bench/WakeUpCounter.h"
 #include "game/Chance.h"
 #include "game/GameState.h"
@@ -137,11 +139,14 @@ LevelCost MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, doubl
     form.painted = &painted;
     form.paintedAtDraws.clear();
     bench::CpuMeter cpu;
+    // Every thread of this program but the census's own, read from the scheduler.
+    bench::ThreadCensus census(getpid());
     QTimer end;
     end.setSingleShot(true);
     end.setTimerType(Qt::PreciseTimer);
     QObject::connect(&end, &QTimer::timeout, [&] {
-        taken = {cpu.PercentOfOneCore(),
+        census.Stop();
+        taken = {cpu.PercentOfOneCore() - census.OwnCpuMs() / (10 * cpu.WallSeconds()),
                  cpu.ThreadPercentOfOneCore(),
                  cpu.WallSeconds(),
                  loop.wakeUps,
@@ -200,6 +205,7 @@ LevelCost MeasureLevel(bench::ScratchWindow<TimedForm>& window, int level, doubl
         s.mean, s.min, s.max, steps, StepMs, tableMs, s.count ? 100.0 * (s.mean - tableMs) / tableMs : 0.0,
         100 * RowTolerance, bench::Verdict(rowOnTime));
     std::printf("  step work (playfield repaint) %.3f ms\n", stepWorkMs);
+    census.Print(stdout, "  ");
     const double stepsRun = wall * 1000.0 / StepMs;
     const double ratio = form.devicePixelRatioF();
     const double wholeField = static_cast<double>(field.width()) * field.height() * ratio * ratio;

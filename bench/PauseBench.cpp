@@ -8,7 +8,10 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <thread>
+
+#include <unistd.h>
 
 #include "bench/BenchEnvironment.h"
 #include "bench/CpuMeter.h"
@@ -16,6 +19,7 @@
 #include "bench/MachineLoad.h"
 #include "bench/ModalBoxDismisser.h"
 #include "bench/ScratchWindow.h"
+#include "bench/ThreadCensus.h"
 #include "bench/WakeUpCounter.h"
 #include "game/GameState.h"
 #include "kelmaro/Version.h"
@@ -45,11 +49,13 @@ int MeasureTitleMusic(kelmaro::MainController& program, platform::SoundSystem& a
 
     bench::CpuMeter cpu;
     bench::MachineLoad load;
+    bench::ThreadCensus census(getpid());
     double cpuPercent = 0, gameThreadPercent = 0, wall = 0;
     bool openAtEnd = false, playingAtEnd = false;
     QEventLoop loop;
     QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &loop, [&] {
-        cpuPercent = cpu.PercentOfOneCore();
+        census.Stop();
+        cpuPercent = cpu.PercentOfOneCore() - census.OwnCpuMs() / (10 * cpu.WallSeconds());
         gameThreadPercent = cpu.ThreadPercentOfOneCore();
         wall = cpu.WallSeconds();
         openAtEnd = audio.DeviceOpen();
@@ -68,6 +74,7 @@ int MeasureTitleMusic(kelmaro::MainController& program, platform::SoundSystem& a
     std::printf("  cpu per wall second, whole program: %.3f%% of one core\n", cpuPercent);
     std::printf("  of which the window's thread: %.3f%%; the rest is the sound mixer's thread\n", gameThreadPercent);
     std::printf("  audio device open at the end (it never rests while music plays): %s\n", openAtEnd ? "yes" : "NO");
+    census.Print(stdout, "  ");
     std::printf("  %s\n", load.Describe().c_str());
     return 0;
 }
@@ -93,8 +100,9 @@ int main(int argc, char** argv) {
     }
 
     bench::CpuMeter cpu;
+    // Every thread but the census's own, from the pause to its end.
+    std::optional<bench::ThreadCensus> census, restedCensus;
     // From the moment the audio device has rested: the pause's lasting cost.
-    bench::CpuMeter rested;
     double restedPercent = -1;
     bool deviceOpenAfterRest = false;
     long sleepsAtPause = 0;
@@ -108,11 +116,15 @@ int main(int argc, char** argv) {
     QTimer::singleShot(PauseAfterMs, Qt::PreciseTimer, &form, [&] {
         QTimer::singleShot(platform::DeviceRestAfterMs + 500, Qt::PreciseTimer, &form, [&] {
             deviceOpenAfterRest = audio.DeviceOpen();
-            rested.Restart();
+            restedCensus.emplace(getpid());
         });
         QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &form, [&] {
-            cpuPercent = cpu.PercentOfOneCore();
-            if (seconds * 1000 > platform::DeviceRestAfterMs + 1500) restedPercent = rested.PercentOfOneCore();
+            census->Stop();
+            if (restedCensus) restedCensus->Stop();
+            const double censusMs = census->OwnCpuMs() + (restedCensus ? restedCensus->OwnCpuMs() : 0);
+            cpuPercent = cpu.PercentOfOneCore() - censusMs / (10 * cpu.WallSeconds());
+            if (restedCensus && seconds * 1000 > platform::DeviceRestAfterMs + 1500)
+                restedPercent = restedCensus->PercentOfOneCore();
             wall = cpu.WallSeconds();
             sleeps = clock.wakeUps - sleepsAtPause;
             gameThreadPercent = cpu.ThreadPercentOfOneCore();
@@ -120,6 +132,7 @@ int main(int argc, char** argv) {
             window.EndGame();  // ends the pause without a countdown, and the game
         });
         sleepsAtPause = clock.wakeUps;
+        census.emplace(getpid());
         cpu.Restart();
         window.Program().MainMenuGamePauseClick();
     });
@@ -141,6 +154,11 @@ int main(int argc, char** argv) {
                 gameThreadPercent);
     std::printf("  event loop wake-ups per second: %.2f (the benchmark's own box check wakes it twice a second)\n",
                 wall > 0 ? sleeps / wall : 0.0);
+    if (census) census->Print(stdout, "  ");
+    if (restedCensus && restedPercent >= 0) {
+        std::printf("  after the audio device rested:\n");
+        restedCensus->Print(stdout, "  ");
+    }
     if (!paused) std::printf("  note: the game was not paused when the measurement ended\n");
     if (dismisser.Dismissed() > 0)
         std::printf("  note: %d modal box(es) closed during the run\n", dismisser.Dismissed());

@@ -1,15 +1,18 @@
-// A bot plays thousands of games with random input in simulated time and a
-// referee checks every step: the falling block stays in the well and off the
-// settled cells, and score, lines and level agree with the rows removed. The
-// bulk of the games run against a stand-in window with no drawing, for the
-// rules; a smaller number run in the real main window on the offscreen
-// platform, where every step's playfield picture must also equal a fresh
-// drawing of the grid and the falling block. Resident memory is measured
-// after a warm-up and at the end and must not grow.
+// A bot plays thousands of games in simulated time, to remove rows as a
+// player does (bench/SoakBot.h), and a referee checks every step, every
+// block, every landing and every line check against the rules
+// (bench/SoakReferee.h). The bulk of the games run against a stand-in window
+// with no drawing, for the rules; a smaller number run in the real main
+// window on the offscreen platform, where every step's playfield picture must
+// also equal a fresh drawing of the grid and the falling block. Resident
+// memory is measured after a warm-up and at the end and must not grow.
 //
 //   bench_soak [games] [--window-games N] [--seed S]
 //
-// Prints games, steps and games per second; exits 1 at the first fault.
+// Prints what each run played and checked: games, blocks, steps, line checks
+// by rows removed at once, level rises, empty-well bonuses and the levels the
+// games reached. Exits 1 at the first fault, and at the end when a check that
+// the run stands for never ran.
 #include <QImage>
 #include <QTest>
 #include <algorithm>
@@ -22,12 +25,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "bench/BenchEnvironment.h"
 #include "bench/ScratchWindow.h"
+#include "bench/SoakBot.h"
 #include "bench/SoakReferee.h"
+#include "game/BlockShapes.h"
 #include "game/Chance.h"
 #include "game/GameDriver.h"
 #include "game/GameState.h"
@@ -64,59 +68,24 @@ constexpr long MemoryGrowthLimitKb = 8 * 1024;
     std::exit(1);
 }
 
-// What the bot may do, and how often, each time it gets a turn (every 10 ms
-// of play at the most, and at every deadline of the game). Everything but
-// keys is rare.
-enum class Move { None, Key, Pause, Resume, Scale, Smooth, Turning, NewGame, End, Switch };
-
-class Bot {
-public:
-    explicit Bot(unsigned seed) : random_(seed) {}
-
-    Move Next(bool paused) {
-        const int roll = Roll(100000);
-        if (paused) return roll < 30000 ? Move::Resume : Move::None;
-        if (roll < 35000) return Move::Key;
-        if (roll < 35200) return Move::Pause;
-        if (roll < 35300) return Move::Scale;
-        if (roll < 35350) return Move::Smooth;
-        if (roll < 35400) return Move::Turning;
-        if (roll < 35410) return Move::NewGame;
-        if (roll < 35415) return Move::End;
-        if (roll < 35440) return Move::Switch;
-        return Move::None;
-    }
-    // Left, right and up most, then down and the hard drop.
-    std::uint16_t Key() {
-        static constexpr std::uint16_t keys[] = {platform::VK_LEFT,  platform::VK_LEFT, platform::VK_RIGHT,
-                                                 platform::VK_RIGHT, platform::VK_UP,   platform::VK_UP,
-                                                 platform::VK_DOWN,  platform::VK_SPACE};
-        return keys[Roll(8)];
-    }
-    int Scale() { return (const int[]){15, 20, 27}[Roll(3)]; }
-    int Roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-
-private:
-    std::mt19937 random_;
-};
-
 // Both windows play the same way; only how input reaches the game differs.
 template <typename Window>
-void PlayMove(Window& window, Bot& bot) {
-    switch (bot.Next(window.PauseChecked())) {
-    case Move::Key: window.PressKey(bot.Key()); break;
-    case Move::Pause:
-    case Move::Resume: window.PressKey(platform::VK_P); break;
-    case Move::Scale: window.ChangeScale(bot.Scale()); break;
-    case Move::Smooth: window.Options().Smooth = !window.Options().Smooth; break;
-    case Move::Turning: window.Options().BlockRotation = window.Options().BlockRotation == 1 ? 2 : 1; break;
-    case Move::NewGame: window.NewDuringGame(); break;
-    case Move::End: window.End(); break;
-    case Move::Switch:
+void PlayMove(Window& window, soak::SoakBot& bot, const soak::SoakReferee& referee) {
+    const soak::Turn turn = bot.Next(window.Session().State(), window.PauseChecked(), referee.Counts().blocks);
+    switch (turn.move) {
+    case soak::Move::Key: window.PressKey(turn.key); break;
+    case soak::Move::Pause:
+    case soak::Move::Resume: window.PressKey(platform::VK_P); break;
+    case soak::Move::Scale: window.ChangeScale(turn.scale); break;
+    case soak::Move::Smooth: window.Options().Smooth = !window.Options().Smooth; break;
+    case soak::Move::Turning: window.Options().BlockRotation = window.Options().BlockRotation == 1 ? 2 : 1; break;
+    case soak::Move::NewGame: window.NewDuringGame(); break;  // the bot has planned the new game
+    case soak::Move::End: window.End(); break;
+    case soak::Move::Switch:
         // Another program takes the focus (the pause ends with a later P).
         window.AppDeactivate();
         break;
-    case Move::None: break;
+    case soak::Move::None: break;
     }
 }
 
@@ -126,11 +95,12 @@ void PlayMove(Window& window, Bot& bot) {
 constexpr std::uint32_t TurnMs = 10;
 
 template <typename Window>
-void PlayOut(Window& window, Bot& bot, kelmaro::testing_support::SimulatedTime& time) {
+void PlayOut(Window& window, soak::SoakBot& bot, const soak::SoakReferee& referee,
+             kelmaro::testing_support::SimulatedTime& time) {
     for (;;) {
         time.FireTimerIfDue();
         if (!window.Session().Running()) return;
-        if (window.Session().Playing()) PlayMove(window, bot);
+        if (window.Session().Playing()) PlayMove(window, bot, referee);
         if (!window.Session().Running()) return;
         std::uint32_t wait = TurnMs;
         if (const auto armed = time.Armed())
@@ -143,12 +113,12 @@ void PlayOut(Window& window, Bot& bot, kelmaro::testing_support::SimulatedTime& 
 // The bot's dice deal the shapes.
 class BotChance : public kelmaro::Chance {
 public:
-    explicit BotChance(Bot& bot) : bot_(bot) {}
+    explicit BotChance(soak::SoakBot& bot) : bot_(bot) {}
     void Randomize() override {}
-    int RandomInt(int n) override { return bot_.Roll(n); }
+    int RandomInt(int n) override { return n == kelmaro::ShapeCount ? bot_.DealShape() - 1 : bot_.Roll(n); }
 
 private:
-    Bot& bot_;
+    soak::SoakBot& bot_;
 };
 
 // The stand-in: no pictures; the game's own driver on simulated time.
@@ -156,10 +126,11 @@ class RulesWindow : public kelmaro::testing_support::QuietWindow,
                     public kelmaro::GameSound,
                     public kelmaro::GameQuestions {
 public:
-    RulesWindow(Bot& bot, soak::SoakReferee& referee, kelmaro::testing_support::SimulatedTime& time)
+    RulesWindow(soak::SoakBot& bot, soak::SoakReferee& referee, kelmaro::testing_support::SimulatedTime& time)
         : chance_(bot), referee_(referee), driver_(Parts(), time, time, *this) {
-        soak::SoakReferee::Watch(game_);
+        referee_.Watch(game_);
     }
+    unsigned PictureChecks() const { return 0; }
 
     unsigned games = 0;
     unsigned Games() const { return games; }
@@ -221,6 +192,7 @@ public:
 
     soak::SoakReferee* referee = nullptr;
     unsigned games = 0;
+    unsigned pictureChecks = 0;
     bool redrawing = false;  // a repaint draws the falling block afresh; that is no new block
     std::function<void(const std::string&)> onFault;
 
@@ -276,6 +248,7 @@ private:
             for (int col = kelmaro::FirstInteriorColumn; col <= kelmaro::LastInteriorColumn; ++col)
                 kelmaro::DrawSettledCell(canvas, art_->tiles, s, col, row, game_.Playfield[col][row]);
         if (!game_.Block.Placed) kelmaro::DrawBlock(canvas, art_->blocks, game_.Block, s);
+        ++pictureChecks;
         if (shown.copy(0, 0, fresh.width(), fresh.height()) != fresh && onFault)
             onFault("the playfield on screen differs from a fresh drawing at scale " + std::to_string(s));
     }
@@ -306,6 +279,7 @@ public:
         : program_(program), form_(form), dialogs_(dialogs) {}
 
     unsigned Games() const { return form_.games; }
+    unsigned PictureChecks() const { return form_.pictureChecks; }
 
     const kelmaro::GameSession& Session() const { return program_.Session(); }
     kelmaro::TOptionsRec& Options() { return program_.Context().Options; }
@@ -348,21 +322,21 @@ unsigned OptionValue(int argc, char** argv, const char* flag, unsigned fallback)
 }
 
 // Each game starts with a random turning direction and removal style.
-void ShuffleOptions(kelmaro::TOptionsRec& options, Bot& bot) {
+void ShuffleOptions(kelmaro::TOptionsRec& options, soak::SoakBot& bot) {
     options.BlockRotation = static_cast<std::uint8_t>(1 + bot.Roll(2));
     options.Smooth = bot.Roll(2) == 1;
     options.Countdown = bot.Roll(2) == 1;
 }
 
 struct Run {
-    unsigned games = 0;
-    std::uint64_t steps = 0;
+    soak::SoakCounts counts;
+    unsigned pictureChecks = 0;
     double seconds = 0, cpuSeconds = 0;
     long warmKb = 0, endKb = 0;
 };
 
 template <typename Window>
-Run Play(Window& window, soak::SoakReferee& referee, Bot& bot, kelmaro::testing_support::SimulatedTime& time,
+Run Play(Window& window, soak::SoakReferee& referee, soak::SoakBot& bot, kelmaro::testing_support::SimulatedTime& time,
          unsigned games, unsigned& current) {
     Run run;
     const unsigned warmUp = games / 10;
@@ -371,28 +345,81 @@ Run Play(Window& window, soak::SoakReferee& referee, Bot& bot, kelmaro::testing_
     while (window.Games() < games) {
         ShuffleOptions(window.Options(), bot);
         current = window.Games() + 1;
+        bot.StartGame();
         window.NewGame();
-        PlayOut(window, bot, time);
+        PlayOut(window, bot, referee, time);
+        referee.GameEnded();
+        // The simulated timer notes its every wake-up for the tests; the soak
+        // looks at none of them.
+        time.timerWakeUps.clear();
+        time.timerWakeUps.shrink_to_fit();
         if (window.Games() >= warmUp && run.warmKb == 0) run.warmKb = soak::ResidentKilobytes();
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     run.endKb = soak::ResidentKilobytes();
-    run.games = window.Games();
-    run.steps = referee.Steps();
+    run.counts = referee.Counts();
+    run.pictureChecks = window.PictureChecks();
     return run;
 }
 
+std::string Thousands(std::uint64_t n) {
+    std::string digits = std::to_string(n);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    return digits;
+}
+
+// What the run played and checked, and its pace and memory.
 void Print(const char* what, const Run& run) {
+    const soak::SoakCounts& c = run.counts;
     // On a shared machine the processor time says more than the wall clock.
-    std::printf("%-31s %6u games  %9llu steps  %7.1f s (%.1f s processor)  %8.1f games/s", what, run.games,
-                static_cast<unsigned long long>(run.steps), run.seconds, run.cpuSeconds, run.games / run.seconds);
-    if (MeasureMemory) std::printf("  memory %ld -> %ld kB", run.warmKb, run.endKb);
+    std::printf("%s: %s games, %s blocks, %s steps in %.1f s (%.1f s processor, %.1f games/s)\n", what,
+                Thousands(c.games).c_str(), Thousands(c.blocks).c_str(), Thousands(c.steps).c_str(), run.seconds,
+                run.cpuSeconds, c.games / run.seconds);
+    std::printf("  landings: %s hard drops, %s by gravity\n", Thousands(c.hardDrops).c_str(),
+                Thousands(c.gravityLandings).c_str());
+    std::printf("  rows removed: %s; line checks removing 1 row %s, 2 rows %s, 3 rows %s, 4 rows %s\n",
+                Thousands(c.rows).c_str(), Thousands(c.removals[1]).c_str(), Thousands(c.removals[2]).c_str(),
+                Thousands(c.removals[3]).c_str(), Thousands(c.removals[4]).c_str());
+    std::printf("  level rises %s, empty-well bonuses %s, games cut short by a new game %s\n",
+                Thousands(c.levelRises).c_str(), Thousands(c.bonuses).c_str(), Thousands(c.cutShort).c_str());
+    std::printf("  games by the level they ended at:");
+    for (int level = 1; level <= 10; ++level) std::printf(" %d: %s", level, Thousands(c.gamesByLevel[level]).c_str());
     std::printf("\n");
+    if (run.pictureChecks > 0) std::printf("  playfield pictures compared: %s\n", Thousands(run.pictureChecks).c_str());
+    if (MeasureMemory) std::printf("  resident memory %ld -> %ld kB\n", run.warmKb, run.endKb);
     if (MeasureMemory && run.endKb - run.warmKb > MemoryGrowthLimitKb) {
         std::fprintf(stderr, "FAULT: resident memory grew by %ld kB\n", run.endKb - run.warmKb);
         std::exit(1);
     }
+}
+
+// A run that never met what the referee checks has checked nothing of it:
+// every kind of line check, a level rise, a bonus, a game at level 10, both
+// ways of landing (and in the real window, the pictures).
+void RequireEveryCheck(const char* what, const Run& run, bool window) {
+    const soak::SoakCounts& c = run.counts;
+    const std::pair<const char*, std::uint64_t> checks[] = {
+        {"a step", c.steps},
+        {"a new block", c.blocks},
+        {"a hard drop", c.hardDrops},
+        {"a landing by gravity", c.gravityLandings},
+        {"a line check removing 1 row", c.removals[1]},
+        {"a line check removing 2 rows", c.removals[2]},
+        {"a line check removing 3 rows", c.removals[3]},
+        {"a line check removing 4 rows", c.removals[4]},
+        {"a level rise", c.levelRises},
+        {"an empty-well bonus", c.bonuses},
+        {"a game at level 10", c.gamesByLevel[10]},
+        {"a playfield picture", window ? run.pictureChecks : 1},
+    };
+    bool missing = false;
+    for (const auto& [check, count] : checks) {
+        if (count > 0) continue;
+        std::fprintf(stderr, "FAULT: %s never saw %s, so it never checked one\n", what, check);
+        missing = true;
+    }
+    if (missing) std::exit(1);
 }
 
 }  // namespace
@@ -406,13 +433,15 @@ int main(int argc, char** argv) {
     std::printf("seed %u\n", seed);
 
     {
-        Bot bot(seed);
+        soak::SoakBot bot(seed);
         unsigned current = 0;
         soak::SoakReferee referee([&](const std::string& what) { Fail(what, current); });
         kelmaro::testing_support::SimulatedTime time(0);
         time.SetLimit(0xF0000000U);
         RulesWindow window(bot, referee, time);
-        Print("rules, stand-in window", Play(window, referee, bot, time, games, current));
+        const Run run = Play(window, referee, bot, time, games, current);
+        Print("rules, stand-in window", run);
+        RequireEveryCheck("the stand-in window's run", run, false);
     }
 
     if (windowGames > 0) {
@@ -420,7 +449,7 @@ int main(int argc, char** argv) {
         kelmaro::testing_support::SimulatedTime time;
         time.SetLimit(0xF0000000U);  // hours of simulated play; a hang still ends the run
         kelmaro::testing_support::ScriptedDialogs dialogs;
-        Bot bot(seed + 1);
+        soak::SoakBot bot(seed + 1);
         BotChance chance(bot);
         unsigned current = 0;
         soak::SoakReferee referee([&](const std::string& what) { Fail(what, current); });
@@ -434,14 +463,16 @@ int main(int argc, char** argv) {
         CheckedForm& checked = *form;
         checked.referee = &referee;
         checked.onFault = [&](const std::string& what) { Fail(what, current); };
-        soak::SoakReferee::Watch(context.Game);
+        referee.Watch(context.Game);
         auto program = std::make_unique<CheckedProgram>(context, std::move(form), referee);
         kelmaro::StartUp(*program);
         // No score reaches the table: no name prompt.
         for (kelmaro::THighscoreEntry& entry : context.Highscores) entry.Score = INT32_MAX;
         checked.show();
         CheckedWindow window(*program, checked, dialogs);
-        Print("rules and picture, main window", Play(window, referee, bot, time, windowGames, current));
+        const Run run = Play(window, referee, bot, time, windowGames, current);
+        Print("rules and picture, main window", run);
+        RequireEveryCheck("the main window's run", run, true);
         program.reset();
     }
     return 0;

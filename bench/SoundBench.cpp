@@ -167,8 +167,10 @@ int main(int argc, char** argv) {
     std::vector<double> wakeMs;
     for (int i = 0; i < WakeTrials; ++i) {
         const auto giveUp = Clock::now() + std::chrono::milliseconds(platform::DeviceRestAfterMs + 2000);
-        while (audio.DeviceOpen() && Clock::now() < giveUp) Wait(10);
-        if (audio.DeviceOpen()) break;
+        // Rested: closed, not still closing.
+        const auto rested = [&] { return audio.CurrentDeviceState() == platform::SoundDeviceState::Closed; };
+        while (!rested() && Clock::now() < giveUp) Wait(10);
+        if (!rested()) break;
         const auto before = Clock::now();
         kelmaro::PlaySoundEvent(audio, sounds, kelmaro::SoundEvent::Rotate, options);
         while (!audio.DeviceOpen() && Clock::now() < before + std::chrono::seconds(2)) Wait(0.2);

@@ -138,4 +138,31 @@ void WindowWatcher::RequestClose(xcb_window_t window) {
     xcb_flush(connection_);
 }
 
+std::optional<std::pair<int, int>> WindowWatcher::Size(xcb_window_t window) {
+    auto geometry = Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    if (!geometry) return std::nullopt;
+    return std::make_pair(int{geometry->width}, int{geometry->height});
+}
+
+std::vector<std::uint32_t> WindowWatcher::Pixels(xcb_window_t window, int x, int y, int width, int height) {
+    auto image = Own(xcb_get_image_reply(
+        connection_,
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<int16_t>(x), static_cast<int16_t>(y),
+                      static_cast<uint16_t>(width), static_cast<uint16_t>(height), ~0u),
+        nullptr));
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (!image || (image->depth != 24 && image->depth != 32) ||
+        static_cast<std::size_t>(xcb_get_image_data_length(image.get())) < 4 * count)
+        return {};
+    // Depth 24 (and 32) comes as 32 bits a pixel, in the machine's byte order.
+    const uint8_t* data = xcb_get_image_data(image.get());
+    std::vector<std::uint32_t> pixels(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, data + 4 * i, 4);
+        pixels[i] = pixel & 0xFFFFFFu;
+    }
+    return pixels;
+}
+
 }  // namespace bench

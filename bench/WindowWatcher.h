@@ -2,8 +2,11 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -39,6 +42,11 @@ public:
     std::optional<Shown> WaitForShownWindow(Clock::time_point deadline, std::chrono::milliseconds frameWait);
     // Asks the window to close, as a window manager's close button does.
     void RequestClose(xcb_window_t window);
+    // The window's width and height; nothing when it cannot be asked.
+    std::optional<std::pair<int, int>> Size(xcb_window_t window);
+    // The pixels of a rectangle of the window, row by row, as 0xRRGGBB (a
+    // screen of depth 24, as Xvfb's); empty when the window cannot be read.
+    std::vector<std::uint32_t> Pixels(xcb_window_t window, int x, int y, int width, int height);
 
 private:
     xcb_connection_t* connection_ = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/Sound.h"
 
+#include <pthread.h>
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -14,6 +15,7 @@
 #include "platform/MusicStream.h"
 #include "platform/PlainWav.h"
 #include "platform/RuntimeLibrary.h"
+#include "platform/SoundFormat.h"
 #include "platform/SoundLibrary.h"
 #include "platform/StandardError.h"
 #include "platform/WavChunks.h"
@@ -26,18 +28,38 @@ using Clock = std::chrono::steady_clock;
 
 // Effects share one mixer channel, so a new effect cuts off the previous one.
 constexpr int EffectChannel = 0;
-// 512 frames at 44.1 kHz: an effect starts sounding within about 12 ms.
-constexpr int DeviceBufferFrames = 512;
-// An open device wakes its thread for every buffer, silence or not (some 86
-// times a second), so after this long with nothing playing it is closed; the
-// next sound opens it again.
+// An open device wakes its thread for every buffer, silence or not. While
+// effects may come, a buffer lasts at most 12 ms (512 frames at 44.1 kHz, 256
+// at 22.05 kHz), so that an effect starts sounding within about that; for
+// the music alone it lasts up to 50 ms (1024 frames at 22.05 kHz), some 22
+// wake-ups a second instead of 86, and a pause still silences the music at
+// once.
+constexpr double EffectBufferSeconds = 0.012;
+constexpr double MusicOnlyBufferSeconds = 0.05;
+// After this long with nothing playing the device is closed; the next sound
+// opens it again.
 constexpr auto RestAfter = std::chrono::milliseconds(DeviceRestAfterMs);
+// Effects are expected for this long after a game got the sound ready
+// (PrepareDevice, StartDevice) or the last effect played: the device keeps
+// the effects' short buffer. After it, music that plays on alone gets the
+// long buffer.
+constexpr auto EffectsExpectedFor = std::chrono::seconds(60);
+// Without anything that says otherwise the device opens as SDL_mixer's default.
+constexpr SoundFormat DefaultFormat{MIX_DEFAULT_FREQUENCY, 2};
 // An effect asked for while the device opens is played once it is open, if
 // it is still this fresh; an older one would sound out of place.
 constexpr auto PendingEffectFreshFor = std::chrono::milliseconds(250);
 
+// What the device is opened with: the format of what it is opened to play,
+// and the buffer for effects or for the music alone.
+struct DeviceRequest {
+    SoundFormat format = DefaultFormat;
+    bool forEffects = true;
+};
+
 struct MusicState {
     std::string path;
+    std::optional<SoundFormat> format;  // the track's, read when it is named
     Mix_Music* track = nullptr;
     bool playable = false;  // the track has loaded once
     bool wanted = false;    // Play asked for, Stop not since
@@ -66,7 +88,18 @@ struct SoundSystem::State {
     SoundDeviceState state = SoundDeviceState::Closed;
     bool openWanted = false;
     bool quit = false;
+    // The keeper closes the device, and opens it again with another buffer
+    // when openWanted; while it closes the state reads Opening.
+    bool closeWanted = false;
+    bool closing = false;
+    bool librariesWanted = false;
+    bool preparedWhileOpening = false;
     std::optional<Clock::time_point> restAt;
+    Clock::time_point effectsExpectedUntil;
+    // What the open device was asked for, and the bytes it plays a second.
+    DeviceRequest opened;
+    int deviceBytesPerSecond = 0;
+    SoundFormat lastFormat = DefaultFormat;
     // The decoded effect now playing. We own it, so the caller's bytes can
     // change or go away as soon as PlayWavFromMemory returns.
     Mix_Chunk* currentChunk = nullptr;
@@ -101,6 +134,14 @@ Words NoPlayableWav() {
     return KELMARO_TEXT("kelmaro::Failure", "No playable WAV data");
 }
 
+// The frames of a buffer that lasts at most the given time: a power of two,
+// as audio drivers like them.
+int BufferFrames(int rate, double seconds) {
+    int frames = 64;
+    while (frames * 2 <= rate * seconds) frames *= 2;
+    return frames;
+}
+
 // What an opening found: the libraries (as far as they loaded) and whether
 // the device is open, or why not.
 struct Opening {
@@ -111,7 +152,7 @@ struct Opening {
 
 // Runs on the keeper thread without the mutex, so it leaves the state alone.
 // A device that cannot be opened leaves the game silent; the failure says why.
-Opening OpenDevice(SoundLibraries& libraries) {
+Opening OpenDevice(SoundLibraries& libraries, const DeviceRequest& request) {
     Opening opening;
     const Result<const MixerFunctions*> loadedMixer = libraries.Mixer();
     if (!loadedMixer) {
@@ -133,7 +174,9 @@ Opening OpenDevice(SoundLibraries& libraries) {
             return opening;
         }
     }
-    if (opening.mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, DeviceBufferFrames) != 0) {
+    const SoundFormat format = request.format;
+    const int frames = BufferFrames(format.rate, request.forEffects ? EffectBufferSeconds : MusicOnlyBufferSeconds);
+    if (opening.mixer->OpenAudio(format.rate, MIX_DEFAULT_FORMAT, format.channels, frames) != 0) {
         //: On the terminal: the game stays silent. SDL's reason follows.
         opening.opened = Failure{KELMARO_TEXT("kelmaro::Failure", "Unable to open the audio device"), sdl->GetError()};
         std::lock_guard subsystems(SdlSubsystemLock());
@@ -198,21 +241,69 @@ void UpdateMusicLocked(State& sound) {
     }
 }
 
-void ArmRestLocked(State& sound) {
-    sound.restAt = Clock::now() + RestAfter;
+// The keeper looks at the device again after `after`, or sooner if asked.
+void ArmRestLocked(State& sound, Clock::duration after = RestAfter) {
+    sound.restAt = Clock::now() + after;
     sound.keeperWake.notify_one();
 }
 
-// Asks the keeper to open a closed device.
-void RequestOpenLocked(State& sound) {
-    if (sound.state != SoundDeviceState::Closed) return;
-    sound.state = SoundDeviceState::Opening;
-    sound.openWanted = true;
+void StartKeeperLocked(State& sound) {
     if (!sound.keeper.joinable()) sound.keeper = std::thread(KeeperLoop, std::ref(sound));
     sound.keeperWake.notify_one();
 }
 
-void FinishOpeningLocked(State& sound, const Opening& opening) {
+// Asks the keeper to open a closed device, or to open it again once it has
+// closed.
+void RequestOpenLocked(State& sound) {
+    if (sound.closing) {
+        sound.openWanted = true;
+        return;
+    }
+    if (sound.state != SoundDeviceState::Closed) return;
+    sound.state = SoundDeviceState::Opening;
+    sound.openWanted = true;
+    StartKeeperLocked(sound);
+}
+
+// Asks the keeper to close the open device and open it again, for the
+// effects' buffer or the music's.
+void RequestReopenLocked(State& sound) {
+    sound.closeWanted = true;
+    sound.openWanted = true;
+    sound.keeperWake.notify_one();
+}
+
+void ExpectEffectsLocked(State& sound) { sound.effectsExpectedUntil = Clock::now() + EffectsExpectedFor; }
+
+bool EffectsExpectedLocked(const State& sound) {
+    return !sound.pendingEffect.empty() || Clock::now() < sound.effectsExpectedUntil;
+}
+
+// The device is opened at the sample rate of what it opens for (the music
+// while it is wanted, else the effect waiting), so that the mixer resamples
+// nothing as it plays; with neither, as it was last time. It always plays
+// stereo, as every sound card does: a mono sound is only doubled.
+DeviceRequest ChooseDeviceLocked(State& sound) {
+    DeviceRequest request;
+    request.forEffects = EffectsExpectedLocked(sound);
+    std::optional<SoundFormat> format;
+    if (sound.music.wanted && sound.music.format) format = sound.music.format;
+    if (!format && !sound.pendingEffect.empty())
+        format = SoundFormatOf(sound.pendingEffect.data(), sound.pendingEffect.size());
+    request.format = {format ? format->rate : sound.lastFormat.rate, 2};
+    sound.lastFormat = request.format;
+    return request;
+}
+
+// The effect now playing has this long still to sound (all of it: the
+// mixer does not say how far it is).
+Clock::duration EffectLengthLocked(const State& sound) {
+    if (!sound.currentChunk || sound.deviceBytesPerSecond <= 0) return {};
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(sound.currentChunk->alen) / sound.deviceBytesPerSecond));
+}
+
+void FinishOpeningLocked(State& sound, const Opening& opening, const DeviceRequest& request) {
     // Once loaded, a library stays: a failed opening keeps what loaded before.
     if (opening.sdl) sound.sdl = opening.sdl;
     if (opening.mixer) sound.mixer = opening.mixer;
@@ -229,16 +320,27 @@ void FinishOpeningLocked(State& sound, const Opening& opening) {
         sound.deviceFailureWritten = failure;
     }
     if (opened) {
+        sound.opened = request;
+        // The driver may have given another format than asked.
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        sound.mixer->QuerySpec(&rate, &format, &channels);
+        sound.deviceBytesPerSecond = rate * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
         UpdateMusicLocked(sound);
-        if (!sound.pendingEffect.empty() && Clock::now() - sound.pendingSince <= PendingEffectFreshFor)
-            PlayEffectLocked(sound, sound.pendingEffect.data(), sound.pendingEffect.size());
-        ArmRestLocked(sound);
+        const bool effectWaits =
+            !sound.pendingEffect.empty() && Clock::now() - sound.pendingSince <= PendingEffectFreshFor;
+        if (effectWaits) PlayEffectLocked(sound, sound.pendingEffect.data(), sound.pendingEffect.size());
+        ArmRestLocked(sound, EffectLengthLocked(sound) + RestAfter);
     }
     sound.pendingEffect.clear();
+    // A game got the sound ready while the device opened for the music alone.
+    if (opened && !request.forEffects && sound.preparedWhileOpening) RequestReopenLocked(sound);
+    sound.preparedWhileOpening = false;
 }
 
-// Closes the device; the music remembers where it was paused.
-void CloseDeviceLocked(State& sound) {
+// Stops what plays and lets the mixer go of the track; the music remembers
+// where it was paused.
+void ReleaseSoundsLocked(State& sound) {
     StopCurrentEffectLocked(sound);
     sound.mixer->HaltChannel(-1);
     MusicState& music = sound.music;
@@ -249,37 +351,80 @@ void CloseDeviceLocked(State& sound) {
         music.track = nullptr;
         music.started = false;
     }
+}
+
+// The device's own thread ends only after the buffer it waits on.
+void CloseMixerAndDevice(State& sound) {
     sound.mixer->CloseAudio();
     sound.mixer->Quit();
     std::lock_guard subsystems(SdlSubsystemLock());
     sound.sdl->QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Closes the device with the mutex held (at shutdown).
+void CloseDeviceLocked(State& sound) {
+    ReleaseSoundsLocked(sound);
+    CloseMixerAndDevice(sound);
     sound.state = SoundDeviceState::Closed;
 }
 
+// The keeper closes the device without the mutex, so that the game never
+// waits for the device's thread to end: what is asked meanwhile waits as
+// while the device opens. Afterwards the device opens again if that was
+// asked for.
+void CloseDeviceOnKeeper(State& sound, std::unique_lock<std::mutex>& lock) {
+    ReleaseSoundsLocked(sound);
+    sound.state = SoundDeviceState::Opening;
+    sound.closing = true;
+    lock.unlock();
+    CloseMixerAndDevice(sound);
+    lock.lock();
+    sound.closing = false;
+    sound.state = sound.openWanted ? SoundDeviceState::Opening : SoundDeviceState::Closed;
+}
+
 // When the rest time comes: a device still playing an effect is looked at
-// again later; music keeps it open until it is stopped (Stop looks again);
-// an idle one closes.
-void RestOrRearmLocked(State& sound) {
+// again later; one with nothing playing closes. Music keeps the device open
+// (Stop looks again), with the effects' short buffer while they are
+// expected and with the long one after.
+void RestOrRearmLocked(State& sound, std::unique_lock<std::mutex>& lock) {
     if (sound.state != SoundDeviceState::Open) return;
     if (sound.mixer->Playing(EffectChannel) != 0) {
         ArmRestLocked(sound);
     } else if (sound.mixer->PlayingMusic() == 0 || sound.mixer->PausedMusic() != 0) {
-        CloseDeviceLocked(sound);
+        CloseDeviceOnKeeper(sound, lock);
+    } else if (sound.opened.forEffects) {
+        if (EffectsExpectedLocked(sound)) {
+            sound.restAt = sound.effectsExpectedUntil;
+        } else {
+            sound.openWanted = true;
+            CloseDeviceOnKeeper(sound, lock);
+        }
     }
 }
 
 void KeeperLoop(State& sound) {
+    pthread_setname_np(pthread_self(), "kelmaro-sound");
     std::unique_lock lock(sound.mutex);
     while (!sound.quit) {
-        if (sound.openWanted) {
+        if (sound.closeWanted) {
+            sound.closeWanted = false;
+            if (sound.state == SoundDeviceState::Open) CloseDeviceOnKeeper(sound, lock);
+        } else if (sound.openWanted) {
             sound.openWanted = false;
+            const DeviceRequest request = ChooseDeviceLocked(sound);
             lock.unlock();
-            const Opening opening = OpenDevice(sound.libraries);
+            const Opening opening = OpenDevice(sound.libraries, request);
             lock.lock();
-            FinishOpeningLocked(sound, opening);
+            FinishOpeningLocked(sound, opening, request);
+        } else if (sound.librariesWanted) {
+            sound.librariesWanted = false;
+            lock.unlock();
+            (void)sound.libraries.Mixer();  // a failure is found again when a sound opens the device
+            lock.lock();
         } else if (sound.restAt && Clock::now() >= *sound.restAt) {
             sound.restAt.reset();
-            RestOrRearmLocked(sound);
+            RestOrRearmLocked(sound, lock);
         } else if (sound.restAt) {
             sound.keeperWake.wait_until(lock, *sound.restAt);
         } else {
@@ -304,6 +449,8 @@ void SoundSystem::State::StopKeeper() {
     std::lock_guard lock(mutex);
     quit = false;
     openWanted = false;
+    closeWanted = false;
+    librariesWanted = false;
     restAt.reset();
 }
 
@@ -314,7 +461,22 @@ SoundSystem::~SoundSystem() { Shutdown(); }
 void SoundSystem::StartDevice() {
     State& sound = *state_;
     std::lock_guard lock(sound.mutex);
+    ExpectEffectsLocked(sound);
     RequestOpenLocked(sound);
+}
+
+void SoundSystem::PrepareDevice() {
+    State& sound = *state_;
+    std::lock_guard lock(sound.mutex);
+    ExpectEffectsLocked(sound);
+    if (sound.state == SoundDeviceState::Open && !sound.opened.forEffects) {
+        RequestReopenLocked(sound);
+    } else if (sound.state == SoundDeviceState::Opening && !sound.closing) {
+        sound.preparedWhileOpening = true;
+    } else if (sound.state != SoundDeviceState::Unavailable) {
+        sound.librariesWanted = true;  // at once if they are loaded already
+        StartKeeperLocked(sound);
+    }
 }
 
 SoundDeviceState SoundSystem::CurrentDeviceState() {
@@ -340,8 +502,18 @@ void SoundSystem::PlayWavFromMemory(const std::uint8_t* wav, std::size_t size) {
     std::lock_guard lock(sound.mutex);
     switch (sound.state) {
     case SoundDeviceState::Open:
-        PlayEffectLocked(sound, wav, size);
-        ArmRestLocked(sound);
+        if (sound.opened.forEffects || !wav || size == 0) {
+            PlayEffectLocked(sound, wav, size);
+            if (wav) ExpectEffectsLocked(sound);
+            ArmRestLocked(sound, EffectLengthLocked(sound) + RestAfter);
+            return;
+        }
+        // Open with the music's long buffer: open again with the short one,
+        // and the effect plays then.
+        sound.pendingEffect.assign(wav, wav + size);
+        sound.pendingSince = Clock::now();
+        ExpectEffectsLocked(sound);
+        RequestReopenLocked(sound);
         return;
     case SoundDeviceState::Unavailable: return;
     case SoundDeviceState::Closed:
@@ -353,6 +525,7 @@ void SoundSystem::PlayWavFromMemory(const std::uint8_t* wav, std::size_t size) {
         }
         sound.pendingEffect.assign(wav, wav + size);
         sound.pendingSince = Clock::now();
+        ExpectEffectsLocked(sound);
         RequestOpenLocked(sound);
         return;
     }
@@ -408,6 +581,8 @@ Result<void> SoundSystem::CheckPlayableWav(const std::uint8_t* wav, std::size_t 
 }
 
 void MediaPlayer::Open(const std::string& path) {
+    // Read before the lock: the device is opened in the track's format.
+    const std::optional<SoundFormat> format = path.empty() ? std::nullopt : SoundFormatOfFile(path);
     State& sound = *sound_.state_;
     std::lock_guard lock(sound.mutex);
     MusicState& music = sound.music;
@@ -418,7 +593,10 @@ void MediaPlayer::Open(const std::string& path) {
         sound.mixer->FreeMusic(music.track);
     }
     const bool wanted = music.wanted && !path.empty();
-    music = MusicState{path, nullptr, false, wanted, false, 0};
+    music = MusicState{};
+    music.path = path;
+    music.wanted = wanted;
+    music.format = format;
     sound.trackFailure.reset();
     UpdateMusicLocked(sound);
     // A track that played may have gone: the device may rest now.

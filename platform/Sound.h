@@ -18,13 +18,26 @@
 // missing or slow device never holds up the window: an effect asked for while
 // it opens plays once it is open (if that is soon), and music waits.
 //
-// An open device costs processor time even while it plays silence, so after
-// DeviceRestAfterMs with no effect and no music playing it is closed again
-// (it rests); the next effect or Play opens it, and music paused before the
-// rest goes on where it was.
+// An open device costs processor time even while it plays silence, so
+// DeviceRestAfterMs after the last effect has ended, with no music playing,
+// it is closed again (it rests); the next effect or Play opens it, and music
+// paused before the rest goes on where it was.
+//
+// The device is opened at the sample rate of what it opens for (the music
+// track's while music is wanted, else the effect's), in stereo, so that the
+// mixer resamples nothing while it plays; our sounds and music are all
+// 22.05 kHz. While
+// effects may come (a game got the sound ready, or an effect played in the
+// last minute) its buffer lasts at most 12 ms, for the effects' latency; for
+// the music alone it lasts up to 50 ms, and wakes the device's thread 22
+// times a second instead of 86. Between the two the device is closed and
+// opened again, the music going on where it was after a gap of about a
+// tenth of a second (SDL lets the old device play out two buffers first):
+// once when a game starts while the theme plays, and once more when the
+// theme has played a minute on its own.
 namespace kelmaro::platform {
 
-constexpr int DeviceRestAfterMs = 3000;
+constexpr int DeviceRestAfterMs = 1000;
 constexpr int MaxEffectMinutes = 10;
 
 // What the audio device is doing: closed (never opened, or resting),
@@ -43,8 +56,13 @@ public:
     SoundSystem& operator=(const SoundSystem&) = delete;
     ~SoundSystem();
 
-    // Starts opening the audio device in the background, once; returns at once.
+    // Starts opening the audio device in the background, once; a closed
+    // device opens for effects. Returns at once.
     void StartDevice();
+    // For a game about to start: loads the sound libraries in the background
+    // so that the first effect only waits for the device to open, and gives
+    // music already playing the effects' short buffer. Returns at once.
+    void PrepareDevice();
     // Plays the WAV data; returns at once. A new call stops a sound still
     // playing; nullptr only stops playback. The data may be replaced or freed
     // right after the call, also while it plays. A closed device starts

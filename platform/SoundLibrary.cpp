@@ -64,6 +64,7 @@ Result<const MixerFunctions*> SoundLibraries::Mixer() {
         find(f.HaltMusic, "Mix_HaltMusic");
         find(f.PlayingMusic, "Mix_PlayingMusic");
         find(f.PausedMusic, "Mix_PausedMusic");
+        find(f.QuerySpec, "Mix_QuerySpec");
         mixer.failure = find.Problem();
     });
     return Found(mixer.failure, mixer.functions);

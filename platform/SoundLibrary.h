@@ -48,6 +48,7 @@ struct MixerFunctions {
     decltype(&Mix_HaltMusic) HaltMusic = nullptr;
     decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
     decltype(&Mix_PausedMusic) PausedMusic = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
 };
 
 // The two libraries, each loaded on the first call for it from any thread.

@@ -105,25 +105,15 @@ void SyncFolderOf(const std::string& target) {
     ::close(fd);
 }
 
-// The errno value that tells why mayWrite refused the file: the system's own
-// answer, or, for a check that refused a file the system would open (tests
-// do), the answer a read-only file gives.
-int WhyNotWritable(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0 && errno != ENOENT) return errno;
-    if (fd >= 0) ::close(fd);
-    return EACCES;
-}
-
 }  // namespace
 
 // Opening for writing (without truncating) is the test the platform itself
 // would apply to an in-place write.
-bool FileIsWritable(const std::string& path) {
+int WhyNotWritable(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT;
+    if (fd < 0) return errno == ENOENT ? 0 : errno;
     ::close(fd);
-    return true;
+    return 0;
 }
 
 const WritabilityCheck& FileSystemCheck() {
@@ -146,7 +136,7 @@ Result<std::optional<std::string>> ReadFileForUpdate(const std::string& path) {
 
 Result<void> ReplaceFileContent(const std::string& path, const std::string& bytes, const WritabilityCheck& mayWrite) {
     const std::string fullPath = FullPath(path);
-    if (!mayWrite.MayWrite(path)) return UnableToWrite(fullPath, WhyNotWritable(path));
+    if (const int refused = mayWrite.WhyNotWritable(path); refused != 0) return UnableToWrite(fullPath, refused);
 
     const std::string target = ResolveLink(path);
 

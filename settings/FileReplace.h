@@ -12,22 +12,24 @@ namespace kelmaro {
 
 // The platform's answer: a file that does not exist yet may be written
 // (whether its folder takes it shows when it is created); an existing file
-// only when it opens for writing, links followed.
-bool FileIsWritable(const std::string& path);
+// only when it opens for writing, links followed. 0 when it may be written,
+// otherwise the errno value that says why not.
+int WhyNotWritable(const std::string& path);
 
-// Asked before a file is replaced; false refuses the write as a read-only
-// file would. The game asks the file system; tests, which may run with
-// rights that pass any file's permissions, answer with their own.
+// Asked before a file is replaced: 0 lets the write go ahead, any other
+// value refuses it as a read-only file would, and is the errno value that
+// tells the player why. The game asks the file system; tests look in on
+// every write through it.
 class WritabilityCheck {
 public:
     virtual ~WritabilityCheck() = default;
-    virtual bool MayWrite(const std::string& path) const = 0;
+    virtual int WhyNotWritable(const std::string& path) const = 0;
 };
 
-// The file system's answer, FileIsWritable.
+// The file system's answer.
 class FileSystemWritability : public WritabilityCheck {
 public:
-    bool MayWrite(const std::string& path) const override { return FileIsWritable(path); }
+    int WhyNotWritable(const std::string& path) const override { return kelmaro::WhyNotWritable(path); }
 };
 
 // The one file system check, for the writes that take no other.

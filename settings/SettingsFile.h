@@ -35,7 +35,7 @@ WindowPosition ReadStartupSettings(const std::string& path, const CentringSizes&
 // replace of the file (the bytes that writing the keys one by one would
 // leave). Throws FileWriteError when the file cannot be written; it then
 // stays as it was. mayWrite is asked before the replace (the game hands in
-// its own; tests refuse chosen writes).
+// the file system's check; tests look in on the writes through it).
 void WriteDialogSettings(const std::string& path, const TOptionsRec& options,
                          const WritabilityCheck& mayWrite = FileSystemCheck());
 

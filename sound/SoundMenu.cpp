@@ -15,7 +15,7 @@ void StartSoundAndMusic(platform::MediaPlayer& player, const std::string& appDir
 }
 
 void PrepareSoundForGame(platform::SoundSystem& audio, const TOptionsRec& options) {
-    if (options.SoundEnabled) audio.StartDevice();
+    if (options.SoundEnabled) audio.PrepareDevice();
 }
 
 bool ToggleSoundEffects(TOptionsRec& options) {

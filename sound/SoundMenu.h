@@ -28,8 +28,9 @@ bool MusicSounds(MusicSwitches switches, bool paused);
 // for the first game or the first switch-on.
 void StartSoundAndMusic(platform::MediaPlayer& player, const std::string& appDir, const TOptionsRec& options);
 
-// For a game about to start, with SoundEnabled on: starts opening the
-// audio device in the background, so that it is ready for the game's first effect.
+// For a game about to start, with SoundEnabled on: gets the sound ready in
+// the background (PrepareDevice), so that the game's first effect waits only
+// for the device to open. The device itself stays closed until a sound plays.
 void PrepareSoundForGame(platform::SoundSystem& audio, const TOptionsRec& options);
 
 // Flips the options' SoundEnabled; returns the new value for the check mark. An

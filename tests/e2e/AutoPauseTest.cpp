@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 
 #include "tests/e2e/GameSession.h"
+#include "tests/e2e/InfoLabel.h"
 #include "tests/e2e/PlayfieldWatch.h"
 #include "tests/e2e/ScreenReading.h"
 #include "tests/e2e/WindowManager.h"
@@ -17,30 +18,11 @@ namespace {
 constexpr int Scale = 15;
 const QString OtherCaption = QStringLiteral("Another program");
 
-// The info label lies over playfield rows 6 and 7 (client y 6s + 8, 32
-// pixels high). Columns 2 to 4 are left of every new block: white there is
-// the word "Paused". A countdown digit is a narrow glyph in the middle. The
-// outer columns are left out: with a window frame the grab may be a pixel
-// off and catch the bevel's white edge.
-const QRect LabelBand(8 + Scale, 6 * Scale + 8, 9 * Scale, 32);
-const QRect LabelLeft(8 + Scale, 6 * Scale + 8, 3 * Scale, 32);
-constexpr int LabelRow = 6;
-
-enum class Label { Hidden, Word, Digit };
-
-// Read while the falling block is still above the label's rows. One grab,
-// so that a short caption is not missed on a busy machine.
-Label ReadLabel(GameSession& game) {
-    const QImage band = game.GrabClient(LabelBand);
-    if (CountWhitePixels(band, LabelLeft.translated(-LabelBand.topLeft())) > 20) return Label::Word;
-    return CountWhitePixels(band, band.rect()) > 20 ? Label::Digit : Label::Hidden;
-}
-
 // The filled cells above the label: a new block for its first three rows of fall.
 CellSet CellsAboveLabel(GameSession& game) {
     CellSet cells;
     for (const Cell& cell : FilledCells(game.GrabPlayfield(Scale), Scale))
-        if (cell.row < LabelRow) cells.insert(cell);
+        if (cell.row < InfoLabelRow) cells.insert(cell);
     return cells;
 }
 
@@ -68,7 +50,7 @@ void ExpectGoesOnWithoutPause(GameSession& game, const std::string& after) {
     const CellSet before = CellsAboveLabel(game);
     bool labelShown = false;
     const bool moved = WaitUntil([&] {
-        if (ReadLabel(game) != Label::Hidden) labelShown = true;
+        if (ReadInfoLabel(game) != InfoLabel::Hidden) labelShown = true;
         return CellsAboveLabel(game) != before;
     });
     EXPECT_TRUE(moved) << "the block stood still " << after;
@@ -79,11 +61,11 @@ TEST(AutoPause, AnotherProgramPausesTheGameAndComingBackCountsDown) {
     WindowManager windowManager;
     GameSession game;
     ASSERT_NO_FATAL_FAILURE(StartGame(game));
-    ASSERT_EQ(ReadLabel(game), Label::Hidden);
+    ASSERT_EQ(ReadInfoLabel(game), InfoLabel::Hidden);
 
     OtherProgram other(OtherCaption);
     xdotool::Activate(other.Window());
-    ASSERT_TRUE(WaitUntil([&] { return ReadLabel(game) == Label::Word; }))
+    ASSERT_TRUE(WaitUntil([&] { return ReadInfoLabel(game) == InfoLabel::Word; }))
         << "no \"Paused\" while another program has the focus";
     SaveShot(game.GrabWindow(), QStringLiteral("autopause-paused.png"));
     const CellSet held = CellsAboveLabel(game);
@@ -97,9 +79,9 @@ TEST(AutoPause, AnotherProgramPausesTheGameAndComingBackCountsDown) {
     bool digitSeen = false;
     const bool ended = WaitUntil(
         [&] {
-            const Label label = ReadLabel(game);
-            digitSeen = digitSeen || label == Label::Digit;
-            return label == Label::Hidden;
+            const InfoLabel label = ReadInfoLabel(game);
+            digitSeen = digitSeen || label == InfoLabel::Digit;
+            return label == InfoLabel::Hidden;
         },
         DefaultTimeout, 10ms);
     EXPECT_TRUE(ended) << "the label stayed after coming back";

@@ -27,12 +27,34 @@ TEST(FallingBlock, NewGameShowsABlockOfFourAtTheTopAndTheNextInThePreview) {
     EXPECT_TRUE(WaitUntil([&] { return ShowsAnything(game.GrabPreview(Scale)); })) << "the preview stayed black";
 }
 
+// The preview's cells, read as a 4 x 4 box, have the form and the colours of
+// the block that comes next, block after block.
+TEST(FallingBlock, EachNewBlockIsTheOneThePreviewShowed) {
+    GameSession game;
+    CellSet block = StartGameAndWaitForBlock(game, Scale);
+    CellSet settled;
+    // Four blocks stacked in the middle columns stay clear of the top.
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE("block " + std::to_string(i + 2));
+        // The preview is drawn as soon as a block comes, before the field shows it.
+        const QImage preview = game.GrabPreview(Scale);
+        const CellSet announced = FilledCells(preview, Scale);
+        ASSERT_EQ(announced.size(), 4u) << "the preview shows no block of four:\n" << Draw(announced);
+        settled = DropAndWaitForNext(game, Scale, block, settled);
+        block = WaitForBlock(game, Scale, settled, IsNewBlock, "the next block at the top");
+        EXPECT_EQ(Form(block), Form(announced)) << "the preview showed\n"
+                                                << Draw(announced) << "the block that came is\n"
+                                                << Draw(block);
+        const QImage field = game.GrabPlayfield(Scale);
+        EXPECT_EQ(CellCentre(field, Scale, *block.begin()), CellCentre(preview, Scale, *announced.begin()))
+            << "the block that came has another colour than the preview's";
+    }
+}
+
 TEST(FallingBlock, ArrowsMoveAndTurnTheBlockAndSpaceDropsIt) {
     GameSession game;
-    game.Start();
-    game.Press(QStringLiteral("F1"));
+    CellSet block = StartGameAndWaitForBlock(game, Scale);
     CellSet settled;
-    CellSet block = WaitForBlock(game, Scale, settled, IsNewBlock, "a new block at the top");
 
     // A turned square looks the same; drop squares until another form comes.
     const CellSet square{{0, 0}, {0, 1}, {1, 0}, {1, 1}};

@@ -81,6 +81,9 @@ public:
     // Focuses the main window and presses the keys one after the other.
     void Press(const QStringList& keys);
     void Press(const QString& key) { Press(QStringList{key}); }
+    // Focuses the main window and holds the key down until Release.
+    void Hold(const QString& key) { xdotool::KeyDown(window_, key); }
+    void Release(const QString& key) { xdotool::KeyUp(key); }
     void RequestClose();
     // Sends the program a signal (SIGTERM, SIGINT, SIGHUP), as a logout or
     // kill does.

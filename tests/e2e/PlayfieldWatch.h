@@ -41,6 +41,13 @@ inline bool IsMovedBy(const CellSet& cells, const CellSet& before, int columns) 
     return false;
 }
 
+// Starts the program and a game (F1) and waits for the first block at the top.
+inline CellSet StartGameAndWaitForBlock(GameSession& game, int scale) {
+    game.Start();
+    game.Press(QStringLiteral("F1"));
+    return WaitForBlock(game, scale, {}, IsNewBlock, "a new block at the top after F1");
+}
+
 // Drops the block and waits until it lies where it lands and the next block
 // has appeared at the top; returns the settled cells afterwards.
 inline CellSet DropAndWaitForNext(GameSession& game, int scale, const CellSet& block, const CellSet& settled) {

@@ -25,11 +25,12 @@ QRgb CellCentre(const QImage& playfield, int scale, Cell cell) {
     return playfield.pixel((cell.col - 1) * scale + scale / 2, cell.row * scale + scale / 2);
 }
 
-CellSet FilledCells(const QImage& playfield, int scale) {
+CellSet FilledCells(const QImage& picture, int scale) {
     CellSet cells;
-    for (int row = 0; row < Rows; ++row)
-        for (int col = 1; col <= Columns; ++col)
-            if (!IsBlack(CellCentre(playfield, scale, {col, row}))) cells.insert({col, row});
+    const int rows = std::min(Rows, picture.height() / scale), columns = std::min(Columns, picture.width() / scale);
+    for (int row = 0; row < rows; ++row)
+        for (int col = 1; col <= columns; ++col)
+            if (!IsBlack(CellCentre(picture, scale, {col, row}))) cells.insert({col, row});
     return cells;
 }
 

@@ -24,8 +24,9 @@ bool IsWhite(QRgb pixel);
 
 // Cell (col, row) covers the square at ((col - 1) * scale, row * scale) of the
 // playfield picture; a cell counts as filled when its centre pixel is not black.
+// The preview's picture reads the same way, as columns 1 to 4 and rows 0 to 3.
 QRgb CellCentre(const QImage& playfield, int scale, Cell cell);
-CellSet FilledCells(const QImage& playfield, int scale);
+CellSet FilledCells(const QImage& picture, int scale);
 
 CellSet Shifted(const CellSet& cells, int columns, int rows);
 // The cells moved so that the topmost row and the leftmost column are 0: the

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "tests/e2e/GameSession.h"
 #include "tests/e2e/InstalledGame.h"
@@ -33,9 +35,10 @@ TEST(SoundOutput, AHardDropPutsSoundIntoTheDiskDriversOutput) {
     game.Start();
     game.Press(QStringLiteral("F1"));
     ASSERT_TRUE(WaitUntil([&] { return !FilledCells(game.GrabPlayfield(Scale), Scale).empty(); }));
-    // The device opens in the background; wait until it writes.
-    ASSERT_TRUE(WaitUntil([&] { return QFile(output).size() > 0; })) << "the disk driver wrote nothing";
-    EXPECT_EQ(LoudBytesFrom(output, 0), 0) << "sound before any block landed";
+    // Nothing can sound before the first block lands: the device stays
+    // closed, and the disk driver writes nothing, not even silence.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(QFile(output).size(), 0) << "the audio device was open with nothing to play";
 
     game.Press(QStringLiteral("space"));
     EXPECT_TRUE(WaitUntil([&] { return LoudBytesFrom(output, 0) > 1000; })) << "the drop was not heard";

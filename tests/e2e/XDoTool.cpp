@@ -78,6 +78,13 @@ void FocusAndPress(WindowId window, const QStringList& keys) {
     Run(args);
 }
 
+void KeyDown(WindowId window, const QString& key) {
+    Run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window), QStringLiteral("keydown"),
+         QStringLiteral("--clearmodifiers"), key});
+}
+
+void KeyUp(const QString& key) { Run({QStringLiteral("keyup"), key}); }
+
 void ClickAt(WindowId window, QPoint point) {
     Run({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window), QStringLiteral("--sync"),
          QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});

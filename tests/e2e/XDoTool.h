@@ -27,6 +27,11 @@ QRect WindowGeometry(WindowId window);
 // and releases each key in turn ("F1", "Left", "alt+g", "space" ...).
 void FocusAndPress(WindowId window, const QStringList& keys);
 
+// Gives the window the keyboard focus and presses the key without letting it
+// go: the X server repeats it as a held key does, until KeyUp.
+void KeyDown(WindowId window, const QString& key);
+void KeyUp(const QString& key);
+
 // Moves the mouse to the point, in pixels from the window's top-left corner,
 // and clicks the left button there.
 void ClickAt(WindowId window, QPoint point);

@@ -180,10 +180,16 @@ TEST(SilentHooksTest, DealShapesOneToSevenAndDrawNothing) {
     for (int i = 0; i < 500; ++i) dealt.insert(engine.RandomShape());
     EXPECT_EQ(dealt, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
 
+    // A new block needs no window: the announced shape comes, upright at the top.
     ResetPlayfield(game.Playfield);
     TBlockRec block;
-    engine.NewBlock(block);  // must not need a window
-    EXPECT_GE(block.Shape, 1);
+    block.NextShape = 4;
+    ASSERT_TRUE(engine.NewBlock(block));
+    EXPECT_EQ(block.Shape, 4);
+    EXPECT_EQ(block.Rotation, 1);
+    EXPECT_EQ(block.X, 5);
+    EXPECT_EQ(block.Y, 1);
+    EXPECT_TRUE(dealt.count(block.NextShape)) << "the next shape is one of the seven";
 }
 
 }  // namespace

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "game/GameSession.h"
-#include "game/Scoring.h"
 #include "highscores/HighscoreTable.h"
 #include "platform/VirtualKeys.h"
 #include "settings/Options.h"
 #include "tests/support/GameStandIns.h"
+#include "tests/support/StepGridCases.h"
 
 namespace kelmaro {
 namespace {
@@ -125,55 +125,38 @@ TEST_F(WindowlessLoopTest, BlockFallsARowEveryLevelWaitAndAKeyActsAtTheNextStep)
     EXPECT_FALSE(session.Playing());
 }
 
-// Something that comes in the middle of a row's wait acts on the step grid
-// exactly where it always did.
-using SessionInput = void (*)(WindowlessLoopTest&);
-
-struct GridCase {
-    const char* name;
-    std::vector<std::pair<std::uint32_t, SessionInput>> inputs;
-    std::uint32_t thinkMs;      // how long the new-game question stays open
-    std::uint32_t secondRowAt;  // when the block first moves down
+// The table of inputs in the middle of a row's wait (tests/support/StepGridCases.h),
+// given to the session as its owner gives them.
+class StepGridTest : public WindowlessLoopTest, public ::testing::WithParamInterface<testing_support::StepGridCase> {
+public:
+    void Give(testing_support::GridInput input) {
+        using testing_support::GridInput;
+        switch (input) {
+        case GridInput::Up: Key(platform::VK_UP); break;
+        case GridInput::P: Key(platform::VK_P); break;
+        case GridInput::NewGame: Input(&GameSession::NewGameCommand); break;  // thought over, answered No
+        case GridInput::MenuOpens: Input(&GameSession::Hold); break;
+        case GridInput::MenuCloses: Input(&GameSession::Release); break;
+        }
+    }
 };
-
-class StepGridTest : public WindowlessLoopTest, public ::testing::WithParamInterface<GridCase> {};
 
 TEST_P(StepGridTest, TheStepInWhichAnInputCameEndsOnTheGridOrWhenTheHoldIsOver) {
     options.Countdown = false;
-    thinkMs = GetParam().thinkMs;
-    for (const auto& [at, input] : GetParam().inputs) At(at, [this, input] { input(*this); });
-    At(GetParam().secondRowAt + 10, [this] { Input(&GameSession::EndGameCommand); });
+    thinkMs = testing_support::QuestionOpenMs;
+    for (const testing_support::GridEvent& event : GetParam().inputs)
+        At(event.at, [this, input = event.input] { Give(input); });
+    At(GetParam().firstMoveAt + 10, [this] { Input(&GameSession::EndGameCommand); });
     PlayNewGame();
 
     const auto secondRow =
         std::find_if(window.draws.begin(), window.draws.end(), [](const ScriptedWindow::Drawn& d) { return d.y == 2; });
     ASSERT_NE(secondRow, window.draws.end());
-    EXPECT_EQ(secondRow->at, GetParam().secondRowAt);
+    EXPECT_EQ(secondRow->at, GetParam().firstMoveAt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Session, StepGridTest,
-    ::testing::Values(GridCase{"NothingComes", {}, 0, 1200},
-                      // Acts at 620; the row still falls on the grid of the wait.
-                      GridCase{"KeyMidStep", {{607, [](WindowlessLoopTest& t) { t.Key(platform::VK_UP); }}}, 0, 1200},
-                      // Paused in step 2, resumed at 1010: 58 steps follow the resume.
-                      GridCase{"Pause",
-                               {{30, [](WindowlessLoopTest& t) { t.Key(platform::VK_P); }},
-                                {1010, [](WindowlessLoopTest& t) { t.Key(platform::VK_P); }}},
-                               0,
-                               1010 + 58 * 20},
-                      // Asked at 110 (step 6), answered No at 610: 54 steps follow.
-                      GridCase{"NewGameQuestion",
-                               {{110, [](WindowlessLoopTest& t) { t.Input(&GameSession::NewGameCommand); }}},
-                               500,
-                               610 + 54 * 20},
-                      // A menu open from 110 to 610 holds the game the same way.
-                      GridCase{"MenuOpen",
-                               {{110, [](WindowlessLoopTest& t) { t.Input(&GameSession::Hold); }},
-                                {610, [](WindowlessLoopTest& t) { t.Input(&GameSession::Release); }}},
-                               0,
-                               610 + 54 * 20}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Session, StepGridTest, ::testing::ValuesIn(testing_support::StepGridCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct MusicCase {
     bool enabled, mute;
@@ -208,7 +191,10 @@ TEST_F(WindowlessLoopTest, PauseShowsPausedThenCountsDownAndTouchesMusicOnlyWhen
 // Upright bars steered into the eleven columns and dropped: every round of
 // eleven removes four rows at once and empties the well. After five rounds
 // the bars fall unsteered into one column until one no longer fits. The
-// counters must follow the scoring rules block by block.
+// counters must follow the scoring rules block by block, in their own
+// numbers: 5 per level for placing a block and 1 per level for each row a
+// hard drop falls; 250 per level for four rows at once, at the level before;
+// a rise every 20 rows; 25000 per level for the empty well, at the level after.
 TEST_F(WindowlessLoopTest, AWholeGameThroughAdvanceAloneScoresByTheRules) {
     constexpr int Rounds = 5;
     constexpr int SpawnColumn = 6;  // an upright bar's cells lie in box column 2
@@ -229,16 +215,18 @@ TEST_F(WindowlessLoopTest, AWholeGameThroughAdvanceAloneScoresByTheRules) {
                 ++steered;
                 // From the spawn at row 1 to the floor: 21 rows; placing and
                 // dropping earn points at the level.
-                expectedScore += PlacePointsPerLevel * level + 21 * level;
+                expectedScore += 5 * level + 21 * level;
                 expectedSounds.push_back("Drop");
                 if (steered % WellColumns == 0) {
-                    const RemovalScore s = ScoreRemoval(expectedLines, level, 4, true);
-                    expectedScore += s.rowPoints + s.bonus;
+                    expectedScore += 250 * level;
                     expectedLines += 4;
                     expectedSounds.push_back("Zap");
-                    if (s.levelRises > 0) expectedSounds.push_back("Level");
+                    if (expectedLines % 20 == 0) {
+                        ++level;
+                        expectedSounds.push_back("Level");
+                    }
                     expectedSounds.push_back("Clear");
-                    level += s.levelRises;
+                    expectedScore += 25000 * level;
                 }
             }
         }
@@ -250,7 +238,7 @@ TEST_F(WindowlessLoopTest, AWholeGameThroughAdvanceAloneScoresByTheRules) {
     // Six unsteered bars fill column 6 from the floor to row 1; the seventh
     // has no room.
     for (int i = 0; i < 6; ++i) {
-        expectedScore += PlacePointsPerLevel * level;
+        expectedScore += 5 * level;
         expectedSounds.push_back("Place");
     }
 
@@ -259,6 +247,9 @@ TEST_F(WindowlessLoopTest, AWholeGameThroughAdvanceAloneScoresByTheRules) {
     EXPECT_EQ(game.CurrentGame.Lines, 20);
     EXPECT_EQ(game.CurrentGame.Level, 2);
     EXPECT_EQ(game.CurrentGame.Score, expectedScore);
+    // Four rounds at level 1 (11 x 26 + 250 + 25000 each), the fifth rising to
+    // level 2 before its bonus (286 + 250 + 50000), six places at level 2.
+    EXPECT_EQ(expectedScore, 4 * 25536 + 50536 + 60);
     EXPECT_EQ(window.sounds, expectedSounds);
     EXPECT_TRUE(session.GameOver());
     EXPECT_EQ(checkedScores, std::vector<std::int32_t>{expectedScore});

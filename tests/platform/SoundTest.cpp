@@ -96,6 +96,31 @@ TEST_F(SoundTest, PlayReplaceAndStopOnDummyDevice) {
     EXPECT_GT(LoudShare(playing), 0.8);
 }
 
+// An effect that opens the closed device is played at its own rate: its
+// samples reach the mixer unchanged, only doubled for the two channels, so
+// that nothing is resampled while it plays.
+TEST_F(SoundTest, AnEffectOpensTheDeviceAtItsOwnRate) {
+    for (const int rate : {22050, 44100, 11025}) {
+        const auto wav = SquareWaveWav(1000, rate);
+        audio.PlayWavFromMemory(wav.data(), wav.size());
+        std::vector<std::uint8_t> playing;
+        ASSERT_TRUE(WaitUntil([&] { return !(playing = EffectNowPlaying(audio)).empty(); })) << rate << " Hz";
+        // Every frame of the device holds the file's sample in both channels
+        // (give or take the last bit of SDL's conversion through floats).
+        const auto sampleAt = [](const std::vector<std::uint8_t>& bytes, std::size_t i) {
+            return static_cast<std::int16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+        };
+        const std::vector<std::uint8_t> file(wav.begin() + 44, wav.end());
+        ASSERT_EQ(playing.size(), 2 * file.size()) << rate << " Hz: resampled";
+        int worst = 0;
+        for (std::size_t i = 0; i < file.size() / 2; ++i)
+            for (std::size_t channel = 0; channel < 2; ++channel)
+                worst = std::max(worst, std::abs(sampleAt(playing, 2 * i + channel) - sampleAt(file, i)));
+        EXPECT_LE(worst, 1) << rate << " Hz";
+        audio.Shutdown();
+    }
+}
+
 // The sound keeps a copy of its own: whatever the caller does with its
 // buffer afterwards, the samples playing stay those of the square wave.
 TEST_F(SoundTest, CallerMayFreeOrOverwriteBufferWhilePlaying) {

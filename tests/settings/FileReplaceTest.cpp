@@ -3,13 +3,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "settings/FileReplace.h"
-#include "tests/support/AnsweredWritability.h"
+#include "tests/support/CannotRun.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/ReadOnlyPlaces.h"
+#include "tests/support/WatchedWritability.h"
 
 namespace {
 
@@ -26,6 +29,7 @@ protected:
         path_ = folder_ + "/Highscores.dat";
     }
     void TearDown() override {
+        readOnly_.Restore();
         std::error_code ec;
         fs::remove_all(folder_, ec);
     }
@@ -38,6 +42,7 @@ protected:
 
     std::string folder_;
     std::string path_;
+    kelmaro::testing_support::ReadOnlyPlaces readOnly_;
 };
 
 // Record files are binary: every byte goes through as it is, and a shorter
@@ -53,18 +58,22 @@ TEST_F(FileReplaceTest, WritesBinaryBytesExactly) {
     EXPECT_EQ(fs::file_size(path_), shorter.size());
 }
 
-TEST_F(FileReplaceTest, ARefusedWriteLeavesTheFileAndNamesItsFullPath) {
+// A read-only file refuses the write although a rename over it would
+// succeed: the check asks first, and its reason is the system's.
+TEST_F(FileReplaceTest, AReadOnlyFileRefusesTheWriteAndIsNamedWithItsFullPath) {
     ASSERT_TRUE(ReplaceFileContent(path_, "old"));
-    std::string asked;
-    const auto refused =
-        ReplaceFileContent(path_, "new", kelmaro::testing_support::AnsweredWritability([&](const std::string& path) {
-                               asked = path;
-                               return false;
-                           }));
-    ASSERT_FALSE(refused) << "the refused write was reported as success";
+    if (const std::string why = readOnly_.MakeReadOnly(path_, folder_); !why.empty()) KELMARO_CANNOT_RUN(why);
+    std::vector<std::string> asked;
+    const auto refused = ReplaceFileContent(
+        path_, "new",
+        kelmaro::testing_support::WatchedWritability([&](const std::string& path) { asked.push_back(path); }));
+    readOnly_.Restore();
+    ASSERT_FALSE(refused) << "the write to a read-only file was reported as success";
     EXPECT_EQ(refused.Error().Message(), "Unable to write to " + path_ + ": Permission denied");
-    EXPECT_EQ(asked, path_);
+    EXPECT_EQ(asked, std::vector<std::string>{path_});
     EXPECT_EQ(Content(), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1)
+        << "no temporary file may be left";
 }
 
 // The disk fills up while the new content is written: the old file stays

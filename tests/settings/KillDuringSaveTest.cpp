@@ -29,7 +29,7 @@
 #include "highscores/HighscoreTable.h"
 #include "settings/FileReplace.h"
 #include "settings/SettingsFile.h"
-#include "tests/support/AnsweredWritability.h"
+#include "tests/support/WatchedWritability.h"
 
 namespace {
 
@@ -127,9 +127,8 @@ protected:
     // running the saves here and looking before each replace and after each save.
     std::set<std::string> ReachableContents() {
         std::set<std::string> contents;
-        const testing_support::AnsweredWritability look([&](const std::string& p) {
+        const testing_support::WatchedWritability look([&](const std::string& p) {
             if (fs::exists(p)) contents.insert(Content(p));
-            return true;
         });
         for (int round = 0; round < 4; ++round) {
             GetParam().save(path_, round, look);

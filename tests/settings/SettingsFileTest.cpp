@@ -16,11 +16,11 @@
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
 #include "tests/settings/LineEndings.h"
-#include "tests/support/AnsweredWritability.h"
 #include "tests/support/CannotRun.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/PrintOptions.h"
 #include "tests/support/ReadOnlyPlaces.h"
+#include "tests/support/WatchedWritability.h"
 
 namespace {
 
@@ -563,8 +563,8 @@ TEST_F(SettingsFileTest, OneReplaceLeavesTheBytesOfTheKeyByKeyWrites) {
 }
 
 // A write that fails leaves the file as it was, every key of it, and says
-// why: the check refuses as a read-only file would, or the disk is full
-// when the new content is written (a file size limit of 0 in a child process).
+// why: the file is read-only, or the disk is full when the new content is
+// written (a file size limit of 0 in a child process).
 TEST_F(SettingsFileTest, AFailedWriteLeavesTheWholeFileAsItWasAndSaysWhy) {
     const std::string before = "[Controls]\r\nBlockRotation=2\r\n[General]\r\nNextBlock=0\r\n";
     TOptionsRec options;  // every value differs from the file's
@@ -573,17 +573,17 @@ TEST_F(SettingsFileTest, AFailedWriteLeavesTheWholeFileAsItWasAndSaysWhy) {
         SCOPED_TRACE(shutdown ? "at exit" : "on OK");
         WriteFile(before);
         int asked = 0;
+        if (const std::string why = readOnly_.MakeReadOnly(path_, folder_); !why.empty()) KELMARO_CANNOT_RUN(why);
         try {
-            WriteInOneReplace(path_, shutdown, options, testing_support::AnsweredWritability([&](const std::string&) {
-                                  ++asked;
-                                  return false;
-                              }));
-            FAIL() << "the refused write was reported as success";
+            WriteInOneReplace(path_, shutdown, options,
+                              testing_support::WatchedWritability([&](const std::string&) { ++asked; }));
+            ADD_FAILURE() << "the write to a read-only file was reported as success";
         } catch (const FileWriteError& e) {
             EXPECT_STREQ(e.what(), ("Unable to write to " + path_ + ": Permission denied").c_str())
                 << "what the player is told";
             EXPECT_EQ(e.Error().Reason, "Permission denied");
         }
+        readOnly_.Restore();
         EXPECT_EQ(asked, 1) << "one replace, one question";
         EXPECT_EQ(ReadFile(), before);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -37,6 +38,7 @@ protected:
     }
     void TearDown() override { audio_.Shutdown(); }
 
+public:  // for the helpers below
     soundtest::GameFolder folder_;
     platform::SoundSystem audio_;
     platform::MediaPlayer player_{audio_};
@@ -95,6 +97,35 @@ TEST_F(MusicTest, StoppedMusicLetsTheDeviceRestAndPlayWakesIt) {
     ASSERT_TRUE(WaitUntil([&] { return audio_.DeviceOpen(); }));
     ASSERT_TRUE(WaitForMixedSound(400));
     EXPECT_GE(soundtest::PeakOfTail(recorder.Finish(), 100), TrackLevel * 9 / 10) << "no music after the rest";
+}
+
+// Music alone plays on the device's long buffer. A game about to start
+// (PrepareDevice) and an effect each get it the effects' short one: the
+// device opens again (the disk driver starts a new file), the music goes on
+// where it was, and the effect is heard.
+void ExpectTheDeviceOpensAgainForEffects(MusicTest& test, const std::function<void()>& effectsCome, int expectedPeak) {
+    soundtest::DiskRecorder recorder(test.audio_, test.folder_.Path());
+    test.options_.MusicEnabled = true;
+    StartSoundAndMusic(test.player_, test.folder_.AppDir(), test.options_);
+    ASSERT_TRUE(WaitUntil([&] { return test.audio_.DeviceOpen(); }));
+    // Open already, for the music alone: this only hooks the mixing counter.
+    ASSERT_TRUE(kelmaro::testing_support::WaitForSoundDevice(test.audio_));
+    ASSERT_TRUE(WaitForMixedSound(200));
+    effectsCome();
+    ASSERT_TRUE(WaitForMixedSound(300));
+    const auto output = recorder.Finish();
+    EXPECT_LT(output.size() / 88.2, 450) << "the device did not open again";
+    EXPECT_GE(soundtest::PeakOfTail(output, 100), expectedPeak) << "not heard after the device opened again";
+}
+
+TEST_F(MusicTest, AGameAboutToStartGivesTheMusicTheEffectsBuffer) {
+    ExpectTheDeviceOpensAgainForEffects(*this, [this] { audio_.PrepareDevice(); }, TrackLevel * 9 / 10);
+}
+
+TEST_F(MusicTest, AnEffectWhileTheMusicPlaysAloneIsHeard) {
+    const auto effect = soundtest::SineWav(20000, 1000);
+    ExpectTheDeviceOpensAgainForEffects(
+        *this, [&] { audio_.PlayWavFromMemory(effect.data(), effect.size()); }, 20000 * 9 / 10);
 }
 
 TEST_F(MusicTest, WithoutTrackPlayAndStopDoNothing) {

@@ -1,6 +1,8 @@
 #include "tests/support/WindowTime.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QString>
 #include <QTest>
 #include <QThread>
 
@@ -8,6 +10,21 @@ namespace kelmaro::testing_support {
 
 void WindowTime::KeyAt(std::uint32_t atMs, QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers) {
     At(atMs, [target, qtKey, modifiers] { QTest::keyClick(target, static_cast<Qt::Key>(qtKey), modifiers); });
+}
+
+void WindowTime::RepeatAt(std::uint32_t atMs, QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers,
+                          bool marked) {
+    At(atMs, [this, target, qtKey, modifiers, marked] {
+        const bool letter = qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z;
+        const QString text = letter ? QString(QChar(qtKey)).toLower() : QString();
+        // Sent as the program sends it, so that the shortcuts are tried
+        // first, as for a press from the keyboard.
+        for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent repeat(type, qtKey, modifiers, text, marked);
+            repeat.setTimestamp(Now());  // the X server's time, never 0
+            QApplication::sendEvent(target, &repeat);
+        }
+    });
 }
 
 void WindowTime::DeliverOutsideEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

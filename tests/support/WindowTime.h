@@ -17,6 +17,13 @@ public:
     // A key press (and release) sent to target at (start + atMs) as the
     // player would type it: menu shortcuts see it first.
     void KeyAt(std::uint32_t atMs, QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // What the keyboard sends at (start + atMs) while the key is held down: a
+    // repeated release and press of one time, which menu shortcuts see first
+    // too. Marked, they come as Qt reports them when it finds both together;
+    // unmarked, as it reports them when the press comes a moment late on a
+    // busy machine: as a plain release and press.
+    void RepeatAt(std::uint32_t atMs, QWidget* target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                  bool marked = true);
 
 protected:
     void DeliverOutsideEvents() override;

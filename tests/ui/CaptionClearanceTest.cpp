@@ -57,16 +57,19 @@ QRect InkInParent(QWidget& child) {
 // Checks that every visible child of container draws at least Clearance
 // pixels inside the container's frame (frame pixels wide on each side; the
 // top is left out for group boxes, whose caption sits on the top line).
-void ExpectClearOfFrame(QWidget& container, int frame) {
+// Children that draw nothing are passed over; returns how many were checked.
+int ExpectClearOfFrame(QWidget& container, int frame) {
     const qreal ratio = Ratio(container);
     const QRect inside = QRectF(QPointF(frame, frame), QSizeF(container.size()) - QSizeF(2 * frame, 2 * frame))
                              .adjusted(Clearance, Clearance, -Clearance, -Clearance)
                              .toRect();
     const QRect allowed(inside.topLeft() * ratio, inside.size() * ratio);
+    int checked = 0;
     for (QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isVisibleTo(&container)) continue;
         const QRect ink = InkInParent(*child);
         if (ink.isEmpty()) continue;
+        ++checked;
         const std::string where = container.objectName().toStdString() + " / " + child->objectName().toStdString();
         EXPECT_GE(ink.left(), allowed.left()) << where << " reaches the left frame";
         EXPECT_LE(ink.right(), allowed.right()) << where << " reaches the right frame";
@@ -75,6 +78,7 @@ void ExpectClearOfFrame(QWidget& container, int frame) {
             EXPECT_GE(ink.top(), allowed.top()) << where << " reaches the top edge";
         }
     }
+    return checked;
 }
 
 using testing_support::InLanguage;
@@ -93,8 +97,9 @@ TEST_P(MainWindowCaptions, StandClearOfTheGroupBoxFramesAndEndOnOneLineAtEverySc
         testing_support::Item(*form, scale)->trigger();
         SCOPED_TRACE(context.Options.BlockScale);
         ASSERT_TRUE(testing_support::Item(*form, scale)->isChecked()) << "the screen has no room for the scale";
-        ExpectClearOfFrame(*Component(*form, "GBoxGame"), GroupBoxFrame);
-        ExpectClearOfFrame(*Component(*form, "GBoxScoring"), GroupBoxFrame);
+        // Three captions and their values; five captions and their values.
+        EXPECT_GE(ExpectClearOfFrame(*Component(*form, "GBoxGame"), GroupBoxFrame), 6);
+        EXPECT_GE(ExpectClearOfFrame(*Component(*form, "GBoxScoring"), GroupBoxFrame), 10);
 
         // "Score:", "Lines:" and "Level:" end on one line.
         const int captionsEnd = InkInParent(*Label(*form, "LabelScore")).right();
@@ -129,13 +134,18 @@ TEST_P(SettingsDialogCaptions, StandClearOfTheGroupBoxFramesAndThePageEdges) {
     TOptionsRec options;
     TOptionsForm form(host, options, testing_support::FilesInFolder(folder.AppDir()), nullptr, FileSystemCheck());
     form.show();
+    int checked = 0;
     for (const char* name : {"TabSheetControls", "TabSheetGeneral", "TabSheetSound", "TabSheetExtras"}) {
         QWidget* page = Find<QWidget>(form, name);
         Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(page);
         SCOPED_TRACE(page->objectName().toStdString());
-        ExpectClearOfFrame(*page, 0);
-        for (QGroupBox* box : page->findChildren<QGroupBox*>()) ExpectClearOfFrame(*box, GroupBoxFrame);
+        checked += ExpectClearOfFrame(*page, 0);
+        for (QGroupBox* box : page->findChildren<QGroupBox*>()) checked += ExpectClearOfFrame(*box, GroupBoxFrame);
     }
+    // The design's three pages alone hold 37: their group boxes, check boxes,
+    // radio buttons, captions and key displays, the sound scheme's list
+    // among them.
+    EXPECT_GE(checked, 37) << "drawings checked on the pages";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainWindowCaptions, ::testing::ValuesIn(testing_support::EveryLanguage()),

@@ -24,6 +24,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Keys.h"
+#include "platform/VirtualKeys.h"
 #include "ui/widgets/Bevel.h"
 #include "ui/widgets/CaptionFit.h"
 #include "ui/widgets/GroupBox.h"
@@ -268,6 +269,9 @@ void TMainForm::BuildGameMenu() {
     //: Game menu, whose items' access keys (&) all differ.
     MainMenuGamePause = MakeItem(MainMenuGame, "MainMenuGamePause", tr("&Pause"));
     MainMenuGamePause->setShortcut(QKeySequence(Qt::Key_P));
+    // Each press toggles the pause once: a held P's repeats would flip it
+    // back and forth.
+    MainMenuGamePause->setAutoRepeat(false);
     MainMenuGamePause->setCheckable(true);
     MainMenuGamePause->setEnabled(false);
     //: Ends the running game at once, as if it were over (its score may still enter the highscores). In the Game
@@ -602,13 +606,40 @@ void TMainForm::EnableGameItems(bool enabled) {
 void TMainForm::SetSoundEffectsChecked(bool checked) { MainMenuOptionsSoundEffects->setChecked(checked); }
 void TMainForm::SetMusicChecked(bool checked) { MainMenuOptionsMusic->setChecked(checked); }
 
+// P toggles the pause once per press; the game's other keys act at every
+// repeat of a held key. Qt marks a repeat as such when it finds the X
+// server's repeated release and press together; on a busy machine the press
+// may come a moment later, and then only their one time tells them from two
+// presses (nobody lets go of a key and presses it again in the same
+// millisecond). Events of a time of 0 carry no time at all.
+bool TMainForm::IsRepeatOfP(const QKeyEvent& event) const {
+    if (platform::VirtualKeyFromQt(event.key()) != platform::VK_P) return false;
+    return event.isAutoRepeat() || (pReleasedAt_ != 0 && event.timestamp() == pReleasedAt_);
+}
+
+bool TMainForm::event(QEvent* event) {
+    // The Pause item's shortcut is tried before the key reaches the window:
+    // taking the repeat here keeps it from the menu too.
+    if (event->type() == QEvent::ShortcutOverride && IsRepeatOfP(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
 void TMainForm::keyPressEvent(QKeyEvent* event) {
     const std::uint16_t key = platform::VirtualKeyFromQt(event->key());
     if (key == 0 || !commands_) {
         QMainWindow::keyPressEvent(event);
         return;
     }
+    if (IsRepeatOfP(*event)) return;  // P with Shift or Ctrl, past the shortcut
     platform::RunHandler([&] { commands_->FormKeyDown(key); });
+}
+
+void TMainForm::keyReleaseEvent(QKeyEvent* event) {
+    if (platform::VirtualKeyFromQt(event->key()) == platform::VK_P) pReleasedAt_ = event->timestamp();
+    QMainWindow::keyReleaseEvent(event);
 }
 
 void TMainForm::PlaceAtStart(QPoint corner) {

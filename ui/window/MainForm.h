@@ -111,7 +111,9 @@ public:
     void EnableGameItems(bool enabled) override;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool) override { return false; }  // arrows and Tab belong to the game
@@ -180,7 +182,11 @@ private:
     QMenu* MainMenuHelp = nullptr;
     QAction* MainMenuHelpAbout = nullptr;
 
-    bool menuOpen_ = false;      // a menu of the menu bar is open
+    bool IsRepeatOfP(const QKeyEvent& event) const;
+
+    bool menuOpen_ = false;  // a menu of the menu bar is open
+    // The X server's time of the last release of P; 0 when none is known.
+    std::uint64_t pReleasedAt_ = 0;
     unsigned repaintCount_ = 0;  // counts full repaints of the field
     // Where the window's outer corner was when it was closed. Once a window
     // manager has let go of the hidden window, it has no frame any more.

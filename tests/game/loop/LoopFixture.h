@@ -57,6 +57,10 @@ struct GameSnapshot {
 
 using Timed = std::vector<std::pair<std::uint32_t, std::string>>;
 
+// How long a block waits per row at levels 1 to 10: 60, 50, 40, 32, 25, 19,
+// 14, 11, 8 and 6 steps of 20 ms (index 0 unused).
+inline constexpr std::uint32_t RowWaitMs[11] = {0, 1200, 1000, 800, 640, 500, 380, 280, 220, 160, 120};
+
 class RecordingWindow : public testing_support::QuietWindow {
 public:
     explicit RecordingWindow(const SimulatedTime& time) : time_(time) {}

@@ -1,10 +1,13 @@
 // The gravity wait sleeps through a row in one go, yet a key that comes in
 // the middle of it is seen at the same 20-ms step boundary as before, at
-// every level. (A menu or a dialog that holds the game goes through the
-// window: tests/ui/window/WindowGameTest.cpp.)
+// every level; the table of inputs that every driver runs; the timer's
+// wake-ups. (A dialog that holds the game goes through the window:
+// tests/ui/window/WindowGameTest.cpp.)
+#include <algorithm>
 #include <vector>
 
 #include "tests/game/loop/LoopFixture.h"
+#include "tests/support/StepGridCases.h"
 
 namespace kelmaro::loop_tests {
 namespace {
@@ -19,7 +22,7 @@ using KeyInLongWaitTest = LoopCaseTest<KeyInStepCase>;
 
 TEST_P(KeyInLongWaitTest, ActsAtTheNextBoundaryAndTheRowKeepsItsTime) {
     const KeyInStepCase& c = GetParam();
-    const std::uint32_t row = 20u * LevelDelays[c.level];
+    const std::uint32_t row = RowWaitMs[c.level];
     ASSERT_LT(c.keyAt, row - 20) << "the key must come while the wait has steps left to sleep through";
     time.At(0, [this, &c] { Change([&c](GameState& g) { g.CurrentGame.Level = c.level; }); });
     KeyAt(c.keyAt, platform::VK_LEFT);
@@ -42,6 +45,38 @@ INSTANTIATE_TEST_SUITE_P(Loop, KeyInLongWaitTest,
                                            KeyInStepCase{"Level9", 9, 60 + 5}, KeyInStepCase{"Level10", 10, 40 + 15},
                                            KeyInStepCase{"Level1OnABoundary", 1, 620}),
                          CaseName{});
+
+// The table of inputs in the middle of a row's wait (tests/support/StepGridCases.h),
+// given to the driver as the window gives them.
+class DriverStepGridTest : public LoopTest, public ::testing::WithParamInterface<testing_support::StepGridCase> {
+public:
+    void Give(testing_support::GridInput input) {
+        using testing_support::GridInput;
+        switch (input) {
+        case GridInput::Up: driver.KeyDown(platform::VK_UP); break;
+        case GridInput::P: driver.KeyDown(platform::VK_P); break;
+        case GridInput::NewGame: driver.NewGame(); break;  // thought over, answered No
+        case GridInput::MenuOpens: driver.Hold(); break;
+        case GridInput::MenuCloses: driver.Release(); break;
+        }
+    }
+};
+
+TEST_P(DriverStepGridTest, TheStepInWhichAnInputCameEndsOnTheGridOrWhenTheHoldIsOver) {
+    options.Countdown = false;
+    questions.whileAsked = [this] { time.Spend(testing_support::QuestionOpenMs); };
+    for (const testing_support::GridEvent& event : GetParam().inputs)
+        time.At(event.at, [this, input = event.input] { Give(input); });
+    EndAt(GetParam().firstMoveAt + 10);
+    PlayNewGame();
+
+    const auto secondRow =
+        std::find_if(window.draws.begin(), window.draws.end(), [](const Drawn& d) { return d.y == 2; });
+    ASSERT_NE(secondRow, window.draws.end());
+    EXPECT_EQ(secondRow->at, GetParam().firstMoveAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loop, DriverStepGridTest, ::testing::ValuesIn(testing_support::StepGridCases()), CaseName{});
 
 TEST_F(LoopTest, TheGameTimerWakesOncePerRowAndOnceMoreForAKey) {
     shapes.shapes = {1};

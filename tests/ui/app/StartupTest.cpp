@@ -253,27 +253,29 @@ bool MixerLoaded() {
 }
 
 // Start-up does only what the first frame needs: with the music off, the
-// sound libraries and the audio device wait for the first game, which gets
-// them ready for its first effect.
+// sound libraries wait for the first game, which loads them for its first
+// effect; the audio device itself opens only when a sound plays.
 TEST_F(StartupTest, SoundWaitsForTheFirstGame) {
     // CTest runs every case in a process of its own; a run of the whole
     // program has loaded the mixer in an earlier case.
     if (MixerLoaded()) KELMARO_CANNOT_RUN("an earlier case in this process loaded the mixer");
-    bool loadedAtStart = true, openInGame = false;
+    bool loadedAtStart = true, loadedInGame = false, openInGame = true;
     RunProgram([&](MainController& program) {
         loadedAtStart = MixerLoaded();
         time.At(200, [&] {
             const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (!context->Audio.DeviceOpen() && std::chrono::steady_clock::now() < patience)
+            while (!MixerLoaded() && std::chrono::steady_clock::now() < patience)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            openInGame = context->Audio.DeviceOpen();
+            loadedInGame = MixerLoaded();
+            openInGame = context->Audio.CurrentDeviceState() != platform::SoundDeviceState::Closed;
             program.Window().close();
         });
         PlayNewGame(program);
     });
     context->Audio.Shutdown();
     EXPECT_FALSE(loadedAtStart);
-    EXPECT_TRUE(openInGame) << "the game started without getting the sound ready";
+    EXPECT_TRUE(loadedInGame) << "the game started without getting the sound ready";
+    EXPECT_FALSE(openInGame) << "the audio device opened with nothing to play";
 }
 
 // Settings read at start-up act in the game: the turning direction, and

@@ -29,10 +29,11 @@
 #include "settings/Options.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsTable.h"
-#include "tests/support/AnsweredWritability.h"
+#include "tests/support/CannotRun.h"
 #include "tests/support/FilesInFolder.h"
 #include "tests/support/GameLanguage.h"
 #include "tests/support/PrintOptions.h"
+#include "tests/support/ReadOnlyPlaces.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/WidgetsByName.h"
 #include "ui/dialogs/OptionsForm.h"
@@ -185,7 +186,10 @@ protected:
         AddSoundEntry("Default/");
         AddSoundEntry("Other/");
     }
-    void TearDown() override { fs::remove_all(appDir); }
+    void TearDown() override {
+        readOnly.Restore();
+        fs::remove_all(appDir);
+    }
 
     // A folder when the name ends with '/', else a plain file.
     void AddSoundEntry(const std::string& name) {
@@ -202,10 +206,9 @@ protected:
         return read;
     }
 
-    std::unique_ptr<TOptionsForm> Open(std::function<bool(const std::string&)> mayWrite = FileIsWritable) {
-        checks.push_back(std::make_unique<testing_support::AnsweredWritability>(std::move(mayWrite)));
+    std::unique_ptr<TOptionsForm> Open() {
         auto form = std::make_unique<TOptionsForm>(host, options, testing_support::FilesInFolder(appDir), nullptr,
-                                                   *checks.back());
+                                                   FileSystemCheck());
         form->show();
         return form;
     }
@@ -220,7 +223,7 @@ protected:
     std::string appDir;
     TOptionsRec options;  // the program's own, which the dialog shows and OK changes
     RecordingHost host{options};
-    std::vector<std::unique_ptr<testing_support::AnsweredWritability>> checks;  // one for each Open
+    testing_support::ReadOnlyPlaces readOnly;  // the settings file or the game folder made read-only
 };
 
 // In English the design's texts; in every language its places and states,
@@ -838,14 +841,10 @@ TEST_F(OptionsFormTest, CancelAndTheCloseBoxChangeNothing) {
 // stores the dialog's values and closes.
 TEST_F(OptionsFormTest, SettingsFileThatCannotBeWrittenLeavesTheDialogOpenAndTheFileWhole) {
     WriteDialogSettings(IniPath(), Flipped());
+    if (const std::string why = readOnly.MakeReadOnly(IniPath(), appDir); !why.empty()) KELMARO_CANNOT_RUN(why);
     ScriptedDialogs dialogs;
-    bool writable = false;
-    int asked = 0;
     options = Flipped();
-    auto form = Open([&](const std::string&) {
-        ++asked;
-        return writable;
-    });
+    auto form = Open();
     Find<QRadioButton>(*form, "RaBtnBlockScaleSmall")->setChecked(true);
     Find<QComboBox>(*form, "CoBoxSoundScheme")->setCurrentText("Default");
     Find<QCheckBox>(*form, "ChBoxSoundEnabled")->setChecked(true);
@@ -854,7 +853,6 @@ TEST_F(OptionsFormTest, SettingsFileThatCannotBeWrittenLeavesTheDialogOpenAndThe
 
     EXPECT_EQ(dialogs.messages,
               QStringList{QString::fromStdString("Unable to write to " + IniPath() + ": Permission denied.")});
-    EXPECT_EQ(asked, 1);
     EXPECT_TRUE(form->isVisible());
     EXPECT_NE(form->result(), QDialog::Accepted);
     EXPECT_EQ(host.calls, (Calls{"menus 11", "scale 15", "load 'Default'", "music 11"}));
@@ -863,7 +861,7 @@ TEST_F(OptionsFormTest, SettingsFileThatCannotBeWrittenLeavesTheDialogOpenAndThe
     EXPECT_TRUE(options.MusicMute);
     EXPECT_EQ(ReadBack(), Flipped()) << "not one key of the file may change";
 
-    writable = true;
+    readOnly.Restore();
     host.calls.clear();
     Find<QPushButton>(*form, "BtnOK")->click();
     EXPECT_FALSE(form->isVisible());
@@ -881,7 +879,9 @@ TEST_F(OptionsFormTest, CancelAfterAFailedOkPutsBackWhatTheOkChanged) {
         ScriptedDialogs dialogs;
         options = Flipped();
         host = RecordingHost(options);
-        auto form = Open([](const std::string&) { return false; });
+        // No settings file yet, and the folder takes none.
+        if (const std::string why = readOnly.MakeReadOnly(appDir, appDir); !why.empty()) KELMARO_CANNOT_RUN(why);
+        auto form = Open();
         Find<QRadioButton>(*form, "RaBtnBlockScaleLarge")->setChecked(true);
         Find<QComboBox>(*form, "CoBoxSoundScheme")->setCurrentText("Default");
         Find<QCheckBox>(*form, "ChBoxNextBlock")->setChecked(true);
@@ -902,6 +902,7 @@ TEST_F(OptionsFormTest, CancelAfterAFailedOkPutsBackWhatTheOkChanged) {
         EXPECT_EQ(host.calls, (Calls{"menus 01", "scale 20", "load 'Other'", "next 0", "taskswitch 0", "music 10"}));
         EXPECT_EQ(options, Flipped());
         EXPECT_FALSE(fs::exists(IniPath()));
+        readOnly.Restore();
     }
 }
 

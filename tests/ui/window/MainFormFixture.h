@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -47,9 +48,16 @@ public:
         captions.emplace_back(text);
         TMainForm::ShowInfo(text);
     }
+    void DrawNextBlock(const TBlockRec& block) override {
+        if (beforePreview) beforePreview(block);
+        TMainForm::DrawNextBlock(block);
+    }
 
     std::vector<Drawn> draws;
     std::vector<std::string> captions;  // every caption the info label was given, in order
+    // Runs when the preview is about to be drawn anew (after each new block),
+    // while it still shows what it showed before.
+    std::function<void(const TBlockRec&)> beforePreview;
 
 private:
     const testing_support::SimulatedTime& time_;

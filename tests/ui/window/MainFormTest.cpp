@@ -20,8 +20,9 @@
 #include "platform/Fonts.h"
 #include "platform/Sound.h"
 #include "settings/Options.h"
-#include "tests/support/AnsweredWritability.h"
+#include "tests/support/CannotRun.h"
 #include "tests/support/FilesInFolder.h"
+#include "tests/support/ReadOnlyPlaces.h"
 #include "tests/ui/window/MainFormFixture.h"
 #include "ui/app/EmbeddedResources.h"
 #include "ui/dialogs/OptionsForm.h"
@@ -313,17 +314,21 @@ TEST_F(MainFormTest, AfterAGameOverAScaleChangeShowsTheFieldWithoutBlockAndMoves
     EXPECT_FALSE(AllBlack(expected));
 }
 
-// In a game, the settings dialog's OK cannot write the file and the player
-// cancels: the window is as it was before the OK, scale, preview and menus.
+// In a game, the settings dialog's OK cannot write the read-only settings
+// file and the player cancels: the window is as it was before the OK,
+// scale, preview and menus.
 TEST_F(MainFormTest, CancelAfterASettingsOkThatCouldNotWritePutsTheWindowBack) {
+    testing_support::ReadOnlyPlaces readOnly;
+    if (const std::string why = readOnly.MakeReadOnly(folder.AppDir() + "Kelmaro.ini", folder.AppDir()); !why.empty())
+        KELMARO_CANNOT_RUN(why);
     QImage fieldBefore, previewBefore, fieldAfter, previewAfter;
     QSize clientInOk, clientAfter;
     bool soundCheckedInOk = true, soundCheckedAfter = false, smallCheckedAfter = false;
     time.At(100, [&] {
         fieldBefore = Picture(*form, "ImgPlayfield");
         previewBefore = Picture(*form, "ImgNext");
-        const testing_support::AnsweredWritability refuse([](const std::string&) { return false; });
-        TOptionsForm dialog(*program, context.Options, testing_support::FilesInFolder(folder.AppDir()), form, refuse);
+        TOptionsForm dialog(*program, context.Options, testing_support::FilesInFolder(folder.AppDir()), form,
+                            FileSystemCheck());
         Find<QRadioButton>(dialog, "RaBtnBlockScaleLarge")->setChecked(true);
         Find<QCheckBox>(dialog, "ChBoxNextBlock")->setChecked(false);
         Find<QCheckBox>(dialog, "ChBoxSoundEnabled")->setChecked(false);
@@ -339,10 +344,11 @@ TEST_F(MainFormTest, CancelAfterASettingsOkThatCouldNotWritePutsTheWindowBack) {
     });
     EndAt(200);
     PlayNewGame();
+    readOnly.Restore();
 
     ASSERT_EQ(dialogs.messages.size(), 2);  // the first start's new table, then the write
-    EXPECT_TRUE(dialogs.messages[1].endsWith(QStringLiteral(": Permission denied.")))
-        << dialogs.messages[1].toStdString();
+    EXPECT_EQ(dialogs.messages[1],
+              QString::fromStdString("Unable to write to " + folder.AppDir() + "Kelmaro.ini: Permission denied."));
     EXPECT_EQ(clientInOk, QSize(429, 687)) << "the OK's changes were in effect";
     EXPECT_FALSE(soundCheckedInOk);
     EXPECT_EQ(clientAfter, QSize(297, 387));

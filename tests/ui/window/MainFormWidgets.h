@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
+#include <ostream>
 
 #include "platform/ImageControl.h"
 #include "tests/support/WidgetsByName.h"
@@ -27,3 +28,6 @@ inline QString InfoText(const QWidget& window) {
 }
 
 }  // namespace kelmaro::testing_support
+
+// Texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

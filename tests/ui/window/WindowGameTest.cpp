@@ -1,17 +1,26 @@
 // A game in the main window, in simulated time: what reaches the game only
 // through the window (P with modifiers past the Pause item's shortcut, P
-// while no game runs, the automatic pause when the player switches programs,
-// an open menu or dialog holding the game) and what the window shows when a
-// game starts. The game's own rules and timing are in tests/game/loop.
+// while no game runs, held keys, the automatic pause when the player
+// switches programs, an open menu or dialog holding the game, the step
+// grid's table of inputs) and what the window shows: the labels when a game
+// starts, the preview. The game's own rules and timing are in tests/game/loop.
+#include <QCheckBox>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 
+#include "game/BlockShapes.h"
 #include "platform/Dialogs.h"
+#include "settings/FileReplace.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/FilesInFolder.h"
+#include "tests/support/StepGridCases.h"
 #include "tests/ui/window/MainFormFixture.h"
+#include "ui/dialogs/OptionsForm.h"
 
 namespace kelmaro {
 namespace {
@@ -76,6 +85,113 @@ TEST_F(WindowGameTest, NewGameStartsAtLevelOneWithZeroCountsAndThePreviewOn) {
     EXPECT_EQ(infoSeen[10], "hidden");
 }
 
+// What the preview must show for a shape: its first rotation's tiles, the
+// box at the preview's top-left corner, on black. Made from the tiles and the
+// shape table, not from the window's composed pictures.
+QImage PreviewOf(const ReferenceArt& art, int shape) {
+    const int s = art.scale;
+    QImage picture(4 * s, 4 * s, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    platform::Canvas canvas(picture);
+    for (int row = 1; row <= BoxSize; ++row)
+        for (int col = 1; col <= BoxSize; ++col)
+            if (IsSolidCell(shape, 1, row, col))
+                art.tiles.ForScale(s)->Draw(canvas, (col - 1) * s, (row - 1) * s, shape - 1);
+    return picture;
+}
+
+bool AllBlack(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0) return false;
+    return true;
+}
+
+struct ScaleCase {
+    const char* name;
+    const char* item;  // the Block Scale menu's item
+    int scale;
+};
+const auto EveryScale = ::testing::Values(ScaleCase{"Small", "MainMenuOptionsBlockScaleSmall", 15},
+                                          ScaleCase{"Medium", "MainMenuOptionsBlockScaleMedium", 20},
+                                          ScaleCase{"Large", "MainMenuOptionsBlockScaleLarge", 27});
+using PreviewInAGameTest = WindowGameCaseTest<ScaleCase>;
+
+// A game without input, its blocks stacking until one has no room: every
+// block that comes is the one the preview showed while the block before it
+// fell, and the field shows it with the preview's very pixels.
+TEST_P(PreviewInAGameTest, EachNewBlockIsTheOneThePreviewShowed) {
+    const int s = GetParam().scale;
+    testing_support::Item(*form, GetParam().item)->trigger();
+    for (int round = 0; round < 4; ++round)
+        for (int shape : {3, 5, 1, 7, 2, 6, 4}) shapes.shapes.push_back(shape);  // never the same shape twice running
+    const ReferenceArt art(s);
+    struct Came {
+        QImage preview;  // as it stood when the block came
+        QImage field;
+        TBlockRec block;
+    };
+    std::vector<Came> came;
+    form->beforePreview = [&](const TBlockRec& block) {
+        came.push_back(
+            {testing_support::Picture(*form, "ImgNext"), testing_support::Picture(*form, "ImgPlayfield"), block});
+    };
+    PlayNewGame();
+
+    ASSERT_GE(came.size(), 8u) << "too few blocks came to tell";
+    for (std::size_t i = 1; i < came.size(); ++i) {
+        const Came& c = came[i];
+        SCOPED_TRACE("block " + std::to_string(i + 1) + ", shape " + std::to_string(c.block.Shape));
+        const QImage expected = PreviewOf(art, c.block.Shape);
+        EXPECT_EQ(c.preview, expected) << "the preview did not show the block that came";
+        // The new block in its box on the field: wherever the preview has a tile's pixel, the field has it too.
+        const QImage box = c.field.copy((c.block.X - 1) * s, (c.block.Y - 1) * s, 4 * s, 4 * s);
+        bool same = true;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                if ((expected.pixel(x, y) & 0xFFFFFF) != 0 && box.pixel(x, y) != expected.pixel(x, y)) same = false;
+        EXPECT_TRUE(same) << "the field shows another block than the preview did";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Loop, PreviewInAGameTest, EveryScale, CaseName{});
+
+// "Show next block" switched off in the settings dialog during a game blanks
+// the preview at once, and it stays black for the blocks that follow; on
+// again, it shows the next shape at once.
+TEST_F(WindowGameTest, ShowNextBlockOffDuringAGameBlanksThePreview) {
+    shapes.shapes = {3, 5, 1, 7, 2};
+    const ReferenceArt art(15);
+    const auto showNextBlock = [this](bool show) {
+        TOptionsForm dialog(*program, context.Options, testing_support::FilesInFolder(folder.AppDir()), form,
+                            FileSystemCheck());
+        testing_support::Find<QCheckBox>(dialog, "ChBoxNextBlock")->setChecked(show);
+        testing_support::Find<QPushButton>(dialog, "BtnOK")->click();
+    };
+    QImage before, off, afterNextBlock, on;
+    int nextShapeOn = 0;
+    time.At(100, [&] {
+        before = testing_support::Picture(*form, "ImgNext");
+        showNextBlock(false);
+        off = testing_support::Picture(*form, "ImgNext");
+    });
+    time.KeyAt(200, form, Qt::Key_Space);  // the next block comes at 290
+    time.At(400, [&] {
+        afterNextBlock = testing_support::Picture(*form, "ImgNext");
+        showNextBlock(true);
+        on = testing_support::Picture(*form, "ImgNext");
+        nextShapeOn = Game().Block.NextShape;
+    });
+    EndAt(500);
+    PlayNewGame();
+
+    EXPECT_EQ(before, PreviewOf(art, 5)) << "the preview showed the next shape before";
+    EXPECT_TRUE(AllBlack(off)) << "switched off, the preview still shows a block";
+    EXPECT_TRUE(AllBlack(afterNextBlock)) << "a new block drew the preview that is switched off";
+    EXPECT_EQ(nextShapeOn, 1);
+    EXPECT_EQ(on, PreviewOf(art, 1)) << "switched on again, the preview does not show the next shape";
+}
+
 // Paused at 30 ms, in step 2 of the first block's wait: after the resume 58
 // steps of 20 ms remain before the block moves.
 constexpr std::uint32_t RestOfTheWaitMs = 58 * 20;
@@ -109,6 +225,63 @@ INSTANTIATE_TEST_SUITE_P(Loop, ModifiedPDuringAGameTest,
                          ::testing::Values(ModifierCase{"ShiftP", Qt::ShiftModifier},
                                            ModifierCase{"CtrlP", Qt::ControlModifier}),
                          CaseName{});
+
+// Holding P down: after the first press the keyboard repeats it every 40 ms
+// for two seconds. The first press pauses and the repeats are ignored, with
+// or without a modifier, and also where Qt did not mark them as repeats, so
+// the game stays paused however long the key is held; the next press resumes
+// it with the countdown.
+struct HeldPCase {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+    bool marked;  // Qt marked the repeats as such
+};
+using HeldPTest = WindowGameCaseTest<HeldPCase>;
+
+TEST_P(HeldPTest, PausesOnceAndTheRepeatsChangeNothing) {
+    context.Options.Countdown = true;
+    const Qt::KeyboardModifiers modifiers = GetParam().modifiers;
+    time.KeyAt(30, form, Qt::Key_P, modifiers);
+    for (std::uint32_t at = 530; at <= 2530; at += 40) time.RepeatAt(at, form, Qt::Key_P, modifiers, GetParam().marked);
+    time.KeyAt(3010, form, Qt::Key_P, modifiers);
+    const Captions expected = {{1000, "Paused"}, {2990, "Paused"}, {3260, "3"}, {4520, "hidden"}};
+    for (const auto& [at, caption] : expected) ProbeInfoAt(at);
+    EndAt(4510 + RestOfTheWaitMs + 10);
+    PlayNewGame();
+
+    EXPECT_EQ(infoSeen, expected);
+    EXPECT_EQ(form->captions, (std::vector<std::string>{"Paused", "3", "2", "1", "Game Over"}));
+    ASSERT_GE(form->draws.size(), 2u);
+    EXPECT_EQ(form->draws[1], (Drawn{4510 + RestOfTheWaitMs, 5, 2, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Loop, HeldPTest,
+                         ::testing::Values(HeldPCase{"P", Qt::NoModifier, true},
+                                           HeldPCase{"ShiftP", Qt::ShiftModifier, true},
+                                           HeldPCase{"CtrlP", Qt::ControlModifier, true},
+                                           HeldPCase{"PUnmarked", Qt::NoModifier, false},
+                                           HeldPCase{"ShiftPUnmarked", Qt::ShiftModifier, false}),
+                         CaseName{});
+
+// Holding Down: the press and each of its repeats end the wait of the step
+// in which they act, so the block falls a row for every one of them, at the
+// keyboard's repeat rate, far faster than the 1.2 s a row of level 1.
+TEST_F(WindowGameTest, HeldDownMovesTheBlockARowForEveryRepeat) {
+    shapes.defaultShape = 7;
+    time.KeyAt(30, form, Qt::Key_Down);
+    // A key acts in the 20-ms step that starts after it, and the row falls
+    // when that step ends.
+    std::vector<Drawn> expected{{0, 5, 1, 1}, {60, 5, 2, 1}};
+    for (std::uint32_t at = 530; at <= 890; at += 40) {
+        time.RepeatAt(at, form, Qt::Key_Down);
+        expected.push_back({at + 30, 5, expected.back().y + 1, 1});
+    }
+    EndAt(1000);
+    PlayNewGame();
+
+    ASSERT_GE(form->draws.size(), expected.size());
+    EXPECT_EQ(std::vector<Drawn>(form->draws.begin(), form->draws.begin() + expected.size()), expected);
+}
 
 // Before a game the Pause item is disabled and P does nothing; a P that the
 // key handler kept must not pause the game that starts next.
@@ -189,49 +362,60 @@ INSTANTIATE_TEST_SUITE_P(
                                  3500 + RestOfTheWaitMs}),
     CaseName{});
 
-// Something that holds the game for half a second from 110 (inside step 6):
-// that step ends when the hold is over, and the 54 steps left follow.
-struct HoldCase {
-    const char* name;
-    void (*hold)(WindowGameTest&);
+// The table of inputs in the middle of a row's wait (tests/support/StepGridCases.h),
+// given to the window as the player gives them: keys, the new-game question
+// that the player thinks over, the game menu opened and closed.
+class WindowStepGridTest : public WindowGameTest, public ::testing::WithParamInterface<testing_support::StepGridCase> {
+public:
+    void Give(testing_support::GridInput input) {
+        using testing_support::GridInput;
+        auto* menu = testing_support::Find<QMenu>(*form, "MainMenuGame");
+        switch (input) {
+        case GridInput::Up: QTest::keyClick(form, Qt::Key_Up); break;
+        case GridInput::P: QTest::keyClick(form, Qt::Key_P); break;
+        case GridInput::NewGame:
+            dialogs.OnMessage([this](const QString&) { time.Spend(testing_support::QuestionOpenMs); });
+            program->MainMenuGameNewClassicModeClick();  // answered No
+            break;
+        case GridInput::MenuOpens: emit menu->aboutToShow(); break;
+        case GridInput::MenuCloses: emit menu->aboutToHide(); break;
+        }
+    }
 };
-using HoldTest = WindowGameCaseTest<HoldCase>;
 
-TEST_P(HoldTest, TheStepInWhichTheHoldBeganEndsWhenItIsOver) {
+TEST_P(WindowStepGridTest, TheStepInWhichAnInputCameEndsOnTheGridOrWhenTheHoldIsOver) {
+    context.Options.Countdown = false;
+    for (const testing_support::GridEvent& event : GetParam().inputs)
+        time.At(event.at, [this, input = event.input] { Give(input); });
+    EndAt(GetParam().firstMoveAt + 10);
+    PlayNewGame();
+
+    const auto secondRow =
+        std::find_if(form->draws.begin(), form->draws.end(), [](const Drawn& d) { return d.y == 2; });
+    ASSERT_NE(secondRow, form->draws.end());
+    EXPECT_EQ(secondRow->at, GetParam().firstMoveAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loop, WindowStepGridTest, ::testing::ValuesIn(testing_support::StepGridCases()), CaseName{});
+
+// The settings dialog open for half a second from 110 (inside step 6) holds
+// the game as the table's menu does: that step ends when the dialog closes,
+// and the 54 steps left follow.
+TEST_F(WindowGameTest, TheSettingsDialogHoldsTheGameLikeAMenu) {
     shapes.defaultShape = 7;
-    time.At(110, [this] { GetParam().hold(*this); });
+    time.At(110, [this] {
+        QTimer::singleShot(0, [this] {
+            time.Spend(500);
+            QApplication::activeModalWidget()->close();
+        });
+        program->MainMenuOptionsSettingsClick();
+    });
     EndAt(1700);
     PlayNewGame();
 
     ASSERT_GE(form->draws.size(), 2u);
     EXPECT_EQ(form->draws[1], (Drawn{610 + 54 * 20, 5, 2, 1}));
 }
-
-INSTANTIATE_TEST_SUITE_P(Loop, HoldTest,
-                         ::testing::Values(HoldCase{"MenuOpen",
-                                                    [](WindowGameTest& t) {
-                                                        auto* menu =
-                                                            testing_support::Find<QMenu>(*t.form, "MainMenuGame");
-                                                        emit menu->aboutToShow();
-                                                        t.time.Spend(500);
-                                                        emit menu->aboutToHide();
-                                                    }},
-                                           HoldCase{"NewGameQuestionAnsweredNo",
-                                                    [](WindowGameTest& t) {
-                                                        // the player thinks it over
-                                                        t.dialogs.OnMessage(
-                                                            [&t](const QString&) { t.time.Spend(500); });
-                                                        t.program->MainMenuGameNewClassicModeClick();
-                                                    }},
-                                           HoldCase{"SettingsDialogOpen",
-                                                    [](WindowGameTest& t) {
-                                                        QTimer::singleShot(0, [&t] {
-                                                            t.time.Spend(500);
-                                                            QApplication::activeModalWidget()->close();
-                                                        });
-                                                        t.program->MainMenuOptionsSettingsClick();
-                                                    }}),
-                         CaseName{});
 
 }  // namespace
 }  // namespace kelmaro

@@ -236,7 +236,7 @@ void GameSession::EndGame(EndReason reason) {
     phase_ = phase::Over{reason};
     window_.EnableGameItems(false);
     if (reason == EndReason::GameOver) {
-        window_.ShowInfo("Game Over");
+        window_.ShowInfo(GameOverInfo.English);
         const std::int32_t score = game_.CurrentGame.Score;
         outcomes_.push_back(outcome::GameOver{score, ScoreQualifies(highscores_, score)});
     }

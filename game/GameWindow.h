@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/Words.h"
 #include "game/BlockRecord.h"
 
 // What the game shows: the playfield picture, the falling block and the
@@ -9,6 +10,16 @@
 // asks, decides or keeps time. The main window implements it; tests use
 // stand-ins.
 namespace kelmaro {
+
+// The texts of the label over the well, in the game's English; the window
+// shows them in the player's language. The countdown's digits are the same
+// in every language.
+//: Over the well when a game has ended: Arial of 27 pixels, white on the black well, on one line of at most
+//: 165 pixels (some 10 characters).
+inline constexpr GameText GameOverInfo = KELMARO_TEXT("kelmaro::GameWindow", "Game Over");
+//: Over the well while the game is paused: Arial of 27 pixels, white on the black well, on one line of at most
+//: 165 pixels (some 10 characters).
+inline constexpr GameText PausedInfo = KELMARO_TEXT("kelmaro::GameWindow", "Paused");
 
 class GameWindow {
 public:
@@ -33,7 +44,7 @@ public:
     virtual void DrawNextBlock(const TBlockRec& block) = 0;
 
     // The labels.
-    virtual void ShowInfo(std::string_view text) = 0;  // "Game Over", "Paused", "3", ...
+    virtual void ShowInfo(std::string_view text) = 0;  // GameOverInfo, PausedInfo, "3", ... in English
     virtual void HideInfo() = 0;
     virtual void ShowScore(std::int32_t score, std::int32_t lines) = 0;
     // The level and the scoring table: placing a block, then 1 to 4 rows.

@@ -27,7 +27,7 @@ void GameSession::Pause(std::uint32_t now) {
         game.pauses.push_back({});
         window_.SetPauseChecked(true);
         if (MusicFollowsPause()) sound_.StopMusic();
-        window_.ShowInfo("Paused");
+        window_.ShowInfo(PausedInfo.English);
         return;
     }
     window_.SetPauseChecked(false);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::size_t FileSize = HighscoreRecordSize * HighscoreCount;
 
-HighscoreLoad Unreadable(std::string reason) {
+HighscoreLoad Unreadable(Words reason) {
     return HighscoreLoad{HighscoreLoad::Outcome::Unreadable, 0, std::move(reason)};
 }
 
@@ -49,7 +49,7 @@ HighscoreLoad ReadHighscoreFile(const std::string& path, THighscoreTable& table)
     if (statError != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         if (statError != 0) return Unreadable(std::strerror(statError));
-        return Unreadable(S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "Not a regular file");
+        return Unreadable(S_ISDIR(info.st_mode) ? Words(std::strerror(EISDIR)) : Failure::NotARegularFile());
     }
     std::uint8_t bytes[FileSize];
     const ssize_t got = ReadUpTo(fd, bytes, FileSize);

@@ -19,7 +19,7 @@ struct HighscoreLoad {
     // entries after them are empty (empty texts, numbers 0).
     int EntriesRead = 0;
     // Unreadable: the system's reason. The table is untouched.
-    std::string Reason;
+    Words Reason;
 };
 
 // Reads the highscore file at path into table. Reads only; the file is never

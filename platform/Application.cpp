@@ -30,10 +30,12 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     // raised it, is shown, and the program goes on.
     try {
         return QApplication::notify(receiver, event);
+    } catch (const FailureError& e) {
+        ShowFailure(e.Error());
     } catch (const std::exception& e) {
         ShowHandlerError(TextOf(e));
     } catch (...) {
-        ShowHandlerError(QStringLiteral("Unknown error"));
+        ShowFailure(Failure{Failure::UnknownError(), {}});
     }
     return false;
 }
@@ -41,10 +43,12 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 void RunHandler(const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const FailureError& e) {
+        ShowFailure(e.Error());
     } catch (const std::exception& e) {
         ShowHandlerError(TextOf(e));
     } catch (...) {
-        ShowHandlerError(QStringLiteral("Unknown error"));
+        ShowFailure(Failure{Failure::UnknownError(), {}});
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/Application.h"
 #include "platform/Cp1252Validator.h"
+#include "platform/PlayersLanguage.h"
 
 namespace kelmaro::platform {
 namespace {
@@ -49,7 +50,7 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value, i
     return ApplicationDialogs().Input(caption, prompt, value, maxLength);
 }
 
-void ShowFailure(const Failure& failure) { ShowHandlerError(QString::fromStdString(failure.Message())); }
+void ShowFailure(const Failure& failure) { MessageDlg(FailureText(failure), MsgDlgType::Error, MsgDlgButtons::OK); }
 
 ModalResult QtDialogs::Message(const QString& text, MsgDlgType type, MsgDlgButtons buttons) {
     QMessageBox box(IconFor(type), title_, text,

@@ -44,8 +44,8 @@ private:
 ModalResult MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons);
 bool InputQuery(const QString& caption, const QString& prompt, QString& value, int maxLength = 255);
 
-// An error box with the failure's message (what failed, then why) and a full
-// stop, as an error that leaves a handler is shown.
+// An error box with the failure (what failed, then why) in the player's
+// language and a full stop, as an error that leaves a handler is shown.
 void ShowFailure(const Failure& failure);
 
 }  // namespace kelmaro::platform

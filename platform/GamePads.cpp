@@ -12,6 +12,7 @@
 
 #include "platform/DesktopKeyRepeat.h"
 #include "platform/PadLibrary.h"
+#include "platform/StandardError.h"
 
 namespace kelmaro::platform {
 
@@ -146,7 +147,9 @@ void GamePads::LoadSdl() {
     if (controllersUp_ || !enabled_) return;
     const Result<const PadFunctions*> loaded = library_->Functions();
     if (!loaded) {
-        Report(PadProblem::Kind::NoLibrary, Failure{"Unable to use game pads", loaded.Error().Message()});
+        //: On the terminal: the game pads cannot be used without SDL; the reason follows.
+        Report(PadProblem::Kind::NoLibrary,
+               Failure{KELMARO_TEXT("kelmaro::Failure", "Unable to use game pads"), loaded.Error().Said()});
         return;
     }
     sdl_ = *loaded;
@@ -158,7 +161,10 @@ void GamePads::LoadSdl() {
         // an Xbox pad and B on a Nintendo one, and it turns on both.
         sdl_->SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
         if (sdl_->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-            Report(PadProblem::Kind::NoStart, Failure{"Unable to start SDL's game controllers", sdl_->GetError()});
+            //: On the terminal: SDL (a library) could not start its support for game pads; SDL's reason follows.
+            Report(
+                PadProblem::Kind::NoStart,
+                Failure{KELMARO_TEXT("kelmaro::Failure", "Unable to start SDL's game controllers"), sdl_->GetError()});
             return;
         }
     }
@@ -179,7 +185,13 @@ void GamePads::Open(int deviceIndex) {
     const std::string name = listed ? listed : "without a name";
     SDL_GameController* controller = sdl_->GameControllerOpen(deviceIndex);
     if (!controller) {
-        Report(PadProblem::Kind::NoOpen, Failure{"Unable to open the game pad \"" + name + "\"", sdl_->GetError()});
+        //: Stands for the name of a game pad that gives none, in "Unable to open the game pad "%1"".
+        const Words named = listed ? Words(name) : Words(KELMARO_TEXT("kelmaro::Failure", "without a name"));
+        //: On the terminal: %1 is the pad's name as the pad gives it, such as Xbox 360 Controller. SDL's reason
+        //: follows.
+        Report(PadProblem::Kind::NoOpen,
+               Failure{Words(KELMARO_TEXT("kelmaro::Failure", "Unable to open the game pad \"%1\""), {named}),
+                       sdl_->GetError()});
         return;
     }
     auto pad = std::make_unique<Pad>();
@@ -358,9 +370,12 @@ void GamePads::ArmRepeat() {
 
 void GamePads::NotAPad(int deviceIndex) {
     const char* name = sdl_->JoystickNameForIndex(deviceIndex);
-    Report(PadProblem::Kind::NotAPad, Failure{std::string("The joystick \"") + (name ? name : "") +
-                                                  "\" has no game pad layout that SDL knows and is not used",
-                                              ""});
+    //: On the terminal: %1 is the device's name as it gives it. SDL is the library that reads game pads.
+    Report(PadProblem::Kind::NotAPad,
+           Failure{Words(KELMARO_TEXT("kelmaro::Failure",
+                                      "The joystick \"%1\" has no game pad layout that SDL knows and is not used"),
+                         {name ? name : ""}),
+                   {}});
 }
 
 void GamePads::Report(PadProblem::Kind kind, const Failure& failure) {

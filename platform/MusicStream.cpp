@@ -107,7 +107,7 @@ int SDLCALL ViewClose(SDL_RWops* stream) {
 
 }  // namespace
 
-SDL_RWops* OpenMusicStream(const SdlFunctions& sdl, const std::string& path, std::string& problem) {
+SDL_RWops* OpenMusicStream(const SdlFunctions& sdl, const std::string& path, Words& problem) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         problem = std::strerror(errno);
@@ -125,7 +125,7 @@ SDL_RWops* OpenMusicStream(const SdlFunctions& sdl, const std::string& path, std
     WavLayout layout = ReadWavLayout(file);
     SDL_RWops* stream = layout.problem.empty() ? sdl.AllocRW() : nullptr;
     if (!stream) {
-        problem = layout.problem.empty() ? sdl.GetError() : layout.problem;
+        problem = layout.problem.empty() ? Words(sdl.GetError()) : layout.problem;
         std::fclose(file);
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "base/Words.h"
 #include "platform/SoundLibrary.h"
 
 namespace kelmaro::platform {
@@ -13,6 +14,6 @@ namespace kelmaro::platform {
 // kinds apart by their content). Closed by the mixer with the music.
 // nullptr, with why in `problem`, when the file cannot be opened or is a WAV
 // file that cannot be played (ReadWavLayout).
-SDL_RWops* OpenMusicStream(const SdlFunctions& sdl, const std::string& path, std::string& problem);
+SDL_RWops* OpenMusicStream(const SdlFunctions& sdl, const std::string& path, Words& problem);
 
 }  // namespace kelmaro::platform

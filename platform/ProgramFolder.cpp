@@ -85,7 +85,10 @@ Result<void> CreateFolderPath(const std::string& folder) {
     auto unable = [&folder](int error) {
         std::string named = folder;
         if (named.size() > 1 && named.back() == Separator) named.pop_back();
-        return Failure::FromErrno("Unable to create the folder " + named, error);
+        //: At start-up, when the game cannot make the folder its settings or highscores go into; %1 is the
+        //: folder (/home/ann/.config/kelmaro). The system's reason follows.
+        return Failure::FromErrno(Words(KELMARO_TEXT("kelmaro::Failure", "Unable to create the folder %1"), {named}),
+                                  error);
     };
     if (folder.empty()) return unable(ENOENT);
     // Each prefix up to a separator, then the whole path.

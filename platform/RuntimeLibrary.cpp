@@ -9,7 +9,7 @@ RuntimeLibrary::RuntimeLibrary(const char* name) : name_(name) {
     handle_ = dlopen(name, RTLD_NOW | RTLD_LOCAL);
     if (!handle_) {
         const char* why = dlerror();
-        failure_ = Failure{Unable(), why ? why : "Unknown error"};
+        failure_ = Failure{Unable(), why ? Words(why) : Failure::UnknownError()};
     }
 }
 

@@ -25,14 +25,21 @@ public:
     void operator()(Function& function, const char* symbol) {
         if (failure_) return;
         function = reinterpret_cast<Function>(Find(symbol));
-        if (!function) failure_ = Failure{Unable(), std::string("it has no function ") + symbol};
+        //: Why a system library could not be used: %1 is the name of a function that it lacks, such as
+        //: Mix_OpenAudio (an older version of the library).
+        if (!function)
+            failure_ = Failure{Unable(), Words(KELMARO_TEXT("kelmaro::Failure", "it has no function %1"), {symbol})};
     }
     // None while the library and every function asked for were found.
     const std::optional<Failure>& Problem() const { return failure_; }
 
 private:
     void* Find(const char* symbol) const;
-    std::string Unable() const { return "Unable to load the library " + name_; }
+    Words Unable() const {
+        //: On the terminal: %1 is the file name of a system library, such as libSDL2_mixer-2.0.so.0. The
+        //: reason follows.
+        return Words(KELMARO_TEXT("kelmaro::Failure", "Unable to load the library %1"), {name_});
+    }
 
     std::string name_;
     void* handle_ = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/RuntimeLibrary.h"
 #include "platform/SoundFormat.h"
 #include "platform/SoundLibrary.h"
+#include "platform/StandardError.h"
 #include "platform/WavChunks.h"
 
 namespace kelmaro::platform {
@@ -128,6 +129,11 @@ using State = SoundSystem::State;
 
 void KeeperLoop(State& sound);
 
+Words NoPlayableWav() {
+    //: Why a sound file was not loaded: the sound library cannot play what it holds. Its reason may follow.
+    return KELMARO_TEXT("kelmaro::Failure", "No playable WAV data");
+}
+
 // The frames of a buffer that lasts at most the given time: a power of two,
 // as audio drivers like them.
 int BufferFrames(int rate, double seconds) {
@@ -162,14 +168,17 @@ Opening OpenDevice(SoundLibraries& libraries, const DeviceRequest& request) {
         std::lock_guard subsystems(SdlSubsystemLock());
         sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            opening.opened = Failure{"Unable to start the audio system", sdl->GetError()};
+            //: On the terminal: the game stays silent. SDL's reason follows.
+            opening.opened =
+                Failure{KELMARO_TEXT("kelmaro::Failure", "Unable to start the audio system"), sdl->GetError()};
             return opening;
         }
     }
     const SoundFormat format = request.format;
     const int frames = BufferFrames(format.rate, request.forEffects ? EffectBufferSeconds : MusicOnlyBufferSeconds);
     if (opening.mixer->OpenAudio(format.rate, MIX_DEFAULT_FORMAT, format.channels, frames) != 0) {
-        opening.opened = Failure{"Unable to open the audio device", sdl->GetError()};
+        //: On the terminal: the game stays silent. SDL's reason follows.
+        opening.opened = Failure{KELMARO_TEXT("kelmaro::Failure", "Unable to open the audio device"), sdl->GetError()};
         std::lock_guard subsystems(SdlSubsystemLock());
         sdl->QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -206,13 +215,13 @@ void UpdateMusicLocked(State& sound) {
         // Loaded from a stream, the track's kind is told by its content:
         // Mix_LoadMUS would go by the name's ending and take an OGG file
         // named Theme.wav for a broken WAV.
-        std::string problem;
+        Words problem;
         SDL_RWops* stream = OpenMusicStream(*sound.sdl, music.path, problem);
         music.track = stream ? sound.mixer->LoadMUS_RW(stream, 1) : nullptr;
         if (!music.track) {
             // Found on the sound's own thread, long after the switch-on that
             // checked the file: no box, but the reason is kept and written.
-            sound.trackFailure = Failure{"Failed to load " + music.path, stream ? sound.sdl->GetError() : problem};
+            sound.trackFailure = Failure::FailedToLoad(music.path, stream ? Words(sound.sdl->GetError()) : problem);
             WriteToStandardError(*sound.trackFailure);
             music = MusicState{};  // no track: Play and Stop stay without effect
             return;
@@ -533,9 +542,14 @@ void SoundSystem::Shutdown() {
 }
 
 Result<void> SoundSystem::CheckPlayableWav(const std::uint8_t* wav, std::size_t size) {
-    if (!wav || size == 0) return Failure{"File is empty", ""};
-    if (size > static_cast<std::size_t>(INT_MAX)) return Failure{"File is too large", ""};
-    const Failure tooLong{"Sound is longer than " + std::to_string(MaxEffectMinutes) + " minutes", ""};
+    if (!wav || size == 0) return Failure{Failure::FileIsEmpty(), {}};
+    //: Why a sound file was not loaded: it is larger than the sound library can take.
+    if (size > static_cast<std::size_t>(INT_MAX))
+        return Failure{KELMARO_TEXT("kelmaro::Failure", "File is too large"), {}};
+    //: Why a sound file was not loaded: an effect plays for at most %1 minutes.
+    const Failure tooLong{
+        Words(KELMARO_TEXT("kelmaro::Failure", "Sound is longer than %1 minutes"), {Words::Number(MaxEffectMinutes)}),
+        {}};
     // The game's own sounds are plain PCM and need no library to be checked,
     // so that reading them at start-up does not load the sound libraries.
     if (IsPlainPcmWav(wav, size)) {
@@ -544,7 +558,7 @@ Result<void> SoundSystem::CheckPlayableWav(const std::uint8_t* wav, std::size_t 
         return {};
     }
     const Result<const SdlFunctions*> library = state_->libraries.Sdl();
-    if (!library) return Failure{"No playable WAV data", library.Error().Message()};
+    if (!library) return Failure{NoPlayableWav(), library.Error().Said()};
     const SdlFunctions& sdl = **library;
     const std::vector<std::uint8_t> repaired = WithChunksInsideFile(wav, size);
     if (!repaired.empty()) wav = repaired.data();
@@ -553,7 +567,7 @@ Result<void> SoundSystem::CheckPlayableWav(const std::uint8_t* wav, std::size_t 
     Uint8* samples = nullptr;
     Uint32 length = 0;
     if (!source || !sdl.LoadWAV_RW(source, 1, &format, &samples, &length))
-        return Failure{"No playable WAV data", sdl.GetError()};
+        return Failure{NoPlayableWav(), sdl.GetError()};
     sdl.FreeWAV(samples);
     // The mixer converts the samples to the device's format as it decodes
     // them: what SDL reads but cannot convert (more than eight channels) the
@@ -561,7 +575,7 @@ Result<void> SoundSystem::CheckPlayableWav(const std::uint8_t* wav, std::size_t 
     SDL_AudioCVT conversion;
     if (sdl.BuildAudioCVT(&conversion, format.format, format.channels, format.freq, MIX_DEFAULT_FORMAT, 2,
                           MIX_DEFAULT_FREQUENCY) < 0)
-        return Failure{"No playable WAV data", sdl.GetError()};
+        return Failure{NoPlayableWav(), sdl.GetError()};
     if (!FitsMinutes(length, SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels, format.freq)) return tooLong;
     return {};
 }

@@ -28,14 +28,22 @@ bool IsRiffWave(const std::uint8_t* start) {
     return std::memcmp(start, "RIFF", 4) == 0 && std::memcmp(start + 8, "WAVE", 4) == 0;
 }
 
+Words DamagedFormat() {
+    //: Why a sound file or the music track was not loaded: the part of the WAV file that tells its format is broken.
+    return KELMARO_TEXT("kelmaro::Failure", "The format chunk of the WAV file is damaged");
+}
+
 // Why the format cannot be played, or empty.
-std::string FormatProblem(const std::vector<std::uint8_t>& format) {
+Words FormatProblem(const std::vector<std::uint8_t>& format) {
     const std::uint32_t channels = U16At(format.data() + 2), rate = U32At(format.data() + 4),
                         blockBytes = U16At(format.data() + 12);
     if (channels < 1 || channels > MaxChannels || rate < 1 || rate > MaxRate)
-        return "The WAV file has " + std::to_string(channels) + " channels at " + std::to_string(rate) +
-               " Hz, which no sound device plays";
-    if (blockBytes == 0) return "The format chunk of the WAV file is damaged";
+        //: Why a sound file or the music track was not loaded: %1 channels (0, 9 and more) at %2 samples a
+        //: second (Hz).
+        return Words(
+            KELMARO_TEXT("kelmaro::Failure", "The WAV file has %1 channels at %2 Hz, which no sound device plays"),
+            {Words::Number(channels), Words::Number(rate)});
+    if (blockBytes == 0) return DamagedFormat();
     return {};
 }
 
@@ -73,7 +81,8 @@ WavLayout ReadWavLayout(std::FILE* file) {
     if (std::fseek(file, 0, SEEK_END) == 0) end = std::ftell(file);
     if (end < 0 || std::fseek(file, 0, SEEK_SET) != 0 || std::fread(start, 1, sizeof start, file) != sizeof start ||
         !IsRiffWave(start)) {
-        layout.problem = "Not a WAV file";
+        //: Why the music track was not loaded: it starts as no WAV file does.
+        layout.problem = KELMARO_TEXT("kelmaro::Failure", "Not a WAV file");
         return layout;
     }
     const auto size = static_cast<std::uint64_t>(end);
@@ -84,7 +93,7 @@ WavLayout ReadWavLayout(std::FILE* file) {
         const std::uint64_t follow = size - at - ChunkHeaderBytes, claimed = U32At(header + 4);
         if (std::memcmp(header, "fmt ", 4) == 0 && layout.format.empty()) {
             if (claimed < MinFormatBytes || claimed > MaxFormatBytes || claimed > follow) {
-                layout.problem = "The format chunk of the WAV file is damaged";
+                layout.problem = DamagedFormat();
                 return layout;
             }
             layout.format.resize(claimed);
@@ -101,13 +110,15 @@ WavLayout ReadWavLayout(std::FILE* file) {
         at += ChunkHeaderBytes + claimed + claimed % 2;  // an odd-sized chunk is followed by a pad byte
     }
     if (layout.format.empty()) {
-        layout.problem = "The WAV file has no format chunk";
+        //: Why a sound file or the music track was not loaded: the WAV file lacks the part that tells its format.
+        layout.problem = KELMARO_TEXT("kelmaro::Failure", "The WAV file has no format chunk");
         return layout;
     }
     layout.problem = FormatProblem(layout.format);
     // Less than one block of sound, looped, would keep the mixer busy for ever.
     if (layout.problem.empty() && (!hasData || layout.dataBytes < U16At(layout.format.data() + 12)))
-        layout.problem = "The WAV file holds no sound data";
+        //: Why the music track was not loaded: the WAV file holds no sound.
+        layout.problem = KELMARO_TEXT("kelmaro::Failure", "The WAV file holds no sound data");
     return layout;
 }
 

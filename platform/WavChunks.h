@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Words.h"
+
 // The chunks of RIFF WAVE files, as far as the game must know them to keep
 // SDL and its mixer from tripping over hostile ones.
 namespace kelmaro::platform {
@@ -27,7 +29,7 @@ struct WavLayout {
     std::vector<std::uint8_t> format;  // the format chunk's bytes
     std::uint64_t dataAt = 0;          // where the sound data starts in the file
     std::uint64_t dataBytes = 0;       // the bytes of it that the file holds (a cut-short file holds fewer)
-    std::string problem;               // why the file cannot be played; empty when it can
+    Words problem;                     // why the file cannot be played; empty when it can
 };
 
 // Reads the layout from the chunk headers of the open file (a RIFF WAVE file

@@ -16,16 +16,16 @@ namespace {
 
 constexpr char NativeSeparator = '/';
 
-std::string SystemReason(int error) { return error != 0 ? std::generic_category().message(error) : "Unknown error"; }
+Words SystemReason(int error) { return Failure::SystemReason(error); }
 
 // Nothing when path holds a plain file (links followed); otherwise why it
 // counts as missing. Nothing at all there needs no more words than the
 // design's "File doesn't exist".
 std::optional<Failure> NoPlainFileAt(const std::string& path) {
     struct stat info{};
-    if (::stat(path.c_str(), &info) != 0) return FileMissing(path, errno == ENOENT ? "" : SystemReason(errno));
+    if (::stat(path.c_str(), &info) != 0) return FileMissing(path, errno == ENOENT ? Words() : SystemReason(errno));
     if (S_ISREG(info.st_mode)) return std::nullopt;
-    return FileMissing(path, S_ISDIR(info.st_mode) ? SystemReason(EISDIR) : "Not a regular file");
+    return FileMissing(path, S_ISDIR(info.st_mode) ? SystemReason(EISDIR) : Failure::NotARegularFile());
 }
 
 bool HasTag(const std::uint8_t* start, std::size_t size, std::size_t at, const char* tag) {
@@ -58,13 +58,14 @@ bool NamesSchemeFolder(const std::string& scheme) {
     return scheme.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
 }
 
-Failure FileMissing(const std::string& path, std::string reason) {
-    return Failure{"Failed to load " + path + " (File doesn't exist)", std::move(reason)};
+Failure FileMissing(const std::string& path, Words reason) {
+    //: A sound file (or the music track) is not there; %1 is its full path
+    //: (/usr/games/kelmaro/Sound/Default/Rotate.wav). "File doesn't exist" is the reason.
+    return Failure{Words(KELMARO_TEXT("kelmaro::Failure", "Failed to load %1 (File doesn't exist)"), {path}),
+                   std::move(reason)};
 }
 
-Failure FileUnloadable(const std::string& path, std::string reason) {
-    return Failure{"Failed to load " + path, std::move(reason)};
-}
+Failure FileUnloadable(const std::string& path, Words reason) { return Failure::FailedToLoad(path, std::move(reason)); }
 
 Result<std::vector<std::uint8_t>> ReadSoundFile(platform::SoundSystem& audio, const std::string& path) {
     if (std::optional<Failure> missing = NoPlainFileAt(path)) return *missing;
@@ -83,9 +84,13 @@ Result<std::vector<std::uint8_t>> ReadSoundFile(platform::SoundSystem& audio, co
 
     if (failed) return FileUnloadable(path, SystemReason(error));
     if (bytes.size() > MaxSoundFileSize)
-        return FileUnloadable(path, "File is larger than " + std::to_string(MaxSoundFileSize / (1024 * 1024)) + " MB");
+        return FileUnloadable(
+            path,
+            //: Why a sound file was not loaded; %1 is the largest size the game takes, in megabytes (16).
+            Words(KELMARO_TEXT("kelmaro::Failure", "File is larger than %1 MB"),
+                  {Words::Number(MaxSoundFileSize / (1024 * 1024))}));
     if (const Result<void> playable = audio.CheckPlayableWav(bytes.data(), bytes.size()); !playable)
-        return FileUnloadable(path, playable.Error().Message());
+        return FileUnloadable(path, playable.Error().Said());
     return bytes;
 }
 
@@ -107,12 +112,14 @@ Result<void> CheckMusicTrack(const std::string& path) {
     const int error = errno;
     const bool wav = StartsLikeWav(start, got);
     // What the mixer reads of a WAV track: its format and its sound data.
-    const std::string damage = wav && !failed ? platform::ReadWavLayout(file).problem : std::string();
+    const Words damage = wav && !failed ? platform::ReadWavLayout(file).problem : Words();
     std::fclose(file);
 
     if (failed) return FileUnloadable(path, SystemReason(error));
-    if (got == 0) return FileUnloadable(path, "File is empty");
-    if (!wav && !StartsLikeOgg(start, got)) return FileUnloadable(path, "Neither a WAV nor an OGG file");
+    if (got == 0) return FileUnloadable(path, Failure::FileIsEmpty());
+    //: Why the music track was not loaded: it holds something else than sound of these two kinds.
+    if (!wav && !StartsLikeOgg(start, got))
+        return FileUnloadable(path, KELMARO_TEXT("kelmaro::Failure", "Neither a WAV nor an OGG file"));
     if (!damage.empty()) return FileUnloadable(path, damage);
     return {};
 }

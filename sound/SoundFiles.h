@@ -34,8 +34,8 @@ bool NamesSchemeFolder(const std::string& scheme);
 // file, with the system's reason where there is more to say than that nothing
 // is there ("Is a directory", "Permission denied"); "Failed to load <path>"
 // and the reason for any other failure.
-Failure FileMissing(const std::string& path, std::string reason = {});
-Failure FileUnloadable(const std::string& path, std::string reason);
+Failure FileMissing(const std::string& path, Words reason = {});
+Failure FileUnloadable(const std::string& path, Words reason);
 
 // Reads the file from its first to its last byte, opened for reading only.
 // Fails as FileMissing for anything that is not a plain file (a folder), and

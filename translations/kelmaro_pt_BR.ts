@@ -72,10 +72,70 @@ key press and the level a game starts at.
         <extracomment>--help on the terminal: lines of at most 80 characters. The keys as the keyboard names them; &quot;Options &gt; Settings&quot;, &quot;Controls&quot; and &quot;Extras&quot; as the menu and the settings dialog name them.</extracomment>
         <translation>Teclas: Esquerda e Direita movem a peça, Cima a gira, Baixo a desce uma
 linha, Espaço a solta, P pausa; F1 começa um novo jogo. As seis primeiras
-podem ser trocadas em Options &gt; Settings, na página Controles. A página
+podem ser trocadas em Opções &gt; Configurações, na página Controles. A página
 Adicionais traz uma prévia de onde a peça vai cair, peças para daltônicos,
 contar cada tecla pressionada e o nível em que cada jogo começa.
 </translation>
+    </message>
+    <message>
+        <source>the default Wayland display</source>
+        <extracomment>Where the game looked for a Wayland display when WAYLAND_DISPLAY named none.</extracomment>
+        <translation>a tela Wayland padrão</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; (%2)</source>
+        <extracomment>A display&apos;s name (%1, such as :0 or wayland-0) and where it came from (%2: DISPLAY, WAYLAND_DISPLAY or the default Wayland display), inside the sentences below. Quote the name as the language does.</extracomment>
+        <translation>“%1” (%2)</translation>
+    </message>
+    <message>
+        <source>DISPLAY names no X display</source>
+        <extracomment>A reason why the window cannot open; keep DISPLAY as it is.</extracomment>
+        <translation>DISPLAY não indica nenhuma tela X</translation>
+    </message>
+    <message>
+        <source>%1 is not the name of an X display</source>
+        <extracomment>A reason why the window cannot open; %1 is the display as named (&apos;x:1&apos; (DISPLAY)).</extracomment>
+        <translation>%1 não é o nome de uma tela X</translation>
+    </message>
+    <message>
+        <source>no X server can be reached on the display %1</source>
+        <extracomment>A reason why the window cannot open; %1 is the display as named (&apos;:67&apos; (DISPLAY)).</extracomment>
+        <translation>nenhum servidor X responde na tela %1</translation>
+    </message>
+    <message>
+        <source>the X server on the display %1 refused the game (%2)</source>
+        <extracomment>A reason why the window cannot open; %1 is the display as named, %2 the X server&apos;s own words (No protocol specified).</extracomment>
+        <translation>o servidor X da tela %1 recusou o jogo (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not an open socket</source>
+        <extracomment>A reason why the window cannot open; %1 is the Wayland display as named.</extracomment>
+        <translation>%1 não é um socket aberto</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 lies in XDG_RUNTIME_DIR, which is not set</source>
+        <extracomment>A reason why the window cannot open; %1 is the Wayland display as named. Keep XDG_RUNTIME_DIR as it is.</extracomment>
+        <translation>a tela Wayland %1 fica em XDG_RUNTIME_DIR, que não está definido</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor can be reached at %1</source>
+        <extracomment>A reason why the window cannot open; %1 is the Wayland display as named.</extracomment>
+        <translation>nenhum compositor Wayland responde em %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s Wayland plugin (the package qt6-wayland) is not installed for the Wayland display at %1</source>
+        <extracomment>A reason why the window cannot open; %1 is the Wayland display as named. Keep the package name qt6-wayland as it is.</extracomment>
+        <translation>o plugin Wayland do Qt (o pacote qt6-wayland) não está instalado para a tela Wayland em %1</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <extracomment>Joins two reasons why the window cannot open (one for X, one for Wayland) inside the sentence below.</extracomment>
+        <translation>%1, e %2</translation>
+    </message>
+    <message>
+        <source>cannot open the game&apos;s window, because %1.</source>
+        <extracomment>After &quot;kelmaro: &quot; on the terminal, one line; %1 is one or more of the reasons above.</extracomment>
+        <translation>não é possível abrir a janela do jogo, porque %1.</translation>
     </message>
     <message>
         <source>Game pads: any pad SDL knows plays as the keys do, plugged in at any time;
@@ -85,6 +145,162 @@ contar cada tecla pressionada e o nível em que cada jogo começa.
         <translation>Controles: qualquer controle que o SDL conheça joga como as teclas, ligado a
 qualquer momento; “Usar controles de jogo” na página Adicionais os desliga.
 </translation>
+    </message>
+</context>
+<context>
+    <name>kelmaro::Failure</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>The reason given when the system named none; also a whole message of its own.</extracomment>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>Failed to load %1</source>
+        <extracomment>A sound file, the music track or a picture of the game could not be read or used; %1 is its full path. The reason follows in the same box.</extracomment>
+        <translation>Não foi possível carregar %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <extracomment>Why a file could not be read: what stands at its path is a pipe or a device.</extracomment>
+        <translation>Não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>File is empty</source>
+        <extracomment>Why a sound file or the music track was not loaded: it holds no bytes.</extracomment>
+        <translation>O arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>How a failure is told: %1 says what failed (&quot;Unable to write to /home/ann/Kelmaro.ini&quot;), %2 why (&quot;Permission denied&quot;). A message box and the terminal add the full stop.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>A file could not be written; %1 is its full path (/home/ann/.config/kelmaro/Kelmaro.ini). The system&apos;s reason follows in the same box.</extracomment>
+        <translation>Não foi possível gravar em %1</translation>
+    </message>
+    <message>
+        <source>Failed to load %1 (File doesn&apos;t exist)</source>
+        <extracomment>A sound file (or the music track) is not there; %1 is its full path (/usr/games/kelmaro/Sound/Default/Rotate.wav). &quot;File doesn&apos;t exist&quot; is the reason.</extracomment>
+        <translation>Não foi possível carregar %1 (o arquivo não existe)</translation>
+    </message>
+    <message>
+        <source>File is larger than %1 MB</source>
+        <extracomment>Why a sound file was not loaded; %1 is the largest size the game takes, in megabytes (16).</extracomment>
+        <translation>O arquivo tem mais de %1&#xa0;MB</translation>
+    </message>
+    <message>
+        <source>Neither a WAV nor an OGG file</source>
+        <extracomment>Why the music track was not loaded: it holds something else than sound of these two kinds.</extracomment>
+        <translation>Não é um arquivo WAV nem OGG</translation>
+    </message>
+    <message>
+        <source>Unable to use game pads</source>
+        <extracomment>On the terminal: the game pads cannot be used without SDL; the reason follows.</extracomment>
+        <translation>Não foi possível usar os controles</translation>
+    </message>
+    <message>
+        <source>Unable to start SDL&apos;s game controllers</source>
+        <extracomment>On the terminal: SDL (a library) could not start its support for game pads; SDL&apos;s reason follows.</extracomment>
+        <translation>Não foi possível iniciar o suporte a controles do SDL</translation>
+    </message>
+    <message>
+        <source>without a name</source>
+        <extracomment>Stands for the name of a game pad that gives none, in &quot;Unable to open the game pad &quot;%1&quot;&quot;.</extracomment>
+        <translation>sem nome</translation>
+    </message>
+    <message>
+        <source>Unable to open the game pad &quot;%1&quot;</source>
+        <extracomment>On the terminal: %1 is the pad&apos;s name as the pad gives it, such as Xbox 360 Controller. SDL&apos;s reason follows.</extracomment>
+        <translation>Não foi possível abrir o controle “%1”</translation>
+    </message>
+    <message>
+        <source>The joystick &quot;%1&quot; has no game pad layout that SDL knows and is not used</source>
+        <extracomment>On the terminal: %1 is the device&apos;s name as it gives it. SDL is the library that reads game pads.</extracomment>
+        <translation>O joystick “%1” não tem um mapeamento de controle conhecido pelo SDL e não é usado</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <extracomment>At start-up, when the game cannot make the folder its settings or highscores go into; %1 is the folder (/home/ann/.config/kelmaro). The system&apos;s reason follows.</extracomment>
+        <translation>Não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>it has no function %1</source>
+        <extracomment>Why a system library could not be used: %1 is the name of a function that it lacks, such as Mix_OpenAudio (an older version of the library).</extracomment>
+        <translation>ela não tem a função %1</translation>
+    </message>
+    <message>
+        <source>Unable to load the library %1</source>
+        <extracomment>On the terminal: %1 is the file name of a system library, such as libSDL2_mixer-2.0.so.0. The reason follows.</extracomment>
+        <translation>Não foi possível carregar a biblioteca %1</translation>
+    </message>
+    <message>
+        <source>No playable WAV data</source>
+        <extracomment>Why a sound file was not loaded: the sound library cannot play what it holds. Its reason may follow.</extracomment>
+        <translation>Nenhum dado WAV reproduzível</translation>
+    </message>
+    <message>
+        <source>Unable to start the audio system</source>
+        <extracomment>On the terminal: the game stays silent. SDL&apos;s reason follows.</extracomment>
+        <translation>Não foi possível iniciar o sistema de áudio</translation>
+    </message>
+    <message>
+        <source>Unable to open the audio device</source>
+        <extracomment>On the terminal: the game stays silent. SDL&apos;s reason follows.</extracomment>
+        <translation>Não foi possível abrir o dispositivo de áudio</translation>
+    </message>
+    <message>
+        <source>File is too large</source>
+        <extracomment>Why a sound file was not loaded: it is larger than the sound library can take.</extracomment>
+        <translation>O arquivo é grande demais</translation>
+    </message>
+    <message>
+        <source>Sound is longer than %1 minutes</source>
+        <extracomment>Why a sound file was not loaded: an effect plays for at most %1 minutes.</extracomment>
+        <translation>O som dura mais de %1&#xa0;minutos</translation>
+    </message>
+    <message>
+        <source>The format chunk of the WAV file is damaged</source>
+        <extracomment>Why a sound file or the music track was not loaded: the part of the WAV file that tells its format is broken.</extracomment>
+        <translation>O bloco de formato do arquivo WAV está danificado</translation>
+    </message>
+    <message>
+        <source>The WAV file has %1 channels at %2 Hz, which no sound device plays</source>
+        <extracomment>Why a sound file or the music track was not loaded: %1 channels (0, 9 and more) at %2 samples a second (Hz).</extracomment>
+        <translation>O arquivo WAV tem %1 canais a %2&#xa0;Hz, e nenhum dispositivo de áudio o reproduz</translation>
+    </message>
+    <message>
+        <source>Not a WAV file</source>
+        <extracomment>Why the music track was not loaded: it starts as no WAV file does.</extracomment>
+        <translation>Não é um arquivo WAV</translation>
+    </message>
+    <message>
+        <source>The WAV file has no format chunk</source>
+        <extracomment>Why a sound file or the music track was not loaded: the WAV file lacks the part that tells its format.</extracomment>
+        <translation>O arquivo WAV não tem bloco de formato</translation>
+    </message>
+    <message>
+        <source>The WAV file holds no sound data</source>
+        <extracomment>Why the music track was not loaded: the WAV file holds no sound.</extracomment>
+        <translation>O arquivo WAV não contém dados de som</translation>
+    </message>
+    <message>
+        <source>The picture is %1 x %2 pixels, not %3 x %4</source>
+        <extracomment>Why a picture of the game&apos;s blocks was not loaded (a damaged installation): its width and height in pixels (%1, %2), then the size it must have (%3, %4).</extracomment>
+        <translation>A imagem tem %1 × %2 pixels, não %3 × %4</translation>
+    </message>
+</context>
+<context>
+    <name>kelmaro::GameWindow</name>
+    <message>
+        <source>Game Over</source>
+        <extracomment>Over the well when a game has ended: Arial of 27 pixels, white on the black well, on one line of at most 165 pixels (some 10 characters).</extracomment>
+        <translation>Fim de jogo</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Over the well while the game is paused: Arial of 27 pixels, white on the black well, on one line of at most 165 pixels (some 10 characters).</extracomment>
+        <translation>Pausado</translation>
     </message>
 </context>
 <context>
@@ -98,6 +314,29 @@ qualquer momento; “Usar controles de jogo” na página Adicionais os desliga.
         <source>Enter your name:</source>
         <extracomment>Above the field for the name (at most 20 characters) in that prompt.</extracomment>
         <translation>Digite seu nome:</translation>
+    </message>
+    <message>
+        <source>Highscores.dat not found. Highscores have been reset.</source>
+        <extracomment>A message box at the first start: the file of the ten best games was not there, and a new one with the default entries has been made. Keep the file name Highscores.dat as it is.</extracomment>
+        <translation>Highscores.dat não encontrado. Os recordes foram redefinidos.</translation>
+    </message>
+    <message>
+        <source>Highscores.dat is damaged: only %1 of %2 entries could be read.</source>
+        <extracomment>An error box at start-up: the file of the ten best games is too short. %1 is the number of entries read (0 to 9), %2 the number the file holds (10). Keep the file name as it is.</extracomment>
+        <translation>Highscores.dat está danificado: só foi possível ler %1 de %2 entradas.</translation>
+    </message>
+    <message>
+        <source>Highscores.dat cannot be read: %1. The default highscores are used.</source>
+        <extracomment>An error box at start-up: %1 is the system&apos;s reason (Permission denied, Is a directory); the game then shows the default entries. Keep the file name as it is.</extracomment>
+        <translation>Não foi possível ler Highscores.dat: %1. Os recordes padrão serão usados.</translation>
+    </message>
+</context>
+<context>
+    <name>kelmaro::MainController</name>
+    <message>
+        <source>A game is already in progress. Start a new one anyway?</source>
+        <extracomment>A question box when a new game is asked for during a game; its buttons are Yes and No.</extracomment>
+        <translation>Já há um jogo em andamento. Começar um novo mesmo assim?</translation>
     </message>
 </context>
 <context>
@@ -184,6 +423,154 @@ qualquer momento; “Usar controles de jogo” na página Adicionais os desliga.
         <source>Level</source>
         <extracomment>Heading of the column of the level a game reached (64 pixels).</extracomment>
         <translation>Nível</translation>
+    </message>
+</context>
+<context>
+    <name>kelmaro::TMainForm</name>
+    <message>
+        <source> Game </source>
+        <extracomment>The caption of the box of the running game&apos;s score, lines and level, at most 89 pixels; keep the spaces at the ends.</extracomment>
+        <translation> Jogo </translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <extracomment>The running game&apos;s points, before the number. At most 36 pixels (some 6 characters).</extracomment>
+        <translation>Pts.:</translation>
+    </message>
+    <message>
+        <source>Lines:</source>
+        <extracomment>The rows the running game has removed, before the number. At most 36 pixels (some 6 characters).</extracomment>
+        <translation>Linhas:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>The running game&apos;s level (1 to 10), before the number. At most 36 pixels (some 6 characters).</extracomment>
+        <translation>Nível:</translation>
+    </message>
+    <message>
+        <source> Scoring </source>
+        <extracomment>The caption of the box of the points each event earns at the current level, at most 89 pixels; keep the spaces at the ends.</extracomment>
+        <translation> Pontuação </translation>
+    </message>
+    <message>
+        <source>Place a block:</source>
+        <extracomment>The points for a block that lands, at most 74 pixels (some 13 characters).</extracomment>
+        <translation>Encaixar peça:</translation>
+    </message>
+    <message>
+        <source>Zap 1 line:</source>
+        <extracomment>The points for removing (zapping) one full row at once, at most 68 pixels (some 12 characters).</extracomment>
+        <translation>1 linha:</translation>
+    </message>
+    <message>
+        <source>Zap 2 lines:</source>
+        <extracomment>The points for removing two full rows at once, at most 68 pixels (some 12 characters).</extracomment>
+        <translation>2 linhas:</translation>
+    </message>
+    <message>
+        <source>Zap 3 lines:</source>
+        <extracomment>The points for removing three full rows at once, at most 62 pixels (some 11 characters).</extracomment>
+        <translation>3 linhas:</translation>
+    </message>
+    <message>
+        <source>Zap 4 lines:</source>
+        <extracomment>The points for removing four full rows at once, at most 62 pixels (some 11 characters).</extracomment>
+        <translation>4 linhas:</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>The third menu of the menu bar. The three menus share 297 pixels; &amp; marks the access key, which must differ from the other two menus&apos;.</extracomment>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <extracomment>Opens the About dialog (the game&apos;s credits). In the Help menu.</extracomment>
+        <translation>&amp;Sobre…</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <extracomment>The first menu of the menu bar. The three menus share 297 pixels; &amp; marks the access key, which must differ from the other two menus&apos;.</extracomment>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>The Game menu&apos;s submenu that starts a new game, in one of its modes. &amp; marks the access key: in the Game menu (New, Pause, End, View Highscores, Exit) no two items share one.</extracomment>
+        <translation>&amp;Novo jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Classic mode</source>
+        <extracomment>Starts a new game as the game was designed (F1). Under New; its access key (&amp;) differs from Arcade mode&apos;s.</extracomment>
+        <translation>Modo &amp;clássico</translation>
+    </message>
+    <message>
+        <source>&amp;Arcade mode</source>
+        <extracomment>A second game mode that the game does not have yet, always greyed (F2). Under New; its access key (&amp;) differs from Classic mode&apos;s.</extracomment>
+        <translation>Modo &amp;arcade</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>Pauses the running game, and resumes it when checked; its shortcut stays the key P in every language. In the Game menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <extracomment>Ends the running game at once, as if it were over (its score may still enter the highscores). In the Game menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
+        <translation>&amp;Desistir</translation>
+    </message>
+    <message>
+        <source>View &amp;Highscores</source>
+        <extracomment>Opens the table of the ten best games. In the Game menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
+        <translation>Ver &amp;recordes</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Closes the game&apos;s window and ends the program. In the Game menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>The second menu of the menu bar. The three menus share 297 pixels; &amp; marks the access key, which must differ from the other two menus&apos;.</extracomment>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <extracomment>Opens the settings dialog. In the Options menu (Settings, Block Scale, Full screen, Sound Effects, Music), whose items&apos; access keys (&amp;) all differ.</extracomment>
+        <translation>&amp;Configurações…</translation>
+    </message>
+    <message>
+        <source>&amp;Block Scale</source>
+        <extracomment>The Options menu&apos;s submenu of the three sizes of the blocks on the screen. In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
+        <translation>&amp;Tamanho das peças</translation>
+    </message>
+    <message>
+        <source>&amp;Small (640 x 480)</source>
+        <extracomment>The small blocks (15 pixels), and the screen size they suit. Under Block Scale, whose three access keys (&amp;) differ.</extracomment>
+        <translation>&amp;Pequeno (640 × 480)</translation>
+    </message>
+    <message>
+        <source>&amp;Medium (800 x 600)</source>
+        <extracomment>The medium blocks (20 pixels), and the screen size they suit. Under Block Scale, whose three access keys (&amp;) differ.</extracomment>
+        <translation>&amp;Médio (800 × 600)</translation>
+    </message>
+    <message>
+        <source>&amp;Large (1024 x 768)</source>
+        <extracomment>The large blocks (27 pixels), and the screen size they suit. Under Block Scale, whose three access keys (&amp;) differ.</extracomment>
+        <translation>&amp;Grande (1024 × 768)</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <extracomment>Shows the game over the whole screen, and back in its window when checked (F11). In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
+        <translation>Te&amp;la cheia</translation>
+    </message>
+    <message>
+        <source>Sound &amp;Effects</source>
+        <extracomment>Switches the sound effects on and off (checked: on). In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
+        <translation>&amp;Efeitos sonoros</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <extracomment>Switches the game&apos;s music on and off (checked: on). In the Options menu, whose items&apos; access keys (&amp;) all differ.</extracomment>
+        <translation>&amp;Música</translation>
     </message>
 </context>
 <context>

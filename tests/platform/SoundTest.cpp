@@ -252,7 +252,7 @@ TEST_F(SoundTest, ADeviceThatCannotBeOpenedSaysWhyOnceOnTheStandardError) {
         const std::optional<kelmaro::Failure> failure = audio.DeviceFailure();
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->What, c.what);
-        EXPECT_NE(failure->Reason.find(c.named), std::string::npos) << failure->Reason;
+        EXPECT_NE(failure->Reason.English().find(c.named), std::string::npos) << failure->Reason;
         EXPECT_EQ(written, "kelmaro: " + failure->Message() + ".\n");
         audio.Shutdown();
     }

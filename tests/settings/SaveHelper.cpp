@@ -35,7 +35,7 @@ using namespace kelmaro;
 template <typename Outcome>
 void Require(const Outcome& outcome) {
     if (outcome) return;
-    WriteToStandardError(outcome.Error());
+    std::fprintf(stderr, "%s\n", outcome.Error().Message().c_str());
     std::exit(1);
 }
 

@@ -595,7 +595,7 @@ TEST_F(SettingsFileTest, AFailedWriteLeavesTheWholeFileAsItWasAndSaysWhy) {
                 WriteInOneReplace(path_, shutdown, options);
                 return "the write on a full disk was reported as success";
             } catch (const FileWriteError& e) {
-                return e.Error().Reason;
+                return e.Error().Reason.English();
             }
         });
         EXPECT_EQ(said, "File too large");

@@ -1,8 +1,8 @@
 // Texts stand clear of every border: each caption, check box, radio button
 // and value keeps some background between its drawing and the frame around
-// it, and the captions of one right-aligned column end on one line, in every
-// language of the game. Read from the pixels the widgets draw, so the real
-// font and style count; CTest runs these cases again with QT_SCALE_FACTOR=2.
+// it and between a caption and its value, and the captions of one
+// right-aligned column end on one line, in every language of the game. Read from the pixels the widgets draw, so the
+// real font and style count; CTest runs these cases again with QT_SCALE_FACTOR=2.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,8 +10,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTabWidget>
-#include <optional>
 #include <string>
+#include <utility>
 
 #include "settings/Options.h"
 #include "tests/support/FilesInFolder.h"
@@ -83,19 +83,7 @@ int ExpectClearOfFrame(QWidget& container, int frame) {
 
 using testing_support::InLanguage;
 
-// The main window made in a language.
-class MainWindowCaptions : public MainFormFixture, public ::testing::WithParamInterface<std::string> {
-protected:
-    void SetUp() override {
-        language.emplace(GetParam());
-        MainFormFixture::SetUp();
-    }
-    void TearDown() override {
-        MainFormFixture::TearDown();
-        language.reset();
-    }
-    std::optional<InLanguage> language;
-};
+using MainWindowCaptions = MainFormInLanguage;
 
 TEST_P(MainWindowCaptions, StandClearOfTheGroupBoxFramesAndEndOnOneLineAtEveryScale) {
     // Values as wide as a long game makes them: the points at level 10.
@@ -117,6 +105,16 @@ TEST_P(MainWindowCaptions, StandClearOfTheGroupBoxFramesAndEndOnOneLineAtEverySc
         const int captionsEnd = InkInParent(*Label(*form, "LabelScore")).right();
         EXPECT_EQ(InkInParent(*Label(*form, "LabelLines")).right(), captionsEnd);
         EXPECT_EQ(InkInParent(*Label(*form, "LabelLevel")).right(), captionsEnd);
+        // Each caption ends before its value begins, with room between.
+        const std::pair<const char*, const char*> rows[] = {
+            {"LabelScore", "LabelScoreVal"},       {"LabelLines", "LabelLinesVal"},
+            {"LabelLevel", "LabelLevelVal"},       {"LabelScoring1", "LabelScoring1Val"},
+            {"LabelScoring2", "LabelScoring2Val"}, {"LabelScoring3", "LabelScoring3Val"},
+            {"LabelScoring4", "LabelScoring4Val"}, {"LabelScoring5", "LabelScoring5Val"}};
+        for (const auto& [caption, value] : rows)
+            EXPECT_LE(InkInParent(*Label(*form, caption)).right() + Clearance * Ratio(*form),
+                      InkInParent(*Label(*form, value)).left())
+                << caption << " runs into its value";
         // Nothing is cut off at a label's edge: each caption fits its label.
         for (QLabel* label : form->findChildren<QLabel*>()) {
             if (label == Label(*form, "LabelInfo")) continue;

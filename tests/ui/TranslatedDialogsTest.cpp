@@ -1,9 +1,10 @@
-// The dialogs in every language of the game: each text a player reads is
-// translated (product names and credits aside), fits where it is drawn,
-// leaves the design's boxes as they are in English, and no access key
-// repeats on one page; Qt's own texts (the key names) come from Qt's
-// translations. What the dialogs write into the game's files is the same in
-// every language.
+// The main window and the dialogs in every language of the game: each text a
+// player reads is translated (product names and credits aside), fits where it
+// is drawn, leaves the design's boxes as they are in English, and no access
+// key repeats in one menu or on one page; Qt's own texts (the key names) come
+// from Qt's translations. The messages are translated too, with the paths in
+// them as they are. What the dialogs write into the game's files is the same
+// in every language.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -12,6 +13,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -22,12 +25,19 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "game/GameState.h"
 #include "highscores/HighscoreTable.h"
+#include "platform/Application.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Sound.h"
 #include "settings/FileReplace.h"
 #include "settings/Options.h"
+#include "settings/SettingsFile.h"
+#include "sound/Sounds.h"
 #include "tests/support/CannotRun.h"
 #include "tests/support/FilesInFolder.h"
 #include "tests/support/GameLanguage.h"
@@ -36,6 +46,7 @@
 #include "tests/support/WidgetsByName.h"
 #include "tests/ui/dialogs/HighscoreDialogs.h"
 #include "tests/ui/dialogs/IdleOptionsHost.h"
+#include "tests/ui/window/MainFormFixture.h"
 #include "ui/app/EmbeddedResources.h"
 #include "ui/dialogs/AboutForm.h"
 #include "ui/dialogs/HighscoreEntry.h"
@@ -43,6 +54,7 @@
 #include "ui/dialogs/OptionsForm.h"
 #include "ui/widgets/KeyDisplay.h"
 #include "ui/widgets/LinkLabel.h"
+#include "ui/window/MainForm.h"
 
 namespace kelmaro {
 namespace {
@@ -51,8 +63,10 @@ using testing_support::InLanguage;
 
 // Texts that read the same in a language as in English, and rightly so.
 const std::map<std::string, std::set<QString>> SameAsEnglish = {
-    {"de", {"&OK", "Version 0.4b", " Support ", "Name", "Level", "Pause:", "Sound", "Extras"}},
-    {"fr", {"&OK", "Version 0.4b", "Score"}},
+    {"de",
+     {"&OK", "Version 0.4b", " Support ", "Name", "Level", "Pause:", "Sound", "Extras", "&Pause",
+      "Score:", "Level:", "Game Over"}},
+    {"fr", {"&OK", "Version 0.4b", "Score", "&Pause", "&Options"}},
     {"es", {"General", "Extras"}},
     {"it", {"&OK"}},
     {"pt_BR", {"&OK"}},
@@ -258,6 +272,66 @@ TEST_P(TranslatedDialogs, EveryTextIsTranslatedFitsAndKeepsTheBoxesAndAccessKeys
     EXPECT_EQ(translated.keyNames[5], "P");
 }
 
+// The main window's texts: the menus (each menu's items grouped by it, for
+// their access keys; the menu bar's own three as one group, which must fit
+// in the bar), the group boxes, the captions beside the values, and the two
+// texts over the well at the small scale's width.
+Texts MainWindowTexts(const std::string& language) {
+    const InLanguage inLanguage(language);
+    TOptionsRec options;
+    GameState game;
+    TMainForm window(options, game);
+    window.show();
+    Texts texts;
+    QMenuBar* bar = window.findChild<QMenuBar*>(QStringLiteral("MainMenu"));
+    for (QAction* item : bar->actions()) {
+        // A menu the bar has no room for moves into its overflow button.
+        const QRect place = bar->actionGeometry(item);
+        const int shownUpTo = place.isEmpty() ? bar->width() + 1 : place.right() + 1;
+        texts[item->menu()->objectName().toStdString() + ".title"] = {item->text(), shownUpTo, bar->width(),
+                                                                      QStringLiteral("(menu bar)")};
+    }
+    for (QMenu* menu : window.findChildren<QMenu*>()) {
+        if (menu->objectName().isEmpty()) continue;  // the bar's overflow menu
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator()) continue;
+            const std::string name =
+                item->menu() ? item->menu()->objectName().toStdString() : item->objectName().toStdString();
+            texts[name] = {item->text(), 0, 0, menu->objectName()};  // a menu is as wide as its items
+        }
+    }
+    const QString inWindow = QStringLiteral("(window)");
+    for (QGroupBox* box : window.findChildren<QGroupBox*>())
+        texts[box->objectName().toStdString()] = {box->title(), Width(*box, box->title()), box->width() - 16, inWindow};
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        const std::string name = label->objectName().toStdString();
+        if (name.ends_with("Val") || name == "LabelInfo") continue;  // numbers
+        texts[name] = {label->text(), Width(*label, label->text()), label->width(), inWindow};
+    }
+    for (const GameText& info : {GameOverInfo, PausedInfo}) {
+        window.ShowInfo(info.English);
+        const QLabel* label = window.findChild<QLabel*>(QStringLiteral("LabelInfo"));
+        texts[std::string("LabelInfo.") + info.English] = {label->text(), Width(*label, label->text()), label->width(),
+                                                           inWindow};
+    }
+    return texts;
+}
+
+TEST_P(TranslatedDialogs, TheMainWindowsMenusAndLabelsAreTranslatedFitAndKeepAccessKeysApartInEachMenu) {
+    const Texts english = MainWindowTexts("en");
+    const Texts translated = MainWindowTexts(GetParam());
+    ExpectTranslatedAndFitting(english, translated, GetParam());
+    ExpectNoAccessKeyTwice(translated);
+    // The menu's shortcuts are the design's keys in every language.
+    const InLanguage inLanguage(GetParam());
+    TOptionsRec options;
+    GameState game;
+    TMainForm window(options, game);
+    EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("MainMenuGamePause"))->shortcut(), QKeySequence(Qt::Key_P));
+    EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("MainMenuGameNewClassicMode"))->shortcut(),
+              QKeySequence(Qt::Key_F1));
+}
+
 TEST_P(TranslatedDialogs, TheFilesTheyWriteAreTheSameInEveryLanguage) {
     // The settings dialog's OK with a scheme chosen, and a highscore entered
     // by name: the bytes of both files in the language, then in English.
@@ -289,6 +363,63 @@ TEST_P(TranslatedDialogs, TheFilesTheyWriteAreTheSameInEveryLanguage) {
     EXPECT_EQ(translated.first, english.first);
     EXPECT_EQ(translated.second, english.second);
 }
+
+// The real window started in a language, in a folder without a highscore
+// file.
+class TranslatedMessages : public MainFormInLanguage {
+protected:
+    // The messages of the files' failures: a damaged and an unreadable
+    // highscore file, a scheme without its sounds, a settings file and a
+    // folder that cannot be made, all in a folder whose name holds a %1.
+    QStringList FailureMessages() {
+        const qsizetype before = dialogs.messages.size();
+        const std::string dir = FilesFolder();
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir + "Short.dat", std::ios::binary) << std::string(100, '\0');
+        THighscoreTable table;
+        LoadHighscores(table, dir + "Short.dat");
+        std::filesystem::create_directory(dir + "Folder.dat");
+        LoadHighscores(table, dir + "Folder.dat");
+        LoadSounds(context.Audio, context.Sounds, dir, "Default");
+        std::filesystem::create_directory(dir + "Folder.ini");
+        platform::RunHandler([&] { WriteShutdownSettings(dir + "Folder.ini", {0, 0}, context.Options); });
+        if (const Result<void> made = platform::CreateFolderPath(dir + "Short.dat/kelmaro"); !made)
+            platform::ShowFailure(made.Error());
+        return dialogs.messages.mid(before);
+    }
+
+    std::string FilesFolder() const { return folder.AppDir() + "Files %1/"; }
+};
+
+TEST_P(TranslatedMessages, AreInTheLanguageWithTheirPathsAsTheyAre) {
+    // The first start's message, and the question when a new game is asked
+    // for during one.
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_NE(dialogs.messages[0], "Highscores.dat not found. Highscores have been reset.");
+    EXPECT_TRUE(dialogs.messages[0].contains("Highscores.dat"));
+    program->MainMenuGameNewClassicModeClick();
+    program->MainMenuGameNewClassicModeClick();
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_NE(dialogs.messages[1], "A game is already in progress. Start a new one anyway?");
+    program->MainMenuGameEndClick();
+
+    const QStringList translated = FailureMessages();
+    language.emplace("en");
+    const QStringList english = FailureMessages();
+    ASSERT_EQ(english.size(), 10) << english.join('\n').toStdString();
+    ASSERT_EQ(translated.size(), english.size());
+    const QString dir = QString::fromStdString(FilesFolder());
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        SCOPED_TRACE(english[i].toStdString());
+        EXPECT_NE(translated[i], english[i]);
+        EXPECT_TRUE(translated[i].endsWith('.'));
+        // The file is named as it is, the %1 in its folder's name too.
+        EXPECT_EQ(english[i].contains(dir), translated[i].contains(dir));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedMessages, ::testing::ValuesIn(testing_support::TranslatedLanguages()),
+                         testing_support::LanguageName);
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedDialogs, ::testing::ValuesIn(testing_support::TranslatedLanguages()),
                          testing_support::LanguageName);

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "base/Words.h"
 #include "kelmaro/Version.h"
 #include "platform/DisplayProbes.h"
 #include "ui/app/Translations.h"
@@ -28,25 +29,58 @@ bool Set(const EnvironmentLookup& environment, const char* name) {
     return value != nullptr && *value != '\0';
 }
 
-// How the obstacle's display was named, for the player to find it.
-std::string Source(const platform::DisplayObstacle& obstacle) {
-    return obstacle.From.empty() ? "the default Wayland display" : obstacle.From;
+// A text of the command line with its %1, %2 ... filled in one pass.
+std::string Filled(const char* text, const std::vector<std::string>& fillings) { return FillIn(Tr(text), fillings); }
+
+// The display as the player named it, to find it by.
+std::string Named(const platform::DisplayObstacle& obstacle) {
+    const std::string source = obstacle.From.empty()
+                                   //: Where the game looked for a Wayland display when WAYLAND_DISPLAY named none.
+                                   ? Tr(QT_TRANSLATE_NOOP("kelmaro::CommandLine", "the default Wayland display"))
+                                   : obstacle.From;
+    //: A display's name (%1, such as :0 or wayland-0) and where it came from (%2: DISPLAY, WAYLAND_DISPLAY or
+    //: the default Wayland display), inside the sentences below. Quote the name as the language does.
+    return Filled(QT_TRANSLATE_NOOP("kelmaro::CommandLine", "'%1' (%2)"), {obstacle.Display, source});
 }
 
 std::string Describe(const platform::DisplayObstacle& obstacle) {
     using What = platform::DisplayObstacle::What;
-    const std::string named = "'" + obstacle.Display + "' (" + Source(obstacle) + ")";
+    const std::string named = Named(obstacle);
+    // Each is one reason, after "because" in the sentence of UnreachableDisplayText.
     switch (obstacle.Kind) {
-    case What::XDisplayUnset: return "DISPLAY names no X display";
-    case What::XDisplayBadName: return named + " is not the name of an X display";
-    case What::XServerSilent: return "no X server can be reached on the display " + named;
+    case What::XDisplayUnset:
+        //: A reason why the window cannot open; keep DISPLAY as it is.
+        return Tr(QT_TRANSLATE_NOOP("kelmaro::CommandLine", "DISPLAY names no X display"));
+    case What::XDisplayBadName:
+        //: A reason why the window cannot open; %1 is the display as named ('x:1' (DISPLAY)).
+        return Filled(QT_TRANSLATE_NOOP("kelmaro::CommandLine", "%1 is not the name of an X display"), {named});
+    case What::XServerSilent:
+        //: A reason why the window cannot open; %1 is the display as named (':67' (DISPLAY)).
+        return Filled(QT_TRANSLATE_NOOP("kelmaro::CommandLine", "no X server can be reached on the display %1"),
+                      {named});
     case What::XServerRefused:
-        return "the X server on the display " + named + " refused the game (" + obstacle.Reason + ")";
-    case What::WaylandBadSocket: return named + " is not an open socket";
-    case What::WaylandNoRuntime: return "the Wayland display " + named + " lies in XDG_RUNTIME_DIR, which is not set";
-    case What::WaylandSilent: return "no Wayland compositor can be reached at " + named;
+        //: A reason why the window cannot open; %1 is the display as named, %2 the X server's own words
+        //: (No protocol specified).
+        return Filled(QT_TRANSLATE_NOOP("kelmaro::CommandLine", "the X server on the display %1 refused the game (%2)"),
+                      {named, obstacle.Reason});
+    case What::WaylandBadSocket:
+        //: A reason why the window cannot open; %1 is the Wayland display as named.
+        return Filled(QT_TRANSLATE_NOOP("kelmaro::CommandLine", "%1 is not an open socket"), {named});
+    case What::WaylandNoRuntime:
+        //: A reason why the window cannot open; %1 is the Wayland display as named. Keep XDG_RUNTIME_DIR as it is.
+        return Filled(QT_TRANSLATE_NOOP("kelmaro::CommandLine",
+                                        "the Wayland display %1 lies in XDG_RUNTIME_DIR, which is not set"),
+                      {named});
+    case What::WaylandSilent:
+        //: A reason why the window cannot open; %1 is the Wayland display as named.
+        return Filled(QT_TRANSLATE_NOOP("kelmaro::CommandLine", "no Wayland compositor can be reached at %1"), {named});
     case What::WaylandNoPlugin:
-        return "Qt's Wayland plugin (the package qt6-wayland) is not installed for the Wayland display at " + named;
+        //: A reason why the window cannot open; %1 is the Wayland display as named. Keep the package name
+        //: qt6-wayland as it is.
+        return Filled(QT_TRANSLATE_NOOP("kelmaro::CommandLine",
+                                        "Qt's Wayland plugin (the package qt6-wayland) is not installed for the "
+                                        "Wayland display at %1"),
+                      {named});
     }
     return {};
 }
@@ -122,10 +156,14 @@ std::string UsageText() {
 }
 
 std::string UnreachableDisplayText(const platform::DisplayReach& reach) {
-    std::string text = "cannot open the game's window, because ";
-    for (std::size_t i = 0; i < reach.Obstacles.size(); ++i)
-        text += (i == 0 ? "" : ", and ") + Describe(reach.Obstacles[i]);
-    return text + ".";
+    std::string reasons;
+    for (std::size_t i = 0; i < reach.Obstacles.size(); ++i) {
+        const std::string reason = Describe(reach.Obstacles[i]);
+        //: Joins two reasons why the window cannot open (one for X, one for Wayland) inside the sentence below.
+        reasons = i == 0 ? reason : Filled(QT_TRANSLATE_NOOP("kelmaro::CommandLine", "%1, and %2"), {reasons, reason});
+    }
+    //: After "kelmaro: " on the terminal, one line; %1 is one or more of the reasons above.
+    return Filled(QT_TRANSLATE_NOOP("kelmaro::CommandLine", "cannot open the game's window, because %1."), {reasons});
 }
 
 std::optional<int> HandleCommandLine(const std::vector<std::string>& args, const EnvironmentLookup& environment,

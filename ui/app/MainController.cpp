@@ -1,6 +1,7 @@
 #include "ui/app/MainController.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -175,9 +176,11 @@ void MainController::ShowLandingPreview(bool show) { window_->ShowLandingPreview
 void MainController::ApplyKeys(const KeyBindings& keys) { window_->SetPauseKey(keys[KeyIndex(KeyAction::Pause)]); }
 
 bool MainController::ConfirmNewGame() {
-    return platform::MessageDlg(QStringLiteral("A game is already in progress. Start a new one anyway?"),
-                                platform::MsgDlgType::Confirmation,
-                                platform::MsgDlgButtons::YesNo) != platform::ModalResult::No;
+    return platform::MessageDlg(
+               //: A question box when a new game is asked for during a game; its buttons are Yes and No.
+               QCoreApplication::translate("kelmaro::MainController",
+                                           "A game is already in progress. Start a new one anyway?"),
+               platform::MsgDlgType::Confirmation, platform::MsgDlgButtons::YesNo) != platform::ModalResult::No;
 }
 
 void MainController::EnterHighscore(const THighscoreRec& game) {

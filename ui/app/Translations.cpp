@@ -8,6 +8,8 @@
 #include <QTranslator>
 #include <memory>
 
+#include "platform/PlayersLanguage.h"
+
 namespace kelmaro {
 namespace {
 
@@ -82,6 +84,9 @@ QString ChooseLanguage(const QStringList& wanted, const QStringList& available) 
 QString UseLanguage(const QLocale& locale) {
     Chosen& chosen = TheChosen();
     Uninstall(chosen);
+    // Numbers in the game's texts are written as the language writes them;
+    // the game's English writes plain digits, as the C locale does.
+    platform::WriteNumbersAs(QLocale::c());
     chosen = Chosen{ChooseLanguage(locale.uiLanguages(), GameLanguages()), nullptr, nullptr};
     if (chosen.language.isEmpty()) return {};
     chosen.game = Loaded(BuiltInTranslations().value(chosen.language));
@@ -91,6 +96,7 @@ QString UseLanguage(const QLocale& locale) {
     }
     chosen.qt = Loaded(QStringLiteral("qtbase_") + chosen.language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (QCoreApplication::instance()) Install(chosen);
+    platform::WriteNumbersAs(QLocale(chosen.language));
     return chosen.language;
 }
 

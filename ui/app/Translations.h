@@ -24,11 +24,13 @@ QString ChooseLanguage(const QStringList& wanted, const QStringList& available);
 
 // Chooses the language of every text made from here on, for the player's
 // languages as Qt reads them from the environment (LANGUAGE, then LC_ALL,
-// LC_MESSAGES and LANG), and returns it ("" for English). Called by the
-// entry before any text is made, before the application object exists (so
-// that --help speaks the language too): the translations are put into the
-// application as soon as it is made. A later call replaces the choice; tests
-// choose a language with a locale of their own.
+// LC_MESSAGES and LANG), and returns it ("" for English). Numbers in the
+// game's texts follow it too (platform::WriteNumbersAs; plain digits for
+// English). Called by the entry before any text is made, before the
+// application object exists (so that --help speaks the language too): the
+// translations are put into the application as soon as it is made. A later
+// call replaces the choice; tests choose a language with a locale of their
+// own.
 QString UseLanguage(const QLocale& locale = QLocale::system());
 
 // text, a source text of context, in the chosen language: what

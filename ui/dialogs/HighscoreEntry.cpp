@@ -6,6 +6,7 @@
 #include "highscores/HighscoreTable.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "platform/PlayersLanguage.h"
 #include "ui/dialogs/HighscoreForm.h"
 
 namespace kelmaro {
@@ -26,21 +27,33 @@ void LoadHighscores(THighscoreTable& table, const std::string& path) {
         if (const Result<void> reset = ResetHighscores(table, path); !reset)
             platform::ShowFailure(reset.Error());
         else
-            platform::MessageDlg(QStringLiteral("Highscores.dat not found. Highscores have been reset."),
-                                 platform::MsgDlgType::Information, platform::MsgDlgButtons::OK);
+            platform::MessageDlg(
+                //: A message box at the first start: the file of the ten best games was not there, and a new
+                //: one with the default entries has been made. Keep the file name Highscores.dat as it is.
+                QCoreApplication::translate("kelmaro::HighscoreEntry",
+                                            "Highscores.dat not found. Highscores have been reset."),
+                platform::MsgDlgType::Information, platform::MsgDlgButtons::OK);
         break;
     case HighscoreLoad::Outcome::Damaged:
         // The file stays as it is until the next entry is saved.
-        ShowError(QStringLiteral("Highscores.dat is damaged: only %1 of %2 entries could be read.")
-                      .arg(load.EntriesRead)
-                      .arg(HighscoreCount));
+        ShowError(
+            //: An error box at start-up: the file of the ten best games is too short. %1 is the number of
+            //: entries read (0 to 9), %2 the number the file holds (10). Keep the file name as it is.
+            QCoreApplication::translate("kelmaro::HighscoreEntry",
+                                        "Highscores.dat is damaged: only %1 of %2 entries could be read.")
+                .arg(load.EntriesRead)
+                .arg(HighscoreCount));
         break;
     case HighscoreLoad::Outcome::Unreadable:
         // Whatever is there is not ours to replace; the game goes on with
         // the default entries.
         SetDefaultHighscores(table);
-        ShowError(QStringLiteral("Highscores.dat cannot be read: %1. The default highscores are used.")
-                      .arg(QString::fromUtf8(load.Reason.c_str())));
+        ShowError(
+            //: An error box at start-up: %1 is the system's reason (Permission denied, Is a directory); the
+            //: game then shows the default entries. Keep the file name as it is.
+            QCoreApplication::translate("kelmaro::HighscoreEntry",
+                                        "Highscores.dat cannot be read: %1. The default highscores are used.")
+                .arg(platform::InPlayersLanguage(load.Reason)));
         break;
     }
 }

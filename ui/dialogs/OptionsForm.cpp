@@ -149,15 +149,7 @@ void TOptionsForm::BuildComponents() {
     connect(ChBoxMusicEnabled, &QCheckBox::toggled, this, &TOptionsForm::ChBoxMusicEnabledClick);
     // An error that leaves OK (the settings file cannot be written) is shown
     // and ends the OK there: the dialog stays open.
-    connect(BtnOK, &QPushButton::clicked, this, [this] {
-        platform::RunHandler([this] {
-            try {
-                BtnOKClick();
-            } catch (const FileWriteError& e) {
-                platform::ShowHandlerError(QString::fromStdString(e.Message()));
-            }
-        });
-    });
+    connect(BtnOK, &QPushButton::clicked, this, [this] { platform::RunHandler([this] { BtnOKClick(); }); });
     connect(BtnCancel, &QPushButton::clicked, this, &TOptionsForm::BtnCancelClick);
     connect(BtnDefaultKeys, &QPushButton::clicked, this, &TOptionsForm::BtnDefaultKeysClick);
     for (KeyAction action : KeyActions) {

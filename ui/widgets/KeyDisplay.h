@@ -15,6 +15,10 @@ QString KeyName(std::uint16_t virtualKey);
 // EndCapture, and again when it is clicked. Tab and Shift+Tab still move the
 // focus on; modifier keys pressed alone are not keys of their own.
 class KeyDisplay : public QLineEdit {
+    // The settings dialog finds its key fields by type (findChild), which
+    // needs the type's meta-object; Qt 6.8 refuses the call without it.
+    Q_OBJECT
+
 public:
     KeyDisplay(std::uint16_t virtualKey, QWidget* parent);
 

@@ -5,8 +5,12 @@
 #include <QImageReader>
 #include <QString>
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "game/BlockShapes.h"
+#include "platform/StandardError.h"
 #include "settings/Options.h"
 #include "tools/tilegen/TilePainter.h"
 
@@ -19,18 +23,22 @@ QString TileStripPath(const QString& folder, tilegen::TileLook look, int scale) 
     return folder + QStringLiteral("%1%2.png").arg(QLatin1String(tilegen::TileLookStem(look))).arg(scale);
 }
 
-Failure StripFailure(const QString& path, const QString& reason) {
-    return Failure{"Failed to load " + path.toStdString(), reason.toStdString()};
+// Qt's reason is in the player's language already.
+Failure StripFailure(const QString& path, Words reason) {
+    return Failure::FailedToLoad(path.toStdString(), std::move(reason));
+}
+Failure StripFailure(const QString& path, const QString& qtReason) {
+    return StripFailure(path, qtReason.toStdString());
 }
 
-// Why a strip of this size cannot be cut into the set's tiles; empty when it can.
-QString WrongSize(QSize size, int edge) {
-    if (size == QSize(edge * ShapeCount, edge)) return {};
-    return QStringLiteral("The picture is %1 x %2 pixels, not %3 x %4")
-        .arg(size.width())
-        .arg(size.height())
-        .arg(edge * ShapeCount)
-        .arg(edge);
+// Why a strip of this size cannot be cut into the set's tiles; nothing when it can.
+std::optional<Words> WrongSize(QSize size, int edge) {
+    if (size == QSize(edge * ShapeCount, edge)) return std::nullopt;
+    //: Why a picture of the game's blocks was not loaded (a damaged installation): its width and height
+    //: in pixels (%1, %2), then the size it must have (%3, %4).
+    return Words(KELMARO_TEXT("kelmaro::Failure", "The picture is %1 x %2 pixels, not %3 x %4"),
+                 {Words::Number(size.width()), Words::Number(size.height()), Words::Number(edge * ShapeCount),
+                  Words::Number(edge)});
 }
 
 // The strip at path, checked to be seven tiles of edge pixels side by side:
@@ -43,7 +51,7 @@ Result<QImage> ReadTileStrip(const QString& path, int edge, bool sizeOnly) {
     const QImage strip = sizeOnly ? QImage() : reader.read();
     const QSize size = sizeOnly ? reader.size() : strip.size();
     if (sizeOnly ? !size.isValid() : strip.isNull()) return StripFailure(path, reader.errorString());
-    if (const QString wrong = WrongSize(size, edge); !wrong.isEmpty()) return StripFailure(path, wrong);
+    if (std::optional<Words> wrong = WrongSize(size, edge)) return StripFailure(path, std::move(*wrong));
     return strip;
 }
 
@@ -53,7 +61,7 @@ void LoadTileStrip(platform::ImageList& set, const QString& path) {
     set.Clear();
     const int edge = set.Width();
     const Result<QImage> strip = ReadTileStrip(path, edge, false);
-    if (!strip) return WriteToStandardError(strip.Error());
+    if (!strip) return platform::WriteToStandardError(strip.Error());
     for (int tile = 0; tile < ShapeCount; ++tile) set.AddMasked(strip->copy(tile * edge, 0, edge, edge));
 }
 

@@ -4,6 +4,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -83,6 +84,12 @@ QMenu* MakeMenu(QMenuBar* bar, const char* name, const QString& caption) {
     return menu;
 }
 
+// A text of the game's over the well ("Game Over", "Paused", GameWindow.h)
+// in the player's language; the countdown's digits are the same in each.
+QString InfoText(std::string_view text) {
+    return QCoreApplication::translate(GameOverInfo.Context, std::string(text).c_str());
+}
+
 // Runs a menu command as the design's menu would: a check mark changes only
 // when the handler sets it, and an error inside is shown, not thrown.
 void ConnectClick(QAction* item, std::function<void()> handler) {
@@ -138,7 +145,7 @@ void TMainForm::BuildComponents() {
     BevelMenu = new Bevel(Client);
     BevelMenu->setObjectName(QStringLiteral("BevelMenu"));
 
-    LabelInfo = new QLabel(QStringLiteral("Game Over"), Client);
+    LabelInfo = new QLabel(InfoText(GameOverInfo.English), Client);
     LabelInfo->setObjectName(QStringLiteral("LabelInfo"));
     LabelInfo->setTextFormat(Qt::PlainText);
     LabelInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -156,21 +163,43 @@ void TMainForm::BuildComponents() {
 }
 
 void TMainForm::BuildGroupBoxes() {
-    GBoxGame = new GroupBox(QStringLiteral(" Game "), Client);
+    //: The caption of the box of the running game's score, lines and level, at most 89 pixels; keep the spaces at
+    //: the ends.
+    GBoxGame = new GroupBox(tr(" Game "), Client);
     GBoxGame->setObjectName(QStringLiteral("GBoxGame"));
     const auto right = Qt::AlignRight, left = Qt::AlignLeft;
-    LabelScore = MakeLabel(GBoxGame, "LabelScore", "Score:", 10, 16, 31, right);
-    WidenToShowCaption(LabelScore);  // ends where "Lines:" and "Level:" end
-    LabelLines = MakeLabel(GBoxGame, "LabelLines", "Lines:", 8, 32, 33, right);
-    LabelLevel = MakeLabel(GBoxGame, "LabelLevel", "Level:", 8, 48, 33, right);
+    // The three captions end on one line, before their values: each may grow
+    // to the left as far as the box's frame.
+    //: The running game's points, before the number. At most 36 pixels (some 6 characters).
+    LabelScore = MakeLabel(GBoxGame, "LabelScore", tr("Score:"), 10, 16, 31, right);
+    //: The rows the running game has removed, before the number. At most 36 pixels (some 6 characters).
+    LabelLines = MakeLabel(GBoxGame, "LabelLines", tr("Lines:"), 8, 32, 33, right);
+    //: The running game's level (1 to 10), before the number. At most 36 pixels (some 6 characters).
+    LabelLevel = MakeLabel(GBoxGame, "LabelLevel", tr("Level:"), 8, 48, 33, right);
+    for (QLabel* caption : {LabelScore, LabelLines, LabelLevel}) WidenToShowCaption(caption);
     LabelScoreVal = MakeLabel(GBoxGame, "LabelScoreVal", "0", 48, 16, 49, right);
     LabelLinesVal = MakeLabel(GBoxGame, "LabelLinesVal", "0", 48, 32, 49, right);
     LabelLevelVal = MakeLabel(GBoxGame, "LabelLevelVal", "0", 48, 48, 49, right);
 
-    GBoxScoring = new GroupBox(QStringLiteral(" Scoring "), Client);
+    //: The caption of the box of the points each event earns at the current level, at most 89 pixels; keep the
+    //: spaces at the ends.
+    GBoxScoring = new GroupBox(tr(" Scoring "), Client);
     GBoxScoring->setObjectName(QStringLiteral("GBoxScoring"));
-    static const char* const captions[5] = {
-        "Place a block:", "Zap 1 line:", "Zap 2 lines:", "Zap 3 lines:", "Zap 4 lines:"};
+    // Each caption is followed by its points, right-aligned at the box's
+    // right edge: at level 10, 50 for a block and 250, 750, 1500 and 2500 for
+    // one to four rows.
+    const QString captions[5] = {
+        //: The points for a block that lands, at most 74 pixels (some 13 characters).
+        tr("Place a block:"),
+        //: The points for removing (zapping) one full row at once, at most 68 pixels (some 12 characters).
+        tr("Zap 1 line:"),
+        //: The points for removing two full rows at once, at most 68 pixels (some 12 characters).
+        tr("Zap 2 lines:"),
+        //: The points for removing three full rows at once, at most 62 pixels (some 11 characters).
+        tr("Zap 3 lines:"),
+        //: The points for removing four full rows at once, at most 62 pixels (some 11 characters).
+        tr("Zap 4 lines:"),
+    };
     for (int i = 0; i < 5; ++i) {
         const int top = 16 + 16 * i;
         const std::string name = "LabelScoring" + std::to_string(i + 1);
@@ -205,8 +234,11 @@ void TMainForm::BuildMenu() {
     MainMenu->setNativeMenuBar(false);
     BuildGameMenu();
     BuildOptionsMenu();
-    MainMenuHelp = MakeMenu(MainMenu, "MainMenuHelp", QStringLiteral("&Help"));
-    MainMenuHelpAbout = MakeItem(MainMenuHelp, "MainMenuHelpAbout", "&About...");
+    //: The third menu of the menu bar. The three menus share 297 pixels; & marks the access key, which must
+    //: differ from the other two menus'.
+    MainMenuHelp = MakeMenu(MainMenu, "MainMenuHelp", tr("&Help"));
+    //: Opens the About dialog (the game's credits). In the Help menu.
+    MainMenuHelpAbout = MakeItem(MainMenuHelp, "MainMenuHelpAbout", tr("&About..."));
 
     // Shortcuts work wherever the focus is in the window.
     for (QAction* a :
@@ -217,40 +249,66 @@ void TMainForm::BuildMenu() {
 }
 
 void TMainForm::BuildGameMenu() {
-    MainMenuGame = MakeMenu(MainMenu, "MainMenuGame", QStringLiteral("&Game"));
-    MainMenuGameNew = MainMenuGame->addMenu(QStringLiteral("&New"));
+    // In each menu, every item's access key (&) differs from the others'.
+    //: The first menu of the menu bar. The three menus share 297 pixels; & marks the access key, which must
+    //: differ from the other two menus'.
+    MainMenuGame = MakeMenu(MainMenu, "MainMenuGame", tr("&Game"));
+    //: The Game menu's submenu that starts a new game, in one of its modes. & marks the access key: in the Game
+    //: menu (New, Pause, End, View Highscores, Exit) no two items share one.
+    MainMenuGameNew = MainMenuGame->addMenu(tr("&New"));
     MainMenuGameNew->setObjectName(QStringLiteral("MainMenuGameNew"));
-    MainMenuGameNewClassicMode = MakeItem(MainMenuGameNew, "MainMenuGameNewClassicMode", "&Classic mode");
+    //: Starts a new game as the game was designed (F1). Under New; its access key (&) differs from Arcade mode's.
+    MainMenuGameNewClassicMode = MakeItem(MainMenuGameNew, "MainMenuGameNewClassicMode", tr("&Classic mode"));
     MainMenuGameNewClassicMode->setShortcut(QKeySequence(Qt::Key_F1));
-    MainMenuGameNewArcadeMode = MakeItem(MainMenuGameNew, "MainMenuGameNewArcadeMode", "&Arcade mode");
+    //: A second game mode that the game does not have yet, always greyed (F2). Under New; its access key (&)
+    //: differs from Classic mode's.
+    MainMenuGameNewArcadeMode = MakeItem(MainMenuGameNew, "MainMenuGameNewArcadeMode", tr("&Arcade mode"));
     MainMenuGameNewArcadeMode->setShortcut(QKeySequence(Qt::Key_F2));
     MainMenuGameNewArcadeMode->setEnabled(false);
-    MainMenuGamePause = MakeItem(MainMenuGame, "MainMenuGamePause", "&Pause");
+    //: Pauses the running game, and resumes it when checked; its shortcut stays the key P in every language. In the
+    //: Game menu, whose items' access keys (&) all differ.
+    MainMenuGamePause = MakeItem(MainMenuGame, "MainMenuGamePause", tr("&Pause"));
     MainMenuGamePause->setShortcut(QKeySequence(Qt::Key_P));
     // Each press toggles the pause once: a held P's repeats would flip it
     // back and forth.
     MainMenuGamePause->setAutoRepeat(false);
     MainMenuGamePause->setCheckable(true);
     MainMenuGamePause->setEnabled(false);
-    MainMenuGameEnd = MakeItem(MainMenuGame, "MainMenuGameEnd", "&End");
+    //: Ends the running game at once, as if it were over (its score may still enter the highscores). In the Game
+    //: menu, whose items' access keys (&) all differ.
+    MainMenuGameEnd = MakeItem(MainMenuGame, "MainMenuGameEnd", tr("&End"));
     MainMenuGameEnd->setEnabled(false);
     MainMenuGameSeparator1 = MakeSeparator(MainMenuGame, "MainMenuGameSeparator1");
-    MainMenuGameViewHighscores = MakeItem(MainMenuGame, "MainMenuGameViewHighscores", "View &Highscores");
+    //: Opens the table of the ten best games. In the Game menu, whose items' access keys (&) all differ.
+    MainMenuGameViewHighscores = MakeItem(MainMenuGame, "MainMenuGameViewHighscores", tr("View &Highscores"));
     MainMenuGameSeparator2 = MakeSeparator(MainMenuGame, "MainMenuGameSeparator2");
-    MainMenuGameExit = MakeItem(MainMenuGame, "MainMenuGameExit", "E&xit");
+    //: Closes the game's window and ends the program. In the Game menu, whose items' access keys (&) all differ.
+    MainMenuGameExit = MakeItem(MainMenuGame, "MainMenuGameExit", tr("E&xit"));
 }
 
 void TMainForm::BuildOptionsMenu() {
-    MainMenuOptions = MakeMenu(MainMenu, "MainMenuOptions", QStringLiteral("&Options"));
-    MainMenuOptionsSettings = MakeItem(MainMenuOptions, "MainMenuOptionsSettings", "&Settings...");
-    MainMenuOptionsBlockScale = MainMenuOptions->addMenu(QStringLiteral("&Block Scale"));
+    //: The second menu of the menu bar. The three menus share 297 pixels; & marks the access key, which must
+    //: differ from the other two menus'.
+    MainMenuOptions = MakeMenu(MainMenu, "MainMenuOptions", tr("&Options"));
+    //: Opens the settings dialog. In the Options menu (Settings, Block Scale, Full screen, Sound Effects, Music),
+    //: whose items' access keys (&) all differ.
+    MainMenuOptionsSettings = MakeItem(MainMenuOptions, "MainMenuOptionsSettings", tr("&Settings..."));
+    //: The Options menu's submenu of the three sizes of the blocks on the screen. In the Options menu, whose
+    //: items' access keys (&) all differ.
+    MainMenuOptionsBlockScale = MainMenuOptions->addMenu(tr("&Block Scale"));
     MainMenuOptionsBlockScale->setObjectName(QStringLiteral("MainMenuOptionsBlockScale"));
+    //: The small blocks (15 pixels), and the screen size they suit. Under Block Scale, whose three access keys (&)
+    //: differ.
     MainMenuOptionsBlockScaleSmall =
-        MakeItem(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleSmall", "&Small (640 x 480)");
+        MakeItem(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleSmall", tr("&Small (640 x 480)"));
+    //: The medium blocks (20 pixels), and the screen size they suit. Under Block Scale, whose three access keys (&)
+    //: differ.
     MainMenuOptionsBlockScaleMedium =
-        MakeItem(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleMedium", "&Medium (800 x 600)");
+        MakeItem(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleMedium", tr("&Medium (800 x 600)"));
+    //: The large blocks (27 pixels), and the screen size they suit. Under Block Scale, whose three access keys (&)
+    //: differ.
     MainMenuOptionsBlockScaleLarge =
-        MakeItem(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleLarge", "&Large (1024 x 768)");
+        MakeItem(MainMenuOptionsBlockScale, "MainMenuOptionsBlockScaleLarge", tr("&Large (1024 x 768)"));
     auto* scaleGroup = new QActionGroup(this);
     for (QAction* a :
          {MainMenuOptionsBlockScaleSmall, MainMenuOptionsBlockScaleMedium, MainMenuOptionsBlockScaleLarge}) {
@@ -258,14 +316,20 @@ void TMainForm::BuildOptionsMenu() {
         scaleGroup->addAction(a);
     }
     MainMenuOptionsBlockScaleSmall->setChecked(true);
-    MainMenuOptionsFullScreen = MakeItem(MainMenuOptions, "MainMenuOptionsFullScreen", "&Full screen");
+    //: Shows the game over the whole screen, and back in its window when checked (F11). In the Options menu, whose
+    //: items' access keys (&) all differ.
+    MainMenuOptionsFullScreen = MakeItem(MainMenuOptions, "MainMenuOptionsFullScreen", tr("&Full screen"));
     MainMenuOptionsFullScreen->setShortcut(QKeySequence(Qt::Key_F11));
     MainMenuOptionsFullScreen->setCheckable(true);
     MainMenuOptionsSeparator1 = MakeSeparator(MainMenuOptions, "MainMenuOptionsSeparator1");
-    MainMenuOptionsSoundEffects = MakeItem(MainMenuOptions, "MainMenuOptionsSoundEffects", "Sound &Effects");
+    //: Switches the sound effects on and off (checked: on). In the Options menu, whose items' access keys (&) all
+    //: differ.
+    MainMenuOptionsSoundEffects = MakeItem(MainMenuOptions, "MainMenuOptionsSoundEffects", tr("Sound &Effects"));
     MainMenuOptionsSoundEffects->setCheckable(true);
     MainMenuOptionsSoundEffects->setChecked(true);
-    MainMenuOptionsMusic = MakeItem(MainMenuOptions, "MainMenuOptionsMusic", "&Music");
+    //: Switches the game's music on and off (checked: on). In the Options menu, whose items' access keys (&) all
+    //: differ.
+    MainMenuOptionsMusic = MakeItem(MainMenuOptions, "MainMenuOptionsMusic", tr("&Music"));
     MainMenuOptionsMusic->setCheckable(true);  // enabled: the game has its own theme
 }
 
@@ -514,7 +578,7 @@ void TMainForm::ScrollFieldRow(int row) {
 void TMainForm::DrawNextBlock(const TBlockRec& block) { kelmaro::DrawNextBlock(*ImgNext, BlockGfx, block); }
 
 void TMainForm::ShowInfo(std::string_view text) {
-    LabelInfo->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    LabelInfo->setText(InfoText(text));
     LabelInfo->show();
 }
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/GameState.h"
 #include "settings/Options.h"
 #include "tests/support/FilesInFolder.h"
+#include "tests/support/GameLanguage.h"
 #include "tests/support/GameStandIns.h"
 #include "tests/support/RecordingShell.h"
 #include "tests/support/ScratchGameFolder.h"
@@ -127,6 +129,20 @@ public:
     testing_support::ScriptedDialogs dialogs;
     std::unique_ptr<MainController> program;
     ScriptedForm* form = nullptr;
+};
+
+// The same window made and started in the language a test is given.
+class MainFormInLanguage : public MainFormFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        language.emplace(GetParam());
+        MainFormFixture::SetUp();
+    }
+    void TearDown() override {
+        MainFormFixture::TearDown();
+        language.reset();
+    }
+    std::optional<testing_support::InLanguage> language;
 };
 
 }  // namespace kelmaro

@@ -63,6 +63,17 @@ private:
     std::string BecomePlayer(const std::string& scratchFolder) {
         namespace fs = std::filesystem;
         std::error_code ec;
+        // The build's Sound and Music, which a scratch game folder links,
+        // may lie where the player cannot enter, such as root's home on a
+        // fresh system: the player gets copies of their own.
+        for (const char* shared : {"Sound", "Music"}) {
+            const fs::path link = fs::path(scratchFolder) / shared;
+            if (!fs::is_symlink(link, ec)) continue;
+            const fs::path target = fs::read_symlink(link, ec);
+            if (!ec) fs::remove(link, ec);
+            if (!ec) fs::copy(target, link, fs::copy_options::recursive, ec);
+            if (ec) return "cannot copy " + target.string() + " into " + scratchFolder + ": " + ec.message();
+        }
         if (::lchown(scratchFolder.c_str(), PlayerId, PlayerId) != 0)
             return "cannot hand " + scratchFolder + " to user " + std::to_string(PlayerId);
         for (const auto& entry : fs::recursive_directory_iterator(scratchFolder, ec))

@@ -8,10 +8,10 @@ scripts/install-deps.sh
 # Debian's hardening flags, as a package built by dpkg-buildpackage gets them.
 export CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
-# The package needs only the program: install without building everything first.
-cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DKELMARO_BUILD_TESTS=OFF \
-  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-cmake --build build-package --target kelmaro --parallel "$(nproc)"
+# Without tests, everything the build makes is what the package installs: the
+# program, its game folder, and the launcher and metainfo in every language.
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DKELMARO_BUILD_TESTS=OFF >/dev/null
+cmake --build build-package --parallel "$(nproc)"
 (cd build-package && cpack -G DEB)
 deb=$(ls build-package/kelmaro_*.deb)
 echo "package: $deb"

@@ -73,6 +73,14 @@ bool FitsMinutes(std::uint64_t bytes, std::uint64_t frameBytes, std::uint64_t ra
     return frameBytes > 0 && rate > 0 && bytes / frameBytes <= rate * 60 * MaxEffectMinutes;
 }
 
+// Whether such samples play for at least a millisecond. Converted to the
+// device's rate, a shorter sound may come to no sample at all, and on that
+// the mixer of Debian 13 (SDL_mixer 2.8 with SDL 2.32) frees its buffer
+// twice: a crash.
+bool LastsAMillisecond(std::uint64_t bytes, std::uint64_t frameBytes, std::uint64_t rate) {
+    return frameBytes > 0 && bytes / frameBytes * 1000 >= rate;
+}
+
 }  // namespace
 
 // Everything the sound needs, in one object so that the keeper thread is
@@ -550,10 +558,13 @@ Result<void> SoundSystem::CheckPlayableWav(const std::uint8_t* wav, std::size_t 
     const Failure tooLong{
         Words(KELMARO_TEXT("kelmaro::Failure", "Sound is longer than %1 minutes"), {Words::Number(MaxEffectMinutes)}),
         {}};
+    //: Why a sound file was not loaded: what it holds plays for less than a millisecond, or not at all.
+    const Failure tooShort{KELMARO_TEXT("kelmaro::Failure", "File holds less than a millisecond of sound"), {}};
     // The game's own sounds are plain PCM and need no library to be checked,
     // so that reading them at start-up does not load the sound libraries.
     if (IsPlainPcmWav(wav, size)) {
         const PlainPcmFormat plain = PlainPcmFormatOf(wav);
+        if (!LastsAMillisecond(size - PlainPcmHeaderBytes, plain.frameBytes, plain.rate)) return tooShort;
         if (!FitsMinutes(size - PlainPcmHeaderBytes, plain.frameBytes, plain.rate)) return tooLong;
         return {};
     }
@@ -576,7 +587,9 @@ Result<void> SoundSystem::CheckPlayableWav(const std::uint8_t* wav, std::size_t 
     if (sdl.BuildAudioCVT(&conversion, format.format, format.channels, format.freq, MIX_DEFAULT_FORMAT, 2,
                           MIX_DEFAULT_FREQUENCY) < 0)
         return Failure{NoPlayableWav(), sdl.GetError()};
-    if (!FitsMinutes(length, SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels, format.freq)) return tooLong;
+    const std::uint32_t frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+    if (!LastsAMillisecond(length, frameBytes, static_cast<std::uint64_t>(format.freq))) return tooShort;
+    if (!FitsMinutes(length, frameBytes, format.freq)) return tooLong;
     return {};
 }
 

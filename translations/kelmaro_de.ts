@@ -290,6 +290,11 @@ eingesteckt; „Gamepads verwenden“ auf der Seite Extras schaltet sie ab.
         <extracomment>Why a picture of the game&apos;s blocks was not loaded (a damaged installation): its width and height in pixels (%1, %2), then the size it must have (%3, %4).</extracomment>
         <translation>Das Bild ist %1 × %2 Pixel groß, nicht %3 × %4</translation>
     </message>
+    <message>
+        <source>File holds less than a millisecond of sound</source>
+        <extracomment>Why a sound file was not loaded: what it holds plays for less than a millisecond, or not at all.</extracomment>
+        <translation>Die Datei enthält weniger als eine Millisekunde Sound</translation>
+    </message>
 </context>
 <context>
     <name>kelmaro::GameWindow</name>

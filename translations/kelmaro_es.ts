@@ -290,6 +290,11 @@ cualquier momento; «Usar mandos de juego» en la página Extras los desactiva.
         <extracomment>Why a picture of the game&apos;s blocks was not loaded (a damaged installation): its width and height in pixels (%1, %2), then the size it must have (%3, %4).</extracomment>
         <translation>La imagen mide %1 × %2 píxeles, no %3 × %4</translation>
     </message>
+    <message>
+        <source>File holds less than a millisecond of sound</source>
+        <extracomment>Why a sound file was not loaded: what it holds plays for less than a millisecond, or not at all.</extracomment>
+        <translation>El archivo contiene menos de un milisegundo de sonido</translation>
+    </message>
 </context>
 <context>
     <name>kelmaro::GameWindow</name>

@@ -290,6 +290,11 @@ tout moment&#x202f;; «&#x202f;Utiliser les manettes de jeu&#x202f;» (page En p
         <extracomment>Why a picture of the game&apos;s blocks was not loaded (a damaged installation): its width and height in pixels (%1, %2), then the size it must have (%3, %4).</extracomment>
         <translation>L&apos;image fait %1 × %2 pixels au lieu de %3 × %4</translation>
     </message>
+    <message>
+        <source>File holds less than a millisecond of sound</source>
+        <extracomment>Why a sound file was not loaded: what it holds plays for less than a millisecond, or not at all.</extracomment>
+        <translation>Le fichier contient moins d&apos;une milliseconde de son</translation>
+    </message>
 </context>
 <context>
     <name>kelmaro::GameWindow</name>

@@ -290,6 +290,11 @@ qualsiasi momento; «Usa i controller di gioco» nella pagina Extra li spegne.
         <extracomment>Why a picture of the game&apos;s blocks was not loaded (a damaged installation): its width and height in pixels (%1, %2), then the size it must have (%3, %4).</extracomment>
         <translation>L&apos;immagine è di %1 × %2 pixel, non %3 × %4</translation>
     </message>
+    <message>
+        <source>File holds less than a millisecond of sound</source>
+        <extracomment>Why a sound file was not loaded: what it holds plays for less than a millisecond, or not at all.</extracomment>
+        <translation>Il file contiene meno di un millisecondo di suono</translation>
+    </message>
 </context>
 <context>
     <name>kelmaro::GameWindow</name>

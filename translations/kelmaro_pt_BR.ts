@@ -289,6 +289,11 @@ qualquer momento; “Usar controles de jogo” na página Adicionais os desliga.
         <extracomment>Why a picture of the game&apos;s blocks was not loaded (a damaged installation): its width and height in pixels (%1, %2), then the size it must have (%3, %4).</extracomment>
         <translation>A imagem tem %1 × %2 pixels, não %3 × %4</translation>
     </message>
+    <message>
+        <source>File holds less than a millisecond of sound</source>
+        <extracomment>Why a sound file was not loaded: what it holds plays for less than a millisecond, or not at all.</extracomment>
+        <translation>O arquivo contém menos de um milissegundo de som</translation>
+    </message>
 </context>
 <context>
     <name>kelmaro::GameWindow</name>

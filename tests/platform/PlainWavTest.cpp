@@ -88,10 +88,6 @@ struct WavCase {
 };
 
 TEST(PlainWav, PlainOnlyWhereSdlSurelyPlaysAndSdlJudgesTheRest) {
-    Wav noData = Plain();
-    noData.resize(44);
-    PutU32(noData, 4, 36);
-    PutU32(noData, 40, 0);
     Wav oddBytes = WithLayout(1, 8);  // 8-bit mono with an odd count of samples, no pad byte
     oddBytes.pop_back();
     PutU32(oddBytes, 4, static_cast<std::uint32_t>(oddBytes.size() - 8));
@@ -134,7 +130,6 @@ TEST(PlainWav, PlainOnlyWhereSdlSurelyPlaysAndSdlJudgesTheRest) {
          false},
         {"not RIFF", Edited([](Wav& w) { w[0] = 'X'; }), false},
         {"not WAVE", Edited([](Wav& w) { w[8] = 'X'; }), false},
-        {"no data", noData, false},
         {"cut inside fmt", cut, false},
         {"empty", Wav(), false},
     };
@@ -151,9 +146,24 @@ TEST(PlainWav, PlainOnlyWhereSdlSurelyPlaysAndSdlJudgesTheRest) {
     }
 }
 
+// IMA ADPCM, mono at 22050 Hz, in blocks of 256 bytes, holding `dataBytes`
+// bytes of a block.
+Wav ImaAdpcm(std::size_t dataBytes) {
+    Wav wav = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 20, 0, 0, 0};
+    const std::uint16_t format[] = {0x11, 1, 22050, 0, 11177, 0, 256, 4, 2, 505};
+    for (const std::uint16_t field : format) wav.insert(wav.end(), {std::uint8_t(field), std::uint8_t(field >> 8)});
+    wav.insert(wav.end(), {'f', 'a', 'c', 't', 4, 0, 0, 0, 0xF9, 1, 0, 0, 'd', 'a', 't', 'a', 0, 0, 0, 0});
+    for (std::size_t i = 0; i < dataBytes; ++i) wav.push_back(static_cast<std::uint8_t>(i * 29));
+    PutU32(wav, 4, static_cast<std::uint32_t>(wav.size() - 8));
+    PutU32(wav, wav.size() - dataBytes - 4, static_cast<std::uint32_t>(dataBytes));
+    return wav;
+}
+
 // Beyond what SDL reads: what the mixer could not convert to the device's
-// format, and sounds so long that decoding them whole (as the mixer does)
-// would take hundreds of megabytes.
+// format, sounds shorter than a millisecond (which may convert to no sample,
+// on which the mixer of Debian 13 frees memory twice), and sounds so long
+// that decoding them whole (as the mixer does) would take hundreds of
+// megabytes.
 TEST(PlayableWav, RefusesWhatTheMixerCannotConvertOrWouldPlayTooLong) {
     // Mono at `rate` with `frames` frames of `bits` bits.
     const auto sound = [](std::uint32_t rate, std::uint32_t bits, std::size_t frames) {
@@ -165,6 +175,7 @@ TEST(PlayableWav, RefusesWhatTheMixerCannotConvertOrWouldPlayTooLong) {
     };
     const std::string tooLong = "Sound is longer than 10 minutes";
     const std::string notPlayable = "No playable WAV data";  // and SDL's words why
+    const std::string tooShort = "File holds less than a millisecond of sound";
     struct Case {
         const char* what;
         Wav wav;
@@ -173,6 +184,12 @@ TEST(PlayableWav, RefusesWhatTheMixerCannotConvertOrWouldPlayTooLong) {
     };
     const Case cases[] = {
         {"nine channels", WithLayout(9, 16), false, notPlayable},
+        {"no data", sound(22050, 16, 0), false, tooShort},
+        {"a frame short of a millisecond, plain", sound(22050, 16, 22), true, tooShort},
+        {"a millisecond, plain", sound(22050, 16, 23), true, ""},
+        {"20 frames at 1 MHz", sound(1000000, 16, 20), false, tooShort},
+        {"ADPCM, less than a block", ImaAdpcm(255), false, tooShort},
+        {"ADPCM, one block", ImaAdpcm(256), false, ""},
         {"ten minutes, plain", sound(4000, 8, 4000 * 600), true, ""},
         {"two frames more, plain", sound(4000, 8, 4000 * 600 + 2), true, tooLong},
         {"ten minutes at 100 Hz", sound(100, 16, 100 * 600), false, ""},
@@ -188,7 +205,7 @@ TEST(PlayableWav, RefusesWhatTheMixerCannotConvertOrWouldPlayTooLong) {
         ASSERT_EQ(static_cast<bool>(playable), c.refused.empty());
         if (playable) continue;
         EXPECT_EQ(playable.Error().What, c.refused);
-        EXPECT_EQ(playable.Error().Reason.empty(), c.refused == tooLong) << playable.Error().Message();
+        EXPECT_EQ(playable.Error().Reason.empty(), c.refused != notPlayable) << playable.Error().Message();
     }
 }
 

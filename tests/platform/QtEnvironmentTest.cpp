@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/ScopedEnv.h"
+
 namespace kelmaro::platform {
 namespace {
 
@@ -16,27 +18,12 @@ std::optional<std::string> Variable(const char* name) {
     return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
-// Puts a variable back as it was before the test.
-class KeptVariable {
-public:
-    explicit KeptVariable(const char* name) : name_(name), before_(Variable(name)) {}
-    ~KeptVariable() {
-        if (before_)
-            setenv(name_, before_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> before_;
-};
+using testing_support::ScopedEnv;
 
 TEST(QtEnvironmentDefaults, SetsWhatIsUnsetAndRestoreTakesItAway) {
     ASSERT_FALSE(QtEnvironmentDefaults::Defaults().empty());
     for (const QtEnvironmentDefaults::Default& d : QtEnvironmentDefaults::Defaults()) {
-        KeptVariable kept(d.Name);
-        unsetenv(d.Name);
+        const ScopedEnv unset(d.Name, std::nullopt);
         QtEnvironmentDefaults defaults;
         EXPECT_EQ(Variable(d.Name), std::optional<std::string>(d.Value)) << d.Name;
         defaults.Restore();
@@ -47,8 +34,7 @@ TEST(QtEnvironmentDefaults, SetsWhatIsUnsetAndRestoreTakesItAway) {
 TEST(QtEnvironmentDefaults, KeepsThePlayersValueAlsoAnEmptyOne) {
     for (const char* players : {"0", ""}) {
         for (const QtEnvironmentDefaults::Default& d : QtEnvironmentDefaults::Defaults()) {
-            KeptVariable kept(d.Name);
-            setenv(d.Name, players, 1);
+            const ScopedEnv player(d.Name, std::string(players));
             {
                 QtEnvironmentDefaults defaults;
                 EXPECT_EQ(Variable(d.Name), std::optional<std::string>(players)) << d.Name;

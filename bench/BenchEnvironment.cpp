@@ -60,4 +60,11 @@ const char* EventDispatcherName() {
     return dispatcher ? dispatcher->metaObject()->className() : "none";
 }
 
+std::string OptionText(int argc, char** argv, const char* name) {
+    const std::string prefix = std::string("--") + name + "=";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0) return argv[i] + prefix.size();
+    return {};
+}
+
 }  // namespace bench

@@ -29,6 +29,9 @@ double NumberFromArguments(int argc, char** argv, double fallback);
 // True when the argument list holds flag exactly.
 bool HasFlag(int argc, char** argv, const char* flag);
 
+// The text after "--name=" of the first such argument; empty when there is none.
+std::string OptionText(int argc, char** argv, const char* name);
+
 // The class name of the running event dispatcher (which poll loop Qt uses).
 const char* EventDispatcherName();
 

@@ -24,7 +24,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -68,13 +67,6 @@ constexpr Mode Modes[] = {
 // The playfield at the default small scale: 11 x 25 cells of 15 pixels, 8
 // pixels from the left of the window's client area.
 constexpr int PlayfieldLeft = 8, PlayfieldWidth = 11 * 15, PlayfieldHeight = 25 * 15;
-
-const std::string OptionText(int argc, char** argv, const char* name) {
-    const std::string prefix = std::string("--") + name + "=";
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0) return argv[i] + prefix.size();
-    return {};
-}
 
 // One xdotool run: focus the window, then press the key (through XTEST, as a
 // keyboard does).
@@ -228,11 +220,11 @@ bool Measure(bench::WindowWatcher& watcher, const std::string& program, const Mo
 
 int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string only = OptionText(argc, argv, "only");
-    std::string program = OptionText(argc, argv, "program");
+    const std::string only = bench::OptionText(argc, argv, "only");
+    std::string program = bench::OptionText(argc, argv, "program");
     if (program.empty()) program = KELMARO_PROGRAM;
     const double seconds = bench::OptionValue(argc, argv, "seconds", 0);
-    const std::string trace = OptionText(argc, argv, "strace");
+    const std::string trace = bench::OptionText(argc, argv, "strace");
 
     bench::WindowWatcher watcher;
     if (!watcher.Problem().empty()) {

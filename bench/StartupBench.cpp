@@ -3,7 +3,9 @@
 // The two are started by turns, game first in one pair and bare window first
 // in the next, so that a change in the machine's load touches both alike.
 //
-//   xvfb-run -a bench_startup [pairs]
+//   xvfb-run -a bench_startup [pairs] [--program=PATH]
+//
+// --program measures another build's program file against the same bare window.
 //
 // The game runs from a scratch game folder of its own: a copy of the program
 // file with the build's sound schemes and music beside it, a highscore file
@@ -34,8 +36,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double StartupTargetRatio = 1.15;
-constexpr double MemoryTargetRatio = 1.15;
+constexpr double StartupTargetRatio = 1.10;
+constexpr double MemoryTargetRatio = 1.05;
 constexpr auto MapPatience = std::chrono::seconds(20);
 constexpr auto FramePatience = std::chrono::seconds(2);
 constexpr auto SettleBeforeMemory = std::chrono::seconds(1);
@@ -125,7 +127,9 @@ int main(int argc, char** argv) {
     // The game's folder: the program file itself lies in it, as the game finds its files beside itself.
     kelmaro::testing_support::ScratchGameFolder folder(KELMARO_GAME_FOLDER);
     const std::filesystem::path game = folder.Path() / "kelmaro";
-    std::filesystem::copy_file(KELMARO_PROGRAM, game);
+    std::string program = bench::OptionText(argc, argv, "program");
+    if (program.empty()) program = KELMARO_PROGRAM;
+    std::filesystem::copy_file(program, game);
     kelmaro::THighscoreTable table;
     if (const auto reset = kelmaro::ResetHighscores(table, folder.AppDir() + "Highscores.dat"); !reset)
         throw kelmaro::FailureError(reset.Error());
@@ -165,8 +169,8 @@ int main(int argc, char** argv) {
         bareRuns.Add(b);
     }
 
-    std::printf("bench_startup: %zu pairs under X display %s, medians (game = the real program in a scratch folder)\n",
-                gameRuns.map.size(), std::getenv("DISPLAY"));
+    std::printf("bench_startup: %zu pairs under X display %s, medians (game = %s in a scratch folder)\n",
+                gameRuns.map.size(), std::getenv("DISPLAY"), program.c_str());
     std::printf("  %s\n", load.Describe().c_str());
     PrintLine("exec -> main window mapped", "ms", gameRuns.map, bareRuns.map, StartupTargetRatio);
     PrintLine("exec -> first frame drawn", "ms", gameRuns.frame, bareRuns.frame, 0);

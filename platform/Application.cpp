@@ -14,7 +14,10 @@ QString TextOf(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
 }  // namespace
 
-Application::Application(int& argc, char** argv, Dialogs& dialogs) : QApplication(argc, argv), dialogs_(dialogs) {
+Application::Application(int& argc, char** argv, Dialogs& dialogs)
+    : QtEnvironmentDefaults(), QApplication(argc, argv), dialogs_(dialogs) {
+    // Qt has read them; the programs the game starts get the player's environment.
+    Restore();
     // Every role of every group is set, so a desktop that changes its colour
     // scheme while the game runs changes nothing of it.
     setPalette(GamePalette());

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/QtEnvironment.h"
+
 namespace kelmaro::platform {
 
 class Dialogs;
@@ -10,8 +12,11 @@ class Dialogs;
 // The application object: gives every window the game's own colours
 // (GamePalette), catches an exception that leaves an event handler, shows it,
 // and lets the program go on. Every message box and prompt of the
-// program goes through dialogs, which must outlive the application.
-class Application : public QApplication {
+// program goes through dialogs, which must outlive the application. Qt
+// starts with the game's defaults for its display connection and event loop
+// (QtEnvironmentDefaults, a base so that they are set before QApplication
+// reads them), and they are gone from the environment once it has.
+class Application : private QtEnvironmentDefaults, public QApplication {
 public:
     Application(int& argc, char** argv, Dialogs& dialogs);
     bool notify(QObject* receiver, QEvent* event) override;

@@ -1,6 +1,9 @@
 #include "platform/Fonts.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -19,11 +22,22 @@ QFont EmbeddedFont(int pixelSize) {
     return font;
 }
 
+// The font's bytes. Stored uncompressed in the program, they are read where
+// they lie: no copy to unpack at start-up and none to keep for the whole run.
+QByteArray EmbeddedFontData(const QString& path) {
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 }  // namespace
 
 void LoadEmbeddedFonts() {
     // Built into the program from assets/fonts.
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+    const int id = QFontDatabase::addApplicationFontFromData(
+        EmbeddedFontData(QStringLiteral(":/fonts/LiberationSans-Regular.ttf")));
     const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
     if (!families.contains(EmbeddedFamily))
         qWarning("Kelmaro: the embedded font could not be loaded; texts use the system's sans-serif font");

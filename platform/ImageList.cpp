@@ -68,6 +68,17 @@ int ImageList::AddMasked(const QImage& picture) {
     return Count() - 1;
 }
 
+int ImageList::AddSameAs(int index) {
+    if (index < 0 || index >= Count()) return -1;
+    const auto i = static_cast<std::size_t>(index);
+    // Copies first: growing the vectors may move what the references point at.
+    QImage picture = images_[i];
+    QRegion painted = painted_[i];
+    images_.push_back(std::move(picture));
+    painted_.push_back(std::move(painted));
+    return Count() - 1;
+}
+
 void ImageList::Draw(Canvas& canvas, int x, int y, int index) const {
     if (index < 0 || index >= Count()) return;
     const auto i = static_cast<std::size_t>(index);

@@ -21,6 +21,9 @@ public:
     // Appends a picture (cut or padded to the list's size); its pure black
     // pixels become transparent. Returns its number.
     int AddMasked(const QImage& picture);
+    // Appends picture index once more, sharing its pixels (a picture the list
+    // holds already). Returns the new number; -1 for a number outside the list.
+    int AddSameAs(int index);
     // Paints picture index at (x, y); transparent pixels leave the canvas as
     // it was, and only the painted pixels count as changed (a block's four
     // cells, not its whole box). A number outside the list draws nothing.

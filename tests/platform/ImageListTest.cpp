@@ -83,4 +83,27 @@ TEST(ImageListTest, DrawReportsOnlyThePaintedPixelsAsChanged) {
     EXPECT_EQ(reported, QRegion(8, 1, 2, 4) + QRegion(6, 7, 6, 2));
 }
 
+TEST(ImageListTest, APictureAddedAgainSharesItsPixelsAndDrawsTheSame) {
+    ImageList list(2, 2);
+    EXPECT_EQ(list.AddSameAs(0), -1) << "nothing to add again in an empty list";
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    picture.setPixel(1, 1, qRgb(10, 20, 30));
+    list.AddMasked(picture);
+    ASSERT_EQ(list.AddSameAs(0), 1);
+    EXPECT_EQ(list.AddSameAs(5), -1);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Picture(1).constBits(), list.Picture(0).constBits()) << "one copy of the pixels";
+
+    QImage target(2, 2, QImage::Format_RGB32);
+    target.fill(qRgb(9, 9, 9));
+    Canvas canvas(target);
+    QRegion reported;
+    canvas.SetOnChange([&](const QRect& area) { reported += area; });
+    list.Draw(canvas, 0, 0, 1);
+    EXPECT_EQ(target.pixel(1, 1), qRgb(10, 20, 30));
+    EXPECT_EQ(target.pixel(0, 0), qRgb(9, 9, 9));
+    EXPECT_EQ(reported, QRegion(1, 1, 1, 1));
+}
+
 }  // namespace

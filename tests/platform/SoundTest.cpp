@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/SoundDevice.h"
 #include "tests/support/TestWav.h"
 
@@ -201,25 +202,8 @@ TEST_F(SoundTest, MusicPlayerWithoutDeviceDoesNothing) {
     player.Stop();
 }
 
-// Scoped environment variable, restored afterwards so other cases keep the
-// dummy driver.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+// Restored afterwards, so that other cases keep the dummy driver.
+using kelmaro::testing_support::ScopedEnv;
 
 // A device that cannot be opened shows no box: the game goes on silently. Why
 // is kept, in SDL's words, and written once to the standard error, also when

@@ -98,18 +98,6 @@ GameFolder::~GameFolder() {
     fs::remove_all(path_, ec);
 }
 
-ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-}
-
-ScopedEnv::~ScopedEnv() {
-    if (old_)
-        setenv(name_, old_->c_str(), 1);
-    else
-        unsetenv(name_);
-}
-
 DiskRecorder::DiskRecorder(kelmaro::platform::SoundSystem& audio, const fs::path& folder)
     : audio_(audio),
       file_((folder / "mixed.raw").string()),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Sound.h"
+#include "tests/support/ScopedEnv.h"
 
 // Helpers shared by the sound tests: WAV data of a known level, a scratch
 // game folder, and SDL's disk audio driver as a recorder of what was mixed.
@@ -30,16 +31,7 @@ private:
     std::filesystem::path path_;
 };
 
-// Sets an environment variable for its lifetime.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value);
-    ~ScopedEnv();
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using kelmaro::testing_support::ScopedEnv;
 
 // Opens the audio device on SDL's disk driver, which writes every mixed
 // sample to a file; Finish closes the device and returns the samples (16-bit,

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     // Message boxes and prompts use the embedded font too, whatever fonts the machine has.
     QApplication::setFont(platform::DialogFont(11));
 
-    app.setWindowIcon(kelmaro::ApplicationIcon());
+    kelmaro::IconAfterFirstFrame icon;
 
     // The files live beside the program; when its folder cannot be written
     // (an installed game), in the player's own folders.
@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     kelmaro::GameContext context(kelmaro::GameFiles{appDir, places.SettingsFile, places.HighscoreFile},
                                  kelmaro::FileSystemCheck(), shell, activation, clock, gameTimer, padTimer, chance);
     auto program = kelmaro::StartUp(context);
+    icon.MainWindowIs(program->Window());
     const int result = kelmaro::RunUntilClosed(*program, endRequests);
     kelmaro::ShutDown(std::move(program));
     context.Audio.Shutdown();

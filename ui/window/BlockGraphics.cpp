@@ -67,6 +67,19 @@ void LoadTileStrip(platform::ImageList& set, const QString& path) {
 
 bool IsShape(int shape) { return shape >= 1 && shape <= ShapeCount; }
 
+// The first rotation before this one of the shape whose solid cells are the
+// same; 0 when there is none.
+int EarlierRotationWithSameCells(int shape, int rotation) {
+    for (int earlier = 1; earlier < rotation; ++earlier) {
+        bool same = true;
+        for (int row = 1; row <= BoxSize && same; ++row)
+            for (int col = 1; col <= BoxSize && same; ++col)
+                same = IsSolidCell(shape, earlier, row, col) == IsSolidCell(shape, rotation, row, col);
+        if (same) return earlier;
+    }
+    return 0;
+}
+
 }  // namespace
 
 Result<void> TileSets::Load(const QString& folder) {
@@ -128,6 +141,12 @@ void GenerateGraphics(platform::ImageList& blockGfx, const platform::ImageList* 
     blockGfx.SetSize(edge, edge);
     for (int shape = 1; shape <= ShapeCount; ++shape) {
         for (int rotation = 1; rotation <= RotationCount; ++rotation) {
+            // Rotations with the same cells (all four of shape 7, two pairs of
+            // others) share one picture's pixels.
+            if (const int same = EarlierRotationWithSameCells(shape, rotation); same > 0) {
+                blockGfx.AddSameAs(BlockPictureIndex(shape, same));
+                continue;
+            }
             scratch.fill(Qt::black);
             if (tileSet) {
                 for (int row = 1; row <= BoxSize; ++row)

@@ -12,7 +12,6 @@ namespace bench {
 void PrepareEnvironment(int argc, char** argv) {
     if (qgetenv("DISPLAY").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "dummy");
-    if (HasFlag(argc, argv, "--unix-dispatcher")) qputenv("QT_NO_GLIB", "1");
     const double scale = ScaleFactor(argc, argv);
     if (scale != 1.0) qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
 }

@@ -5,10 +5,8 @@ namespace bench {
 
 // Call before the application object exists: without a display the programs
 // draw on Qt's offscreen platform, and sound always goes to SDL's dummy
-// driver. The flag --unix-dispatcher sets QT_NO_GLIB=1, so that Qt sleeps in
-// its own ppoll-based event dispatcher instead of GLib's; --scale-factor=F
-// sets QT_SCALE_FACTOR=F (2: every window drawn at twice its size, as on a
-// doubled screen).
+// driver. --scale-factor=F sets QT_SCALE_FACTOR=F (2: every window drawn at
+// twice its size, as on a doubled screen).
 void PrepareEnvironment(int argc, char** argv);
 
 // The value of an argument written --name=value; fallback when there is none

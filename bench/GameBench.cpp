@@ -4,7 +4,7 @@
 // pixels the falling block's steps repaint.
 //
 //   bench_game [seconds per level] [--level N] [--scale-factor=F] [--full-screen] [--landing-preview]
-//              [--virtual-pad] [--unix-dispatcher]
+//              [--virtual-pad]
 //
 // --scale-factor=2 draws the window at twice its size, as on a doubled screen.
 // --full-screen plays each level once in the window and once in full screen,

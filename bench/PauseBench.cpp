@@ -3,7 +3,7 @@
 // With --title-music it runs no game: the player switches the music on from
 // the menu, and the run measures the whole program while the theme plays.
 //
-//   bench_pause [seconds] [--unix-dispatcher] [--title-music]
+//   bench_pause [seconds] [--title-music]
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>

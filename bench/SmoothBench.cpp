@@ -7,7 +7,7 @@
 // Also what the removal costs: processor time, and the playfield pixels
 // repainted on screen.
 //
-//   bench_smooth [repeats] [--scale-factor=F] [--unix-dispatcher]
+//   bench_smooth [repeats] [--scale-factor=F]
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <chrono>
